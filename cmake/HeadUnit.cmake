@@ -1,0 +1,65 @@
+# Build helpers shared by every component.
+#
+# The device image is a folder laid out as the unit's storage. It is mapped
+# as drive D: of the Wine prefix, and every program runs with its working
+# directory there, so rooted paths such as "\DataStorage\..." resolve inside.
+
+set(HEADUNIT_DEVICE_ROOT ${CMAKE_BINARY_DIR}/device CACHE PATH "Device image root")
+set(HEADUNIT_SYSTEM_DIR ${HEADUNIT_DEVICE_ROOT}/ResidentFlash/System)
+set(HEADUNIT_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/tests)
+
+foreach(dir
+        ResidentFlash/System
+        ResidentFlash/System/Images
+        ResidentFlash/System/OmbrelTDMB
+        DataStorage
+        "SDMMC DISK"
+        "USB DISK"
+        TEMP
+        windows)
+    file(MAKE_DIRECTORY "${HEADUNIT_DEVICE_ROOT}/${dir}")
+endforeach()
+
+# Every test program runs under Wine through this launcher.
+configure_file(${CMAKE_SOURCE_DIR}/tools/wine-env.sh.in ${CMAKE_BINARY_DIR}/wine-env.sh @ONLY)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tools/wine-run)
+
+# headunit_device_program(<target> [DIR <path below the device root>])
+# Places a program or DLL in the device image, by default in
+# \ResidentFlash\System where the controller starts programs from.
+function(headunit_device_program target)
+    cmake_parse_arguments(ARG "" "DIR" "" ${ARGN})
+    set(dir ${HEADUNIT_SYSTEM_DIR})
+    if(ARG_DIR)
+        set(dir "${HEADUNIT_DEVICE_ROOT}/${ARG_DIR}")
+    endif()
+    set_target_properties(${target} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY "${dir}"
+        LIBRARY_OUTPUT_DIRECTORY "${dir}")
+endfunction()
+
+# headunit_test_program(<target>)
+# A helper program that tests start (a peer window, a child that reports
+# its arguments); it lives beside the test programs.
+function(headunit_test_program target)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${HEADUNIT_TEST_BIN_DIR})
+endfunction()
+
+# headunit_gtest(<name> SOURCES ... [LIBS ...] [SERIAL] [TIMEOUT seconds])
+# A GoogleTest program run by ctest under Wine. SERIAL marks tests that
+# open windows with fixed titles or use the shared device image, which
+# must not run beside each other.
+function(headunit_gtest name)
+    cmake_parse_arguments(ARG "SERIAL" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+    headunit_test_program(${name})
+    add_test(NAME ${name} COMMAND ${name})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+    if(ARG_SERIAL)
+        set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+    endif()
+endfunction()
