@@ -1,0 +1,61 @@
+#include "bitmap_list.h"
+
+const char* StateSuffix(State state) {
+    switch (state) {
+    case State::Normal:
+        return "_nor";
+    case State::Pressed:
+        return "_press";
+    case State::Selected:
+        return "_sel";
+    case State::Disabled:
+        return "_dis";
+    case State::Plain:
+        break;
+    }
+    return "";
+}
+
+BitmapList& BitmapList::Background(const std::string& path, int w, int h,
+                                   const std::string& title) {
+    m_specs.push_back({path, w, h, Look::Background, State::Plain, false, title, {}, 1});
+    return *this;
+}
+
+BitmapList& BitmapList::Buttons(const std::string& stem, std::initializer_list<State> states,
+                                int w, int h, const std::string& label,
+                                const std::string& symbol, bool keyed) {
+    for (State state : states)
+        Button(stem + StateSuffix(state) + ".bmp", state, w, h, label, symbol, keyed);
+    return *this;
+}
+
+BitmapList& BitmapList::Button(const std::string& path, State state, int w, int h,
+                               const std::string& label, const std::string& symbol,
+                               bool keyed) {
+    m_specs.push_back({path, w, h, Look::Button, state, keyed, label, symbol, 1});
+    return *this;
+}
+
+BitmapList& BitmapList::Icon(const std::string& path, int w, int h, const std::string& label,
+                             bool keyed) {
+    m_specs.push_back({path, w, h, Look::Icon, State::Plain, keyed, label, {}, 1});
+    return *this;
+}
+
+BitmapList& BitmapList::Strip(const std::string& path, int frames, int frameWidth, int h,
+                              const std::string& labels, bool keyed) {
+    m_specs.push_back(
+        {path, frames * frameWidth, h, Look::Strip, State::Plain, keyed, labels, {}, frames});
+    return *this;
+}
+
+BitmapList& BitmapList::Bar(const std::string& path, int w, int h, State state) {
+    m_specs.push_back({path, w, h, Look::Bar, state, false, {}, {}, 1});
+    return *this;
+}
+
+BitmapList& BitmapList::Panel(const std::string& path, int w, int h, const std::string& label) {
+    m_specs.push_back({path, w, h, Look::Panel, State::Plain, false, label, {}, 1});
+    return *this;
+}

@@ -1,0 +1,38 @@
+// Builds a program's list of bitmap descriptions with short calls, one per
+// bitmap or per set of state bitmaps.
+#pragma once
+
+#include "bitmap_spec.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+class BitmapList {
+public:
+    // A full-size background with a title.
+    BitmapList& Background(const std::string& path, int w, int h, const std::string& title);
+    // One key per state, named <stem>_nor, _press, _sel or _dis .bmp.
+    BitmapList& Buttons(const std::string& stem, std::initializer_list<State> states, int w, int h,
+                        const std::string& label, const std::string& symbol = {},
+                        bool keyed = false);
+    // One key of a given state under its own file name.
+    BitmapList& Button(const std::string& path, State state, int w, int h,
+                       const std::string& label, const std::string& symbol = {},
+                       bool keyed = false);
+    BitmapList& Icon(const std::string& path, int w, int h, const std::string& label,
+                     bool keyed = true);
+    // `labels` holds one label per frame, separated by '|'.
+    BitmapList& Strip(const std::string& path, int frames, int frameWidth, int h,
+                      const std::string& labels, bool keyed = true);
+    BitmapList& Bar(const std::string& path, int w, int h, State state = State::Plain);
+    BitmapList& Panel(const std::string& path, int w, int h, const std::string& label);
+
+    std::vector<BitmapSpec> Take() { return std::move(m_specs); }
+
+private:
+    std::vector<BitmapSpec> m_specs;
+};
+
+// The file-name suffix of a state: "_nor", "_press", "_sel", "_dis".
+const char* StateSuffix(State state);

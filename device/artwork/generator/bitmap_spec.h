@@ -1,0 +1,29 @@
+// What one bitmap of the unit looks like: the generator's description of
+// a file named by an image table.
+#pragma once
+
+#include <string>
+
+enum class Look {
+    Background, // a full screen or a large area: calm field with a title band
+    Button,     // a rounded key with an optional pictogram and a label
+    Icon,       // a small round mark with a short label
+    Strip,      // frames of equal width side by side, one label per frame
+    Bar,        // a thin horizontal bar (time bars, dividers)
+    Panel,      // a framed area behind lists and grids
+};
+
+enum class State { Plain, Normal, Pressed, Selected, Disabled };
+
+struct BitmapSpec {
+    std::string path; // below the images folder, '\' separated, as the tables name it
+    int width = 0, height = 0;
+    Look look = Look::Panel;
+    State state = State::Plain;
+    // The program draws this bitmap transparently: everything but the
+    // drawing itself is exactly 0xFF00FF.
+    bool keyed = false;
+    std::string label;  // UTF-8; for a strip, the frames' labels separated by '|'
+    std::string symbol; // UTF-8 pictogram above the label, may be empty
+    int frames = 1;     // strips only
+};

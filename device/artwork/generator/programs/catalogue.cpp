@@ -1,0 +1,10 @@
+#include "programs/catalogue.h"
+
+std::vector<BitmapSpec> AllBitmaps() {
+    std::vector<BitmapSpec> all;
+    for (auto* program : {HubdeckBitmaps}) {
+        std::vector<BitmapSpec> specs = program();
+        all.insert(all.end(), specs.begin(), specs.end());
+    }
+    return all;
+}

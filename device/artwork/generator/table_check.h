@@ -1,0 +1,24 @@
+// The checks that make a build fail: every file an image table names must
+// be described, and the descriptions must be drawable.
+#pragma once
+
+#include "bitmap_spec.h"
+#include "text_painter.h"
+
+#include <string>
+#include <vector>
+
+// One row of a program's image table, as the program compiles it.
+struct TableRow {
+    const char* table; // file name of the table
+    int id;
+    const wchar_t* name; // below the images folder; empty for an unused row
+};
+
+// Each returns one line per fault; no lines means all is well.
+std::vector<std::string> CheckTables(const std::vector<TableRow>& rows,
+                                     const std::vector<BitmapSpec>& specs);
+std::vector<std::string> CheckSpecs(const std::vector<BitmapSpec>& specs, TextPainter& text);
+
+// Paths compare as the unit's file system does: without case.
+std::string FoldCase(const std::string& path);
