@@ -1,0 +1,25 @@
+#include <ce/copy_data.h>
+
+namespace ce {
+
+bool SendCopyData(HWND target, WPARAM wParam, ULONG_PTR code, const void* data, DWORD size,
+                  UINT timeoutMs, LRESULT* result) {
+    if (target == nullptr) {
+        SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+        return false;
+    }
+    if (size != 0 && data == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    COPYDATASTRUCT record = {code, size, const_cast<void*>(data)};
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutW(target, WM_COPYDATA, wParam, reinterpret_cast<LPARAM>(&record),
+                             SMTO_ABORTIFHUNG, timeoutMs, &answer))
+        return false;
+    if (result != nullptr)
+        *result = static_cast<LRESULT>(answer);
+    return true;
+}
+
+} // namespace ce

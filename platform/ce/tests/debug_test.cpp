@@ -1,0 +1,44 @@
+#include <ce/debug.h>
+
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string FileText(const std::wstring& path) {
+    const std::vector<uint8_t> bytes = ce_test::ReadFileBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+class DebugLog : public ::testing::Test {
+protected:
+    void SetUp() override { SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", m_log.c_str()); }
+    void TearDown() override { SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", nullptr); }
+
+    ce_test::TempFolder m_folder{L"ce_debug"};
+    std::wstring m_log = m_folder.File(L"debug.log");
+};
+
+TEST_F(DebugLog, FormatsWideStringsTheCeWayAndAppendsUtf8) {
+    NKDbgPrintfW(L"%s=%d %hs %ls\r\n", L"\uAC00\uB098", 42, "narrow", L"wide");
+    NKDbgPrintfW(L"\n\n%s", L"second");
+    EXPECT_EQ(FileText(m_log), "\xEA\xB0\x80\xEB\x82\x98=42 narrow wide\r\n\n\nsecond");
+}
+
+TEST_F(DebugLog, KeepsLongLinesWhole) {
+    const std::wstring longText(5000, L'x');
+    NKDbgPrintfW(L"[%s]", longText.c_str());
+    EXPECT_EQ(FileText(m_log), "[" + std::string(5000, 'x') + "]");
+}
+
+TEST_F(DebugLog, WritesNothingOnceTheVariableIsGone) {
+    NKDbgPrintfW(L"kept\n");
+    SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", nullptr);
+    NKDbgPrintfW(L"dropped\n");
+    EXPECT_EQ(FileText(m_log), "kept\n");
+}
+
+} // namespace

@@ -1,0 +1,83 @@
+// The child program of the CE layer's process tests (see ce_child_protocol.h).
+#include "ce_child_protocol.h"
+
+#include <ce/debug.h>
+
+#include <string>
+
+namespace {
+
+std::wstring Variable(const wchar_t* name) {
+    wchar_t value[MAX_PATH];
+    const DWORD length = GetEnvironmentVariableW(name, value, MAX_PATH);
+    return (length == 0 || length >= MAX_PATH) ? std::wstring() : std::wstring(value, length);
+}
+
+int Report(const wchar_t* commandLine) {
+    std::wstring report = commandLine;
+    report.push_back(L'\0');
+    report += GetCommandLineW();
+    HANDLE file = CreateFileW(Variable(ce_child::kReportVariable).c_str(), GENERIC_WRITE, 0,
+                              nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return 2;
+    DWORD written = 0;
+    const DWORD bytes = static_cast<DWORD>(report.size() * sizeof(wchar_t));
+    const bool ok = WriteFile(file, report.data(), bytes, &written, nullptr) && written == bytes;
+    CloseHandle(file);
+    return ok ? 0 : 3;
+}
+
+int Log() {
+    for (int line = 0; line < ce_child::kLogLines; ++line)
+        NKDbgPrintfW(L"child %lu line %d\n", GetCurrentProcessId(), line);
+    return 0;
+}
+
+LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    switch (msg) {
+    case WM_TIMER:  // a test that never closes the window does not leave it behind
+        DestroyWindow(hwnd);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    }
+}
+
+int Window(HINSTANCE instance) {
+    WNDCLASSW windowClass = {};
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = L"CeChildWindow";
+    if (!RegisterClassW(&windowClass))
+        return 4;
+    HWND window = CreateWindowExW(0, windowClass.lpszClassName,
+                                  Variable(ce_child::kTitleVariable).c_str(), WS_POPUP, 0, 0, 10,
+                                  10, nullptr, nullptr, instance, nullptr);
+    if (window == nullptr)
+        return 5;
+    constexpr UINT kLifetimeMs = 60000;
+    SetTimer(window, 1, kLifetimeMs, nullptr);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return 0;
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int) {
+    const std::wstring mode = Variable(ce_child::kModeVariable);
+    if (mode == L"report")
+        return Report(commandLine);
+    if (mode == L"log")
+        return Log();
+    if (mode == L"window")
+        return Window(instance);
+    return 1;
+}

@@ -1,0 +1,199 @@
+// The CE layer across processes: command lines as the child sees them,
+// waiting for a child to be ready, one debug log written by several
+// processes.
+#include "ce_child_protocol.h"
+
+#include <ce/process_start.h>
+
+#include "test_files.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
+std::wstring ChildPath() { return ce_test::ProgramFolder() + L"\\ce_child.exe"; }
+
+// Sets the child's environment for the test and clears it afterwards.
+class ChildEnvironment {
+public:
+    ChildEnvironment(const wchar_t* mode) { SetEnvironmentVariableW(ce_child::kModeVariable, mode); }
+    ~ChildEnvironment() {
+        for (const wchar_t* name : {ce_child::kModeVariable, ce_child::kReportVariable,
+                                    ce_child::kTitleVariable, L"HEADUNIT_DEBUG_LOG"})
+            SetEnvironmentVariableW(name, nullptr);
+    }
+    void Set(const wchar_t* name, const std::wstring& value) {
+        SetEnvironmentVariableW(name, value.c_str());
+    }
+};
+
+bool EndsWithin(const PROCESS_INFORMATION& info, DWORD timeoutMs, DWORD* exitCode) {
+    if (WaitForSingleObject(info.hProcess, timeoutMs) != WAIT_OBJECT_0)
+        return false;
+    return GetExitCodeProcess(info.hProcess, exitCode) != 0;
+}
+
+BOOL CALLBACK PostClose(HWND window, LPARAM) {
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    return TRUE;
+}
+
+void CloseProgram(ce::StartedProgram& program) {
+    CloseHandle(program.info.hThread);
+    CloseHandle(program.info.hProcess);
+}
+
+struct ChildReport {
+    std::wstring ownCommandLine;   // wWinMain's lpCmdLine
+    std::wstring fullCommandLine;  // GetCommandLineW
+};
+
+// Starts the child in report mode from `image` and reads what it saw.
+bool RunReportingChild(const std::wstring& image, const wchar_t* arguments, ChildReport* report) {
+    ce_test::TempFolder folder(L"ce_child");
+    const std::wstring reportPath = folder.File(L"report.bin");
+    ChildEnvironment environment(L"report");
+    environment.Set(ce_child::kReportVariable, reportPath);
+    ce::StartedProgram program = ce::StartProgram(image.c_str(), arguments);
+    if (!program) {
+        ADD_FAILURE() << "start failed, error " << GetLastError();
+        return false;
+    }
+    DWORD exitCode = 1;
+    const bool ended = EndsWithin(program.info, 20000, &exitCode);
+    CloseProgram(program);
+    if (!ended || exitCode != 0) {
+        ADD_FAILURE() << "child did not report (exit " << exitCode << ")";
+        return false;
+    }
+    const std::vector<uint8_t> bytes = ce_test::ReadFileBytes(reportPath);
+    const std::wstring text(reinterpret_cast<const wchar_t*>(bytes.data()),
+                            bytes.size() / sizeof(wchar_t));
+    const size_t split = text.find(L'\0');
+    if (split == std::wstring::npos) {
+        ADD_FAILURE() << "malformed report";
+        return false;
+    }
+    report->ownCommandLine = text.substr(0, split);
+    report->fullCommandLine = text.substr(split + 1);
+    return true;
+}
+
+TEST(CeProcessStart, ChildSeesExactlyTheCeArguments) {
+    struct Case {
+        const wchar_t* arguments;
+        const wchar_t* seen;
+    };
+    const Case cases[] = {
+        {L"1", L"1"},
+        {L"0", L"0"},
+        {L"13", L"13"},
+        {L"K", L"K"},
+        {L"", L""},
+        {nullptr, L""},
+        {L"5000", L"5000"},
+        {L"two words", L"two words"},
+        {L"\"quoted part\" rest", L"\"quoted part\" rest"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.arguments ? "\"" + Narrow(c.arguments) + "\"" : "none";
+        ChildReport report;
+        if (!RunReportingChild(ChildPath(), c.arguments, &report))
+            continue;
+        EXPECT_EQ(Narrow(report.ownCommandLine), Narrow(c.seen)) << "arguments " << name;
+    }
+}
+
+TEST(CeProcessStart, ImagePathWithSpacesOnTheDeviceRoot) {
+    // A rooted path resolves on the current drive (the device root), as on
+    // the unit: "\SDMMC DISK\Trip\trip.exe".
+    const std::wstring folder = L"\\TEMP\\ce child " + std::to_wstring(GetCurrentProcessId());
+    const std::wstring image = folder + L"\\Child Program.exe";
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr)) << GetLastError();
+    ASSERT_TRUE(CopyFileW(ChildPath().c_str(), image.c_str(), FALSE)) << GetLastError();
+
+    ChildReport report;
+    const bool ran = RunReportingChild(image, L"1", &report);
+    DeleteFileW(image.c_str());
+    RemoveDirectoryW(folder.c_str());
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(Narrow(report.ownCommandLine), "1");
+    EXPECT_EQ(Narrow(report.fullCommandLine), Narrow(L"\"" + image + L"\" 1"));
+}
+
+TEST(CeProcessStart, WaitsForTheChildsWindowWithABound) {
+    const std::wstring title = L"CE_CHILD_" + std::to_wstring(GetCurrentProcessId());
+    ChildEnvironment environment(L"window");
+    environment.Set(ce_child::kTitleVariable, title);
+
+    ce::StartOptions options;
+    options.readyTimeoutMs = 20000;
+    options.readyWindowTitle = title.c_str();
+    ce::StartedProgram program = ce::StartProgram(ChildPath().c_str(), L"1", options);
+    ASSERT_TRUE(program) << GetLastError();
+    EXPECT_TRUE(program.ready);
+    HWND window = FindWindowW(nullptr, title.c_str());
+    EXPECT_NE(window, nullptr) << "ready before the window existed";
+
+    // A title the child never shows: the wait ends at its bound, the child
+    // still runs.
+    options.readyTimeoutMs = 300;
+    options.readyWindowTitle = L"CE_CHILD_NEVER_SHOWN";
+    ce::StartedProgram second = ce::StartProgram(ChildPath().c_str(), L"1", options);
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second.ready);
+    EXPECT_EQ(WaitForSingleObject(second.info.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT));
+
+    DWORD exitCode = 1;
+    for (ce::StartedProgram* started : {&program, &second}) {
+        EnumThreadWindows(started->info.dwThreadId, PostClose, 0);
+        EXPECT_TRUE(EndsWithin(started->info, 20000, &exitCode));
+        EXPECT_EQ(exitCode, 0u);
+        CloseProgram(*started);
+    }
+}
+
+TEST(CeDebugLog, SeveralProcessesAppendWholeLines) {
+    ce_test::TempFolder folder(L"ce_log");
+    const std::wstring log = folder.File(L"debug.log");
+    ChildEnvironment environment(L"log");
+    environment.Set(L"HEADUNIT_DEBUG_LOG", log);
+
+    constexpr int kChildren = 3;
+    std::vector<ce::StartedProgram> children;
+    for (int i = 0; i < kChildren; ++i) {
+        children.push_back(ce::StartProgram(ChildPath().c_str(), nullptr));
+        ASSERT_TRUE(children.back()) << GetLastError();
+    }
+    for (ce::StartedProgram& child : children) {
+        DWORD exitCode = 1;
+        EXPECT_TRUE(EndsWithin(child.info, 20000, &exitCode));
+        CloseProgram(child);
+    }
+
+    const std::vector<uint8_t> bytes = ce_test::ReadFileBytes(log);
+    std::istringstream lines(std::string(bytes.begin(), bytes.end()));
+    std::map<unsigned long, int> nextLine;  // by process id
+    std::string line;
+    while (std::getline(lines, line)) {
+        unsigned long pid = 0;
+        int number = -1;
+        char tail = 0;
+        ASSERT_EQ(sscanf(line.c_str(), "child %lu line %d%c", &pid, &number, &tail), 2)
+            << "torn line: " << line;
+        EXPECT_EQ(number, nextLine[pid]) << "process " << pid;
+        nextLine[pid] = number + 1;
+    }
+    ASSERT_EQ(nextLine.size(), static_cast<size_t>(kChildren));
+    for (const auto& [pid, count] : nextLine)
+        EXPECT_EQ(count, ce_child::kLogLines) << "process " << pid;
+}
+
+} // namespace
