@@ -1,0 +1,89 @@
+// BoardTool: looks at and changes the simulated board from outside, for
+// tests and for a person running the unit.
+//
+//   BoardTool state          print the board state
+//   BoardTool rearcam N      set the rear-camera status (0 no picture)
+//   BoardTool log            print the call log
+//   BoardTool clearlog       empty the call log
+//   BoardTool poweron        back to the power-on state
+#include "shared_board.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: BoardTool state | rearcam N | log | clearlog | poweron\n");
+    return 2;
+}
+
+void PrintState(const board::BoardState& s) {
+    std::printf("brightness %d\n", s.brightness);
+    std::printf("audio source %d\n", s.audioSource);
+    std::printf("FM transmitter power %d\n", s.fmtPower);
+    std::printf("FM transmitter frequency %.6g MHz\n", s.fmtFrequencyMhz);
+    std::printf("AV input %u\n", static_cast<unsigned>(s.telmoOn));
+    std::printf("AV input volume %d\n", s.telmoVolume);
+    std::printf("AV input area %d %d %d %d\n", s.telmoLeft, s.telmoTop, s.telmoRight,
+                s.telmoBottom);
+    std::printf("rear camera %d\n", s.rearCamStatus);
+    std::printf("LCD power %u\n", static_cast<unsigned>(s.lcdOn));
+    std::printf("booting done %u\n", static_cast<unsigned>(s.bootingDone));
+    std::printf("reset requested %u\n", static_cast<unsigned>(s.resetRequested));
+    std::printf("parking line %u\n", static_cast<unsigned>(s.parkingLineShown));
+    std::printf("touch calibration %u\n", static_cast<unsigned>(s.calibrationRequested));
+    std::printf("calls %u\n", s.calls);
+}
+
+bool ParseInt(const char* text, int& value) {
+    char* end = nullptr;
+    const long parsed = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0')
+        return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2)
+        return Usage();
+    const std::string command = argv[1];
+    board::SharedBoard board;
+    if (command == "state" && argc == 2) {
+        if (!board.IsOpen()) {
+            std::fprintf(stderr, "the board state cannot be opened\n");
+            return 1;
+        }
+        PrintState(board.Snapshot());
+        return 0;
+    }
+    if (command == "rearcam" && argc == 3) {
+        int status = 0;
+        if (!ParseInt(argv[2], status))
+            return Usage();
+        if (!board.IsOpen()) {
+            std::fprintf(stderr, "the board state cannot be opened\n");
+            return 1;
+        }
+        board.Call("BoardTool rearcam " + std::to_string(status),
+                   [&](board::BoardState& s) { s.rearCamStatus = status; });
+        return 0;
+    }
+    if (command == "log" && argc == 2) {
+        std::fputs(board::ReadLog().c_str(), stdout);
+        return 0;
+    }
+    if (command == "clearlog" && argc == 2)
+        return board.ClearLog() ? 0 : 1;
+    if (command == "poweron" && argc == 2) {
+        board.PowerOn();
+        return 0;
+    }
+    return Usage();
+}
