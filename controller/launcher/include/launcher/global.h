@@ -1,0 +1,170 @@
+// `Global`: the controller's screen and process manager. It starts the
+// other programs, looks their windows up, shows, hides and raises them,
+// closes each with that program's own close request, and carries the
+// composite screen operations of the switch table. It also reads the
+// firmware versions, probes the SD card's write lock, deletes folder trees
+// and starts the trip program. Everything runs on the controller's UI
+// thread; every wait is a plain wait on that thread.
+#pragma once
+
+#include "launcher/global_primitives.h"
+#include "launcher/launch_table.h"
+#include "launcher/window_id.h"
+
+#include "common/settings_record.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace launcher {
+
+class Global {
+public:
+    // How long the close polls wait for a window that does not go away
+    // before its process is ended.
+    static constexpr uint32_t kDmbCloseLimitMs = 5000;
+    static constexpr uint32_t kTraviqCloseLimitMs = 3000;
+    // How long a new popup waits for the old popup's window to go.
+    static constexpr uint32_t kPopupGoneLimitMs = 3000;
+    // How long to wait for a window whose process was ended.
+    static constexpr uint32_t kEndedGoneLimitMs = 2000;
+    static constexpr uint32_t kPollMs = 100;
+
+    // Frame timers this object arms or kills.
+    static constexpr uint32_t kTimerScreenSaver = 2;
+    static constexpr uint32_t kTimerTraviqRestart = 18;
+    static constexpr uint32_t kTimerNaviStartGuard = 119;
+    static constexpr uint32_t kScreenSaverMs = 300000;
+    static constexpr uint32_t kTraviqRestartMs = 3000;
+    static constexpr uint32_t kNaviStartGuardMs = 4000;
+
+    Global(GlobalPrimitives& ops, ipc::SettingsRecord& record) : m_ops(ops), m_record(record) {}
+
+    GlobalPrimitives& Ops() { return m_ops; }
+    ipc::SettingsRecord& Record() { return m_record; }
+
+    // State, all 0 at start.
+    uint8_t m_bBackToDmb = 0;      // the settings program was left towards a full-screen DMB
+    uint8_t m_bPendingHide = 0;    // the remote's navigation key raised the navigation over AV/DMB
+    int32_t m_nUserVolume = 0;     // floor of the speed-dependent volume
+    uint8_t m_bNaviStarting = 0;   // the navigation was started less than 4 s ago
+    uint8_t m_bDmbFront = 0;       // the DMB came to the foreground after its start
+    uint8_t m_bNaviFront = 0;      // the navigation reported itself in front
+    uint8_t m_bDmbWarning = 0;     // popup kind 13 is up
+    uint8_t m_bDmbByRemote = 0;    // a DMB start by the remote's DMB key is pending
+    int32_t m_nSettingReturn = 0;  // screen a closing settings program returns to
+
+    // Running: the window's cached handle is not 0. Exists: a window with
+    // its title is there now.
+    bool IsRunning(WindowId id) { return m_ops.IsCached(id); }
+    bool Exists(WindowId id) { return m_ops.WindowExists(TitleOf(id)); }
+    bool IsDmbUp() { return Exists(WindowId::Dmb); }
+    bool IsNaviRunning() { return Exists(WindowId::Navi); }
+    void SetState(int32_t screen) { m_record.nCurrentScreen = screen; }
+    void RestartScreenSaverTimer();
+
+    // Window operations; a window that is not cached is left alone.
+    void ShowWnd(WindowId id) { m_ops.Show(id); }
+    void HideWnd(WindowId id) { m_ops.Hide(id); }
+    void BringToFront(WindowId id) { m_ops.BringToFront(id); }
+    void MakeTopmost(WindowId id) { m_ops.MakeTopmost(id); }
+    void NaviToFront();
+    void NaviToBack();
+
+    // Navigation commands; false (and nothing sent) without a navigation.
+    bool NaviShowHide();
+    bool NaviDmbOver();
+    bool NaviDmbAway();
+    bool NaviRedraw();
+    void SetNaviVolumeLevel(int32_t systemVolume);
+    static int32_t NaviVolumeLevel(int32_t systemVolume);
+
+    // Media requests the controller sends itself, so the media module acts
+    // before a switch goes on.
+    void PauseMusic();
+    void StopMusic();
+    void PauseMovie();
+    void StopMovie();
+
+    // Program starts.
+    void RunHubdeck();
+    void RunSetting();
+    void RunMusic();
+    void RunMovie();
+    void RunLumipic();
+    void RunTelmo();
+    void RunDMB();
+    void RunDMBFull();
+    void ShowPopup(int32_t kind);
+    void RunSwiftbar();
+    void RunUpgradeView();
+    void RunFactory();
+    void RunSaver();
+    void RunTpegDecoder();
+    void RunTraviq();
+
+    // Close requests, one per program.
+    void CloseMusic();
+    void CloseMovie();
+    void ClosePhoto();
+    void CloseTelmo();
+    void ClosePopup();
+    void CloseHubdeck();
+    void CloseSetting();
+    void CloseUpgrade();
+    void CloseRevguide();
+    void CloseSwiftbar();
+    void CloseSaver();
+    void CloseTraviq();
+    void CloseDMB();
+    void CloseNavi();
+    void KillTrip();
+    void TelmoOff();
+    // The popup's way back: its window is asked to close and forgotten.
+    void PopupBack();
+    // Closes or hides the program of a current-screen value.
+    void CloseByScreen(int32_t screen);
+
+    // Composite screen operations.
+    bool TurnOnNavi();
+    void TurnOnDMB();
+    void TurnOnMovie();
+    void TurnOnPhoto();
+    void CloseOthersForPhoto();
+
+    // Firmware versions and the upgrade folder from "INFO.txt".
+    int32_t ReadVersion();
+    int32_t ReadUpgradeVersion();
+    bool IsUpgradeNewer();
+    std::optional<std::wstring> ReadUpgradeFolder();
+    std::optional<std::wstring> UpgradeFolderPath();
+    // Line 5 of the SD card's INFO.txt; std::nullopt when the file is
+    // missing or unopenable, 0 when the line is missing or malformed.
+    std::optional<int32_t> ReadPackageMegabytes();
+
+    bool IsSdLocked();
+    bool DeleteTree(const std::wstring& path) { return m_ops.DeleteTree(path); }
+
+    // The trip program.
+    void StartTrip();
+    void ShowTripMenu(bool on);
+    // `TRIP_WINDOW_CONTROL` (10, 1): the DMB is shown beside the navigation.
+    void TripDmbBeside();
+
+private:
+    // Starts a program of the launch table and waits after a successful
+    // start; false when the process could not be created.
+    bool Start(const ProgramImage& program, const wchar_t* arguments = nullptr);
+    bool NaviCommand(uint32_t command);
+    // Polls until no window with this title exists, for at most `limitMs`.
+    bool WaitUntilGone(const wchar_t* title, uint32_t limitMs);
+    // Ends the owner of a window that ignored its close request.
+    void EndStuckProgram(const wchar_t* title);
+    void Log(const wchar_t* format, ...);
+
+    GlobalPrimitives& m_ops;
+    ipc::SettingsRecord& m_record;
+};
+
+}  // namespace launcher

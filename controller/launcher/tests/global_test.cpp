@@ -1,0 +1,566 @@
+// `Global` against the recorder: what each operation does, in order, with
+// the programs running as each case sets them up.
+#include "launcher/global.h"
+
+#include "recording_primitives.h"
+
+#include "common/storage_paths.h"
+#include "common/window_titles.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace launcher {
+namespace {
+
+using testing::RecordingPrimitives;
+using Calls = std::vector<std::string>;
+
+Calls operator+(Calls a, const Calls& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Calls Repeat(const std::string& call, int times) {
+    return Calls(times, call);
+}
+
+class GlobalTest : public ::testing::Test {
+protected:
+    RecordingPrimitives m_ops;
+    ipc::SettingsRecord m_record;
+    Global m_global{m_ops, m_record};
+};
+
+// Launches.
+
+TEST_F(GlobalTest, StartsEachProgramWithItsCommandLineWaitAndCache) {
+    const struct {
+        const char* name;
+        std::function<void(Global&)> run;
+        Calls expected;
+        std::optional<WindowId> cached;
+    } cases[] = {
+        {"hubdeck", [](Global& g) { g.RunHubdeck(); }, {"launch Hubdeck.exe 1", "sleep 300"},
+         WindowId::Main},
+        {"setting", [](Global& g) { g.RunSetting(); }, {"launch Setting.exe 1", "sleep 1000"},
+         WindowId::Setting},
+        {"music", [](Global& g) { g.RunMusic(); }, {"launch Music.exe 1", "sleep 500"},
+         WindowId::Music},
+        {"movie", [](Global& g) { g.RunMovie(); }, {"launch Movie.exe 1", "sleep 300"},
+         WindowId::Movie},
+        {"photo", [](Global& g) { g.RunLumipic(); }, {"launch Lumipic.exe 1", "sleep 300"},
+         WindowId::Photo},
+        {"telmo", [](Global& g) { g.RunTelmo(); }, {"launch Telmo.exe 1", "sleep 300"},
+         WindowId::Telmo},
+        {"dmb", [](Global& g) { g.RunDMB(); }, {"launch DMB.exe 1", "sleep 500"}, WindowId::Dmb},
+        {"dmb full", [](Global& g) { g.RunDMBFull(); }, {"launch DMB.exe 0", "sleep 300"},
+         WindowId::Dmb},
+        {"popup", [](Global& g) { g.ShowPopup(16); }, {"launch Popup.exe 16", "sleep 500"},
+         WindowId::Popup},
+        {"swiftbar", [](Global& g) { g.RunSwiftbar(); }, {"launch Swiftbar.exe 1", "sleep 300"},
+         WindowId::Swiftbar},
+        {"upgrade", [](Global& g) { g.RunUpgradeView(); },
+         {"launch UpgradeView.exe 1", "sleep 300"}, WindowId::Upgrade},
+        {"factory", [](Global& g) { g.RunFactory(); }, {"launch Factory.exe 1", "sleep 300"},
+         std::nullopt},
+        {"saver", [](Global& g) { g.RunSaver(); }, {"launch ScreenSaver.exe 7000"},
+         std::nullopt},
+        {"tpeg", [](Global& g) { g.RunTpegDecoder(); }, {"launch TpegParser.EXE K"},
+         std::nullopt},
+        {"traviq", [](Global& g) { g.RunTraviq(); }, {"launch Traviq.exe 1", "sleep 500"},
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        RecordingPrimitives ops;
+        ipc::SettingsRecord record;
+        record.nSlideTime = 7000;
+        Global global(ops, record);
+        c.run(global);
+        EXPECT_EQ(ops.Calls(), c.expected) << c.name;
+        if (c.cached) {
+            EXPECT_TRUE(ops.Cached(*c.cached)) << c.name;
+        }
+    }
+}
+
+TEST_F(GlobalTest, StartsCloseTheQuickBarAndTheBroadcastProgramsFirst) {
+    m_ops.Running(WindowId::Swiftbar, false);
+    m_ops.Running(WindowId::Dmb);
+    m_global.RunMovie();
+    EXPECT_EQ(m_ops.Calls(), (Calls{"close SWIFTBAR", "dmb-close", "timer 18 3000",
+                                    "launch Movie.exe 1", "sleep 300"}));
+
+    m_ops.ClearCalls();
+    m_ops.Present(ipc::title::TPEGSHELL);
+    m_global.RunDMB();
+    EXPECT_EQ(m_ops.Calls(), (Calls{"send-close TPEGSHELL", "sleep 100", "launch DMB.exe 1",
+                                    "sleep 500"}));
+}
+
+TEST_F(GlobalTest, MusicClosesTheQuickBarAndTheDmbAfterItsStart) {
+    m_ops.Running(WindowId::Swiftbar);
+    m_ops.Running(WindowId::Dmb);
+    m_global.RunMusic();
+    EXPECT_EQ(m_ops.Calls(), (Calls{"launch Music.exe 1", "sleep 500", "close SWIFTBAR",
+                                    "dmb-close", "timer 18 3000"}));
+}
+
+TEST_F(GlobalTest, FailedStartLeavesTheWindowUncachedAndDoesNothingAfter) {
+    m_ops.Running(WindowId::Dmb);
+    m_ops.LaunchFails(L"Music.exe");
+    m_global.RunMusic();
+    EXPECT_TRUE(m_ops.Calls().empty());
+    EXPECT_FALSE(m_ops.Cached(WindowId::Music));
+    EXPECT_TRUE(m_ops.Exists(WindowId::Dmb));
+
+    m_ops.LaunchFails(L"TpegParser.EXE");
+    m_global.RunTpegDecoder();
+    EXPECT_EQ(m_ops.Logs().back(), L"\n ExecuteProgram Fail nType");
+}
+
+// Popups.
+
+TEST_F(GlobalTest, NewPopupClosesTheOpenOneFirst) {
+    m_ops.Running(WindowId::Popup);
+    m_global.m_bDmbWarning = 1;
+    m_global.ShowPopup(14);
+    EXPECT_EQ(m_ops.Calls(), (Calls{"send POPUP 5 85", "launch Popup.exe 14", "sleep 500"}));
+    EXPECT_TRUE(m_ops.Cached(WindowId::Popup));
+    EXPECT_EQ(m_global.m_bDmbWarning, 0);
+
+    m_ops.ClearCalls();
+    m_global.ShowPopup(13);
+    EXPECT_EQ(m_global.m_bDmbWarning, 1);
+}
+
+TEST_F(GlobalTest, NewPopupWaitsUntilTheOldWindowIsGone) {
+    // A popup told to go back is forgotten at once, but its window stays
+    // until it has handled the request; this one never goes.
+    m_ops.Running(WindowId::Popup, false);
+    m_ops.IgnoresClose(ipc::title::POPUP);
+    m_global.ShowPopup(3);
+    const int polls = Global::kPopupGoneLimitMs / Global::kPollMs;
+    EXPECT_EQ(m_ops.Calls(), (Repeat("sleep 100", polls) +
+                              Calls{"end POPUP", "launch Popup.exe 3", "sleep 500"}));
+}
+
+// Closing.
+
+TEST_F(GlobalTest, CloseRequestsPerProgram) {
+    const struct {
+        const char* name;
+        WindowId window;
+        std::function<void(Global&)> close;
+        Calls expected;
+    } cases[] = {
+        {"music", WindowId::Music, [](Global& g) { g.CloseMusic(); }, {"post MUSIC 1 85"}},
+        {"movie", WindowId::Movie, [](Global& g) { g.CloseMovie(); }, {"post MOVIE 0 85"}},
+        {"photo", WindowId::Photo, [](Global& g) { g.ClosePhoto(); }, {"post PHOTO 86 0"}},
+        {"telmo", WindowId::Telmo, [](Global& g) { g.CloseTelmo(); }, {"post TELMO 6 85"}},
+        {"popup", WindowId::Popup, [](Global& g) { g.ClosePopup(); }, {"send POPUP 5 85"}},
+        {"main", WindowId::Main, [](Global& g) { g.CloseHubdeck(); },
+         {"close MAINSCREEN_WINDOW"}},
+        {"setting", WindowId::Setting, [](Global& g) { g.CloseSetting(); },
+         {"close SETTING_WINDOW"}},
+        {"upgrade", WindowId::Upgrade, [](Global& g) { g.CloseUpgrade(); }, {"close UPGRADE"}},
+        {"revguide", WindowId::Revguide, [](Global& g) { g.CloseRevguide(); },
+         {"close PAVO_PARK_LINE"}},
+        {"swiftbar", WindowId::Swiftbar, [](Global& g) { g.CloseSwiftbar(); },
+         {"close SWIFTBAR"}},
+        {"saver", WindowId::ScreenSaver, [](Global& g) { g.CloseSaver(); },
+         {"close SCREENSAVER", "timer 2 300000"}},
+        {"navi", WindowId::Navi, [](Global& g) { g.CloseNavi(); }, {"navi 1035", "sleep 1000"}},
+    };
+    for (const auto& c : cases) {
+        RecordingPrimitives ops;
+        ipc::SettingsRecord record;
+        Global global(ops, record);
+        ops.Running(c.window);
+        c.close(global);
+        EXPECT_EQ(ops.Calls(), c.expected) << c.name;
+        EXPECT_FALSE(ops.Exists(c.window)) << c.name;
+        if (c.window != WindowId::Revguide) {
+            EXPECT_FALSE(ops.Cached(c.window)) << c.name;
+        }
+    }
+}
+
+TEST_F(GlobalTest, CloseDmbWaitsForTheWindowAndArmsTheTrafficRestart) {
+    m_ops.Running(WindowId::Dmb);
+    m_global.m_bDmbFront = 1;
+    m_global.CloseDMB();
+    EXPECT_EQ(m_ops.Calls(), (Calls{"dmb-close", "timer 18 3000"}));
+    EXPECT_FALSE(m_ops.Cached(WindowId::Dmb));
+    EXPECT_EQ(m_global.m_bDmbFront, 0);
+
+    m_ops.ClearCalls();
+    m_global.CloseDMB();
+    EXPECT_TRUE(m_ops.Calls().empty()) << "no DMB window: nothing to do";
+}
+
+TEST_F(GlobalTest, CloseDmbResendsOncePerSecondWhileItPolls) {
+    m_ops.Running(WindowId::Dmb);
+    m_ops.DmbClosesAfter(3);
+    m_global.CloseDMB();
+    EXPECT_EQ(m_ops.Calls(), (Calls{"dmb-close"} + Repeat("sleep 100", 10) + Calls{"dmb-close"} +
+                              Repeat("sleep 100", 10) + Calls{"dmb-close", "timer 18 3000"}));
+    EXPECT_EQ(m_ops.Logs().size(), 2u);
+}
+
+TEST_F(GlobalTest, CloseDmbEndsAProgramThatNeverCloses) {
+    m_ops.Running(WindowId::Dmb);
+    m_ops.IgnoresClose(ipc::title::DMB);
+    m_global.CloseDMB();
+    const int polls = Global::kDmbCloseLimitMs / Global::kPollMs;
+    EXPECT_EQ(m_ops.Count("sleep 100"), polls);
+    EXPECT_EQ(m_ops.Count("dmb-close"), 1 + polls / 10);
+    const Calls tail(m_ops.Calls().end() - 2, m_ops.Calls().end());
+    EXPECT_EQ(tail, (Calls{"end DMB_WINDOW", "timer 18 3000"}));
+    EXPECT_FALSE(m_ops.Exists(WindowId::Dmb));
+}
+
+TEST_F(GlobalTest, CloseTraviqIsBoundedToo) {
+    m_ops.Present(ipc::title::TPEGSHELL);
+    m_ops.IgnoresClose(ipc::title::TPEGSHELL);
+    m_global.CloseTraviq();
+    const int rounds = Global::kTraviqCloseLimitMs / Global::kPollMs;
+    EXPECT_EQ(m_ops.Count("send-close TPEGSHELL"), rounds);
+    EXPECT_EQ(m_ops.Calls().back(), "end TPEGSHELL");
+    EXPECT_FALSE(m_ops.Exists(ipc::title::TPEGSHELL));
+}
+
+TEST_F(GlobalTest, CloseByScreen) {
+    const struct {
+        int32_t screen;
+        WindowId window;
+        Calls expected;
+    } cases[] = {
+        {0, WindowId::Main, {"hide MAIN"}},
+        {1, WindowId::Setting, {"hide SETTING", "post SETTING 139 0"}},
+        {2, WindowId::Movie, {"post MOVIE 0 85"}},
+        {3, WindowId::Music, {"post MUSIC 1 85"}},
+        {4, WindowId::Photo, {"post PHOTO 86 0"}},
+        {5, WindowId::Telmo, {"post TELMO 6 85"}},
+        {6, WindowId::Popup, {}},
+        {7, WindowId::ScreenSaver, {"close SCREENSAVER", "timer 2 300000"}},
+        {8, WindowId::Dmb, {"dmb-close", "timer 18 3000"}},
+        {9, WindowId::Navi, {"hide NAVI"}},
+    };
+    for (const auto& c : cases) {
+        RecordingPrimitives ops;
+        ipc::SettingsRecord record;
+        Global global(ops, record);
+        // Running but not yet cached: the operation refreshes the cache.
+        ops.Running(c.window, false);
+        global.CloseByScreen(c.screen);
+        EXPECT_EQ(ops.Calls(), c.expected) << "screen " << c.screen;
+    }
+}
+
+TEST_F(GlobalTest, KillTripEndsTheTripProgram) {
+    m_global.KillTrip();
+    EXPECT_TRUE(m_ops.Calls().empty());
+    m_ops.Present(L"TRIP");
+    m_global.KillTrip();
+    EXPECT_EQ(m_ops.Calls(), Calls{"end TRIP"});
+}
+
+// Navigation.
+
+TEST_F(GlobalTest, NavigationCommandsNeedTheNavigation) {
+    EXPECT_FALSE(m_global.NaviShowHide());
+    EXPECT_FALSE(m_global.NaviRedraw());
+    EXPECT_TRUE(m_ops.Calls().empty());
+    m_ops.Running(WindowId::Navi, false);
+    EXPECT_TRUE(m_global.NaviShowHide());
+    EXPECT_TRUE(m_global.NaviDmbOver());
+    EXPECT_TRUE(m_global.NaviDmbAway());
+    EXPECT_TRUE(m_global.NaviRedraw());
+    m_global.SetNaviVolumeLevel(7);
+    m_global.NaviToFront();
+    m_global.NaviToBack();
+    EXPECT_EQ(m_ops.Calls(), (Calls{"navi 1038", "navi 1036", "navi 1037", "navi 1325",
+                                    "navi 1069 3", "raise NAVI", "foreground NAVI",
+                                    "lower NAVI"}));
+}
+
+TEST_F(GlobalTest, NavigationVolumeLevels) {
+    const int32_t expected[11] = {0, 1, 1, 2, 2, 3, 3, 3, 4, 4, 5};
+    for (int32_t volume = 0; volume <= 10; ++volume)
+        EXPECT_EQ(Global::NaviVolumeLevel(volume), expected[volume]) << volume;
+}
+
+TEST_F(GlobalTest, TurnOnNaviStartsLogoThenNavigation) {
+    m_ops.AddFile(program::kNavi.image, "");
+    m_ops.Running(WindowId::Movie);
+    EXPECT_TRUE(m_global.TurnOnNavi());
+    EXPECT_EQ(m_ops.Calls(),
+              (Calls{"launch QarviFakeLogo.exe", "sleep 200", "launch Qarvi_DMU.exe 1",
+                     "post MOVIE 0 85", "timer 119 4000", "sleep 1000"}));
+    EXPECT_TRUE(m_ops.Cached(WindowId::Navi));
+    EXPECT_EQ(m_global.m_bNaviStarting, 1);
+
+    m_ops.ClearCalls();
+    EXPECT_TRUE(m_global.TurnOnNavi()) << "already there";
+    EXPECT_TRUE(m_ops.Calls().empty());
+}
+
+TEST_F(GlobalTest, TurnOnNaviFailsWithoutTheProgramAndWithinTheStartGuard) {
+    EXPECT_FALSE(m_global.TurnOnNavi()) << "not on the SD card";
+    EXPECT_TRUE(m_ops.Calls().empty());
+
+    // The navigation starts slowly: its window is not there yet when the
+    // second request comes.
+    m_ops.AddFile(program::kNavi.image, "");
+    m_ops.StartsWithoutWindow(L"Qarvi_DMU.exe");
+    EXPECT_TRUE(m_global.TurnOnNavi());
+    m_ops.ClearCalls();
+    EXPECT_FALSE(m_global.TurnOnNavi());
+    EXPECT_TRUE(m_ops.Calls().empty());
+
+    m_global.m_bNaviStarting = 0;
+    m_ops.LaunchFails(L"Qarvi_DMU.exe");
+    EXPECT_FALSE(m_global.TurnOnNavi());
+}
+
+// DMB.
+
+TEST_F(GlobalTest, TurnOnDmb) {
+    const struct {
+        const char* name;
+        std::function<void(RecordingPrimitives&, Global&)> setUp;
+        Calls expected;
+        int32_t layout;
+    } cases[] = {
+        {"fresh, no navigation",
+         [](RecordingPrimitives&, Global&) {},
+         {"kill-timer 18", "launch DMB.exe 1", "sleep 500", "send DMB 226 0"},
+         0},
+        {"DMB up, no navigation",
+         [](RecordingPrimitives& ops, Global&) { ops.Running(WindowId::Dmb); },
+         {"kill-timer 18", "sleep 1500", "record DMB 199", "front DMB", "foreground DMB",
+          "hide MAIN"},
+         1},
+        {"back to DMB, no navigation",
+         [](RecordingPrimitives& ops, Global& g) {
+             ops.Running(WindowId::Dmb);
+             g.m_bBackToDmb = 1;
+         },
+         {"kill-timer 18", "record DMB 199", "post DMB 217 0", "front DMB", "foreground DMB",
+          "hide MAIN"},
+         0},
+        {"fresh beside the navigation",
+         [](RecordingPrimitives& ops, Global&) { ops.Running(WindowId::Navi); },
+         {"kill-timer 18", "navi 1038", "raise NAVI", "foreground NAVI", "launch DMB.exe 1",
+          "sleep 500", "sleep 2000", "front DMB", "foreground DMB", "focus DMB"},
+         2},
+        {"DMB up beside the navigation",
+         [](RecordingPrimitives& ops, Global&) {
+             ops.Running(WindowId::Navi);
+             ops.Running(WindowId::Dmb);
+             ops.Present(L"544F4C56414E4445525F54524950");
+         },
+         {"kill-timer 18", "navi 1038", "raise NAVI", "foreground NAVI", "colour-key",
+          "record DMB 199", "send DMB 218 0", "front DMB", "send DMB 226 0", "hide MAIN",
+          "trip 544F4C56414E4445525F54524950 10 1", "navi 1036"},
+         2},
+        {"back to DMB with the navigation",
+         [](RecordingPrimitives& ops, Global& g) {
+             ops.Running(WindowId::Navi);
+             ops.Running(WindowId::Dmb);
+             g.m_bBackToDmb = 1;
+         },
+         {"kill-timer 18", "post DMB 217 0", "send DMB 226 0", "front DMB", "foreground DMB",
+          "focus DMB", "hide MAIN"},
+         0},
+        {"remote key, DMB running",
+         [](RecordingPrimitives& ops, Global& g) {
+             ops.Running(WindowId::Dmb);
+             ops.Running(WindowId::Popup);
+             g.m_bDmbByRemote = 1;
+         },
+         {"kill-timer 18", "record DMB 196", "show DMB", "front DMB", "foreground DMB",
+          "send POPUP 5 85"},
+         0},
+        {"remote key, DMB not running",
+         [](RecordingPrimitives& ops, Global& g) {
+             ops.Running(WindowId::Navi);
+             g.m_bDmbByRemote = 1;
+         },
+         {"kill-timer 18", "launch DMB.exe 0", "sleep 300", "send DMB 226 0"},
+         0},
+    };
+    for (const auto& c : cases) {
+        RecordingPrimitives ops;
+        ipc::SettingsRecord record;
+        Global global(ops, record);
+        ops.Running(WindowId::Main);
+        c.setUp(ops, global);
+        global.TurnOnDMB();
+        EXPECT_EQ(ops.Calls(), c.expected) << c.name;
+        EXPECT_EQ(record.nDmbLayout, c.layout) << c.name;
+        EXPECT_EQ(record.nCurrentScreen, ipc::kScreenDmb) << c.name;
+        EXPECT_EQ(global.m_bBackToDmb, 0) << c.name;
+    }
+}
+
+TEST_F(GlobalTest, TurnOnDmbClosesTheMediaPrograms) {
+    m_ops.Running(WindowId::Movie);
+    m_ops.Running(WindowId::Music);
+    m_ops.Running(WindowId::Photo);
+    m_ops.SetRearCamStatus(1);
+    m_global.TurnOnDMB();
+    const Calls tail(m_ops.Calls().end() - 3, m_ops.Calls().end());
+    EXPECT_EQ(tail, (Calls{"post MOVIE 0 85", "post MUSIC 1 85", "post PHOTO 86 0"}));
+}
+
+// Movie and photo.
+
+TEST_F(GlobalTest, TurnOnMovie) {
+    const struct {
+        const char* name;
+        std::function<void(RecordingPrimitives&, ipc::SettingsRecord&)> setUp;
+        Calls expected;
+    } cases[] = {
+        {"fresh from the main menu",
+         [](RecordingPrimitives&, ipc::SettingsRecord&) {},
+         {"launch Movie.exe 1", "sleep 300", "front MOVIE", "foreground MOVIE", "hide MAIN"}},
+        {"running, from the settings, DMB up",
+         [](RecordingPrimitives& ops, ipc::SettingsRecord& r) {
+             ops.Running(WindowId::Movie);
+             ops.Running(WindowId::Setting);
+             ops.Running(WindowId::Dmb);
+             r.nCurrentScreen = ipc::kScreenSettings;
+         },
+         {"dmb-close", "timer 18 3000", "sleep 800", "post MOVIE 0 194", "show MOVIE",
+          "front MOVIE", "foreground MOVIE", "hide SETTING"}},
+        {"rear camera up, from the navigation, others running",
+         [](RecordingPrimitives& ops, ipc::SettingsRecord& r) {
+             ops.Running(WindowId::Navi, false);
+             ops.Running(WindowId::Popup);
+             ops.Running(WindowId::Music);
+             ops.Running(WindowId::Photo);
+             r.bRearCamOn = 1;
+             r.nCurrentScreen = ipc::kScreenNavigation;
+         },
+         {"launch Movie.exe 1", "sleep 300", "hide MOVIE", "hide NAVI", "post POPUP 5 85",
+          "post MUSIC 1 85", "post PHOTO 86 0", "navi 1035", "sleep 1000"}},
+    };
+    for (const auto& c : cases) {
+        RecordingPrimitives ops;
+        ipc::SettingsRecord record;
+        Global global(ops, record);
+        ops.Running(WindowId::Main);
+        c.setUp(ops, record);
+        global.TurnOnMovie();
+        EXPECT_EQ(ops.Calls(), c.expected) << c.name;
+        EXPECT_EQ(record.nCurrentScreen, ipc::kScreenMovie) << c.name;
+    }
+}
+
+TEST_F(GlobalTest, TurnOnPhotoStartsItOrBringsItUpAndClosesTheOthers) {
+    m_global.TurnOnPhoto();
+    EXPECT_EQ(m_ops.Calls(), (Calls{"launch Lumipic.exe 1", "sleep 300"}));
+    EXPECT_EQ(m_record.nCurrentScreen, ipc::kScreenMainMenu) << "the photo reports itself";
+
+    m_ops.ClearCalls();
+    m_ops.Running(WindowId::Main);
+    m_ops.Running(WindowId::Setting);
+    m_ops.Running(WindowId::Music);
+    m_ops.Running(WindowId::Telmo);
+    m_global.TurnOnPhoto();
+    EXPECT_EQ(m_ops.Calls(),
+              (Calls{"show PHOTO", "record PHOTO 196", "front PHOTO", "foreground PHOTO",
+                     "hide MAIN", "hide SETTING", "post MUSIC 1 85", "telmo 0",
+                     "telmo-audio off", "post TELMO 6 85", "post MAIN 33 0",
+                     "post SETTING 139 0"}));
+    EXPECT_EQ(m_record.nCurrentScreen, ipc::kScreenPhoto);
+}
+
+// INFO.txt, the SD lock and the trip program.
+
+TEST_F(GlobalTest, InstalledAndUpgradeVersions) {
+    EXPECT_EQ(m_global.ReadVersion(), 0) << "missing";
+    EXPECT_EQ(m_global.ReadUpgradeVersion(), 0) << "missing";
+    m_ops.AddUnopenableFile(storage::kSystemInfoFile);
+    m_ops.AddUnopenableFile(storage::kSdInfoFile);
+    EXPECT_EQ(m_global.ReadVersion(), 1);
+    EXPECT_EQ(m_global.ReadUpgradeVersion(), 0);
+    m_ops.AddFile(storage::kSystemInfoFile, "2.1.x.7\r\n");
+    m_ops.AddFile(storage::kSdInfoFile, "garbage\r\n");
+    EXPECT_EQ(m_global.ReadVersion(), 1) << "malformed";
+    EXPECT_EQ(m_global.ReadUpgradeVersion(), 0) << "malformed";
+    m_ops.AddFile(storage::kSystemInfoFile, "2.1.0.7\r\n");
+    m_ops.AddFile(storage::kSdInfoFile, "2.1.0.7\r\n");
+    EXPECT_EQ(m_global.ReadVersion(), 2107);
+    EXPECT_TRUE(m_global.IsUpgradeNewer()) << "equal versions pass";
+    m_ops.AddFile(storage::kSdInfoFile, "2.1.0.6\r\n");
+    EXPECT_FALSE(m_global.IsUpgradeNewer());
+    m_ops.AddFile(storage::kSdInfoFile, "3.0.0.0\r\n");
+    EXPECT_TRUE(m_global.IsUpgradeNewer());
+}
+
+TEST_F(GlobalTest, UpgradeFolderAndPackageSize) {
+    EXPECT_FALSE(m_global.UpgradeFolderPath().has_value());
+    EXPECT_EQ(m_ops.Logs().back(), L"\nError opening file\n");
+    m_ops.AddFile(storage::kSystemInfoFile, "2.1.0.7\r\nx\r\ny\r\nUp2107\r\n");
+    EXPECT_EQ(m_global.UpgradeFolderPath(), std::wstring(L"\\SDMMC DISK\\Up2107"));
+
+    EXPECT_FALSE(m_global.ReadPackageMegabytes().has_value());
+    m_ops.AddFile(storage::kSdInfoFile, "2.1.0.7\nx\ny\nUp\n20\n");
+    EXPECT_EQ(m_global.ReadPackageMegabytes(), 20);
+    m_ops.AddFile(storage::kSdInfoFile, "2.1.0.7\nx\ny\n");
+    EXPECT_EQ(m_global.ReadPackageMegabytes(), 0);
+}
+
+TEST_F(GlobalTest, SdLockProbe) {
+    EXPECT_FALSE(m_global.IsSdLocked());
+    m_ops.ReadOnly(storage::kSdRoot);
+    EXPECT_TRUE(m_global.IsSdLocked());
+    EXPECT_EQ(m_ops.Logs().back(), L"\nSD Card is locked up\n");
+}
+
+TEST_F(GlobalTest, StartTripCopiesTheConfiguredFileAndStartsTheProgram) {
+    m_global.StartTrip();
+    EXPECT_TRUE(m_ops.Calls().empty()) << "no trip program";
+
+    m_ops.AddFile(storage::kTripProgram, "");
+    m_ops.AddFile(storage::kTripConfig, "route.dat\r\n");
+    m_ops.AddFile(L"\\SDMMC DISK\\Trip\\route.dat", "points");
+    m_global.StartTrip();
+    EXPECT_EQ(m_ops.Calls(),
+              (Calls{"copy \\SDMMC DISK\\Trip\\route.dat \\TEMP\\route.dat", "launch trip.exe"}));
+    EXPECT_EQ(m_record.bTripOn, 1);
+
+    m_ops.ClearCalls();
+    m_global.StartTrip();
+    EXPECT_TRUE(m_ops.Calls().empty()) << "already running";
+    EXPECT_EQ(m_ops.Logs().back(), L"Trip exist....\r\n");
+}
+
+TEST_F(GlobalTest, StartTripCopiesNothingForANameThatIsNotPlain) {
+    m_ops.AddFile(storage::kTripProgram, "");
+    m_ops.AddFile(storage::kTripConfig, "..\\..\\DataStorage\\ConfigData.cfg\r\n");
+    m_ops.LaunchFails(L"trip.exe");
+    m_global.StartTrip();
+    EXPECT_TRUE(m_ops.Calls().empty());
+    EXPECT_EQ(m_record.bTripOn, 0);
+    EXPECT_EQ(m_ops.Logs().back(), L"ExecuteProgram Fail !!\r\n");
+}
+
+TEST_F(GlobalTest, TripMenuAndDmbBeside) {
+    m_ops.Present(L"TRIP");
+    m_ops.Present(L"544F4C56414E4445525F54524950");
+    m_global.ShowTripMenu(true);
+    m_global.ShowTripMenu(false);
+    m_global.TripDmbBeside();
+    EXPECT_EQ(m_ops.Calls(), (Calls{"trip Trip 11 1", "trip Trip 11 0",
+                                    "trip 544F4C56414E4445525F54524950 10 1"}));
+}
+
+}  // namespace
+}  // namespace launcher
