@@ -1,5 +1,5 @@
-// The controller's debug lines: printf-style, flushed at once so a line
-// survives a crash and reaches a test that reads the output.
+// The controller's debug lines: printf-style texts, written through the
+// kernel debug print so each line lands whole and unbuffered.
 #pragma once
 
 namespace controller {

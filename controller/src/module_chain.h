@@ -1,0 +1,44 @@
+// The modules of the controller in their fixed order. Each module has a
+// slot; a slot stays empty until its module is installed, so modules join
+// one at a time without changing the order.
+#pragma once
+
+#include "controller_module.h"
+
+#include <array>
+#include <cstddef>
+
+namespace controller {
+
+enum class ModuleSlot : size_t {
+    kNavi,       // navigation link: only the navigation's broadcast message
+    kMainGui,    // main menu
+    kPhoto,
+    kSetting,
+    kMusic,
+    kMovie,
+    kPopup,
+    kTelmo,      // AV input
+    kRearCam,
+    kDmb,
+    kRemote,     // remote keys
+    kTrip,
+    kCount,
+};
+
+class ModuleChain {
+public:
+    // The navigation slot sees only messages with this id ("KVL_MSG_BROADCAST").
+    void SetNaviMessage(UINT id) { m_naviMessage = id; }
+    void Install(ModuleSlot slot, ControllerModule* module);
+    ControllerModule* At(ModuleSlot slot) const;
+
+    // Every installed module, in slot order, gets the message.
+    void Dispatch(UINT message, WPARAM wParam, LPARAM lParam) const;
+
+private:
+    std::array<ControllerModule*, static_cast<size_t>(ModuleSlot::kCount)> m_modules = {};
+    UINT m_naviMessage = 0;
+};
+
+}  // namespace controller

@@ -1,0 +1,39 @@
+// Which storage is present, whether the SD card is write-protected and how
+// full it is.
+#pragma once
+
+#include "common/storage_paths.h"
+
+#include <cstdint>
+#include <string>
+
+namespace controller {
+
+// Percentage of the SD card in use, computed in units of 10^6 bytes as the
+// settings program shows it: 0 when the card holds less than one unit.
+int32_t SdUsagePercent(uint64_t totalBytes, uint64_t totalFreeBytes);
+
+class StorageProbe {
+public:
+    explicit StorageProbe(std::wstring sdRoot = storage::kSdRoot,
+                          std::wstring usbRoot = storage::kUsbRoot);
+
+    bool IsSdPresent() const;
+    bool IsUsbPresent() const;
+    // Creating a probe file on the card fails when it is write-protected.
+    bool IsSdLocked() const;
+    // Measures the card; 0 when it is absent or cannot be measured.
+    int32_t SdUsedPercent();
+
+private:
+    bool MeasureSd();
+
+    std::wstring m_sdRoot;
+    std::wstring m_usbRoot;
+    // The last measurement, kept when a measurement fails.
+    uint64_t m_freeToCaller = 0;
+    uint64_t m_total = 0;
+    uint64_t m_totalFree = 0;
+};
+
+}  // namespace controller
