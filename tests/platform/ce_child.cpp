@@ -2,7 +2,9 @@
 #include "ce_child_protocol.h"
 
 #include <ce/debug.h>
+#include <ce/shared_surface.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -34,8 +36,32 @@ int Log() {
     return 0;
 }
 
+// Opens the surface of the record as the photo viewer does, copies it into
+// a bitmap of this process and answers with the copy's colour at (x, y).
+LRESULT AnswerProbe(const COPYDATASTRUCT* record) {
+    if (record->dwData != ce_child::kProbeCode || record->cbData != sizeof(ce_child::ProbeRecord))
+        return CLR_INVALID;
+    ce_child::ProbeRecord probe;
+    memcpy(&probe, record->lpData, sizeof(probe));
+    ce::SharedSurfaceView view;
+    if (!view.Open(probe.surfaceToken))
+        return CLR_INVALID;
+    HDC copy = CreateCompatibleDC(view.GetDC());
+    HBITMAP bitmap = CreateCompatibleBitmap(view.GetDC(), view.Width(), view.Height());
+    HGDIOBJ old = SelectObject(copy, bitmap);
+    COLORREF colour = CLR_INVALID;
+    if (BitBlt(copy, 0, 0, view.Width(), view.Height(), view.GetDC(), 0, 0, SRCCOPY))
+        colour = GetPixel(copy, probe.x, probe.y);
+    SelectObject(copy, old);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    return colour;
+}
+
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
+    case WM_COPYDATA:
+        return AnswerProbe(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
     case WM_TIMER:  // a test that never closes the window does not leave it behind
         DestroyWindow(hwnd);
         return 0;

@@ -1,9 +1,11 @@
 // The CE layer across processes: command lines as the child sees them,
 // waiting for a child to be ready, one debug log written by several
-// processes.
+// processes, a surface drawn here and read back by pixels in the child.
 #include "ce_child_protocol.h"
 
+#include <ce/copy_data.h>
 #include <ce/process_start.h>
+#include <ce/shared_surface.h>
 
 #include "test_files.h"
 
@@ -194,6 +196,98 @@ TEST(CeDebugLog, SeveralProcessesAppendWholeLines) {
     ASSERT_EQ(nextLine.size(), static_cast<size_t>(kChildren));
     for (const auto& [pid, count] : nextLine)
         EXPECT_EQ(count, ce_child::kLogLines) << "process " << pid;
+}
+
+// A child window that answers surface probes; closed at the end.
+class ProbingChild {
+public:
+    ProbingChild() {
+        const std::wstring title = L"CE_PROBE_" + std::to_wstring(GetCurrentProcessId());
+        ChildEnvironment environment(L"window");
+        environment.Set(ce_child::kTitleVariable, title);
+        ce::StartOptions options;
+        options.readyTimeoutMs = 20000;
+        options.readyWindowTitle = title.c_str();
+        m_program = ce::StartProgram(ChildPath().c_str(), L"1", options);
+        if (m_program.ready)
+            m_window = FindWindowW(nullptr, title.c_str());
+    }
+    ~ProbingChild() {
+        if (!m_program)
+            return;
+        EnumThreadWindows(m_program.info.dwThreadId, PostClose, 0);
+        if (WaitForSingleObject(m_program.info.hProcess, 20000) != WAIT_OBJECT_0)
+            TerminateProcess(m_program.info.hProcess, 1);
+        CloseProgram(m_program);
+    }
+    HWND Window() const { return m_window; }
+
+    // The colour the child reads at (x, y) of the surface; CLR_INVALID
+    // when it could not open it.
+    COLORREF Probe(uint32_t token, int x, int y) const {
+        const ce_child::ProbeRecord record = {x, token, y};
+        LRESULT answer = CLR_INVALID;
+        if (!ce::SendCopyData(m_window, 0, ce_child::kProbeCode, &record, sizeof(record), 10000,
+                              &answer))
+            ADD_FAILURE() << "probe not delivered";
+        return static_cast<COLORREF>(answer);
+    }
+
+private:
+    ce::StartedProgram m_program;
+    HWND m_window = nullptr;
+};
+
+void Fill(HDC dc, int left, int top, int right, int bottom, COLORREF colour) {
+    HBRUSH brush = CreateSolidBrush(colour);
+    RECT area = {left, top, right, bottom};
+    FillRect(dc, &area, brush);
+    DeleteObject(brush);
+}
+
+TEST(CeSharedSurface, DrawnHereReadBackByPixelsInAnotherProcess) {
+    ProbingChild child;
+    ASSERT_NE(child.Window(), nullptr) << "child window not ready";
+
+    ce::SharedSurface surface;
+    ASSERT_TRUE(surface.Create(129, 109)) << GetLastError();
+    Fill(surface.GetDC(), 0, 0, 129, 109, RGB(255, 0, 255));
+    Fill(surface.GetDC(), 10, 20, 30, 40, RGB(12, 34, 56));
+    SetPixel(surface.GetDC(), 128, 108, RGB(1, 2, 3));
+    const uint32_t token = surface.Token();
+    ASSERT_NE(token, 0u);
+
+    struct Case {
+        int x, y;
+        COLORREF colour;
+    };
+    const Case cases[] = {
+        {0, 0, RGB(255, 0, 255)},  {10, 20, RGB(12, 34, 56)}, {29, 39, RGB(12, 34, 56)},
+        {30, 40, RGB(255, 0, 255)}, {128, 108, RGB(1, 2, 3)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(child.Probe(token, c.x, c.y), c.colour) << "pixel " << c.x << "," << c.y;
+
+    // Drawing between two sends shows in the second.
+    Fill(surface.GetDC(), 0, 0, 5, 5, RGB(0, 200, 0));
+    EXPECT_EQ(child.Probe(surface.Token(), 2, 2), RGB(0, 200, 0));
+
+    surface.Release();
+    EXPECT_EQ(child.Probe(token, 0, 0), CLR_INVALID) << "released surface still opens";
+    EXPECT_EQ(child.Probe(0, 0, 0), CLR_INVALID) << "token 0";
+}
+
+TEST(CeSharedSurface, FullScreenPictureCrossesWhole) {
+    ProbingChild child;
+    ASSERT_NE(child.Window(), nullptr) << "child window not ready";
+    ce::SharedSurface surface;
+    ASSERT_TRUE(surface.Create(800, 480));
+    Fill(surface.GetDC(), 400, 0, 800, 480, RGB(200, 100, 50));
+    const uint32_t token = surface.Token();
+    EXPECT_EQ(child.Probe(token, 0, 0), RGB(0, 0, 0)) << "a new surface is black";
+    EXPECT_EQ(child.Probe(token, 399, 479), RGB(0, 0, 0));
+    EXPECT_EQ(child.Probe(token, 400, 0), RGB(200, 100, 50));
+    EXPECT_EQ(child.Probe(token, 799, 479), RGB(200, 100, 50));
 }
 
 } // namespace

@@ -19,6 +19,17 @@
 
 namespace ce {
 
+namespace detail {
+// What a surface holds in one process: the mapping, and the DIB section
+// over it selected into a memory DC.
+struct SurfaceObjects {
+    HANDLE mapping = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ oldBitmap = nullptr;
+    HDC dc = nullptr;
+};
+} // namespace detail
+
 class SharedSurface {
 public:
     SharedSurface() = default;
@@ -31,9 +42,9 @@ public:
     bool Create(int width, int height);
     void Release();
 
-    bool IsValid() const { return m_dc != nullptr; }
+    bool IsValid() const { return m_objects.dc != nullptr; }
     // The memory DC to draw into (NULL when not created).
-    HDC GetDC() const { return m_dc; }
+    HDC GetDC() const { return m_objects.dc; }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     // Finishes pending drawing (GdiFlush) and returns the token for the
@@ -41,10 +52,7 @@ public:
     uint32_t Token() const;
 
 private:
-    HANDLE m_mapping = nullptr;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_oldBitmap = nullptr;
-    HDC m_dc = nullptr;
+    detail::SurfaceObjects m_objects;
     uint32_t m_token = 0;
     int m_width = 0;
     int m_height = 0;
@@ -63,16 +71,13 @@ public:
     bool Open(uint32_t token);
     void Release();
 
-    bool IsValid() const { return m_dc != nullptr; }
-    HDC GetDC() const { return m_dc; }
+    bool IsValid() const { return m_objects.dc != nullptr; }
+    HDC GetDC() const { return m_objects.dc; }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
 
 private:
-    HANDLE m_mapping = nullptr;
-    HBITMAP m_bitmap = nullptr;
-    HGDIOBJ m_oldBitmap = nullptr;
-    HDC m_dc = nullptr;
+    detail::SurfaceObjects m_objects;
     int m_width = 0;
     int m_height = 0;
 };
