@@ -62,7 +62,7 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_COPYDATA:
         return AnswerProbe(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
-    case WM_TIMER:  // a test that never closes the window does not leave it behind
+    case WM_TIMER: // a test that never closes the window does not leave it behind
         DestroyWindow(hwnd);
         return 0;
     case WM_DESTROY:
@@ -80,9 +80,9 @@ int Window(HINSTANCE instance) {
     windowClass.lpszClassName = L"CeChildWindow";
     if (!RegisterClassW(&windowClass))
         return 4;
-    HWND window = CreateWindowExW(0, windowClass.lpszClassName,
-                                  Variable(ce_child::kTitleVariable).c_str(), WS_POPUP, 0, 0, 10,
-                                  10, nullptr, nullptr, instance, nullptr);
+    HWND window =
+        CreateWindowExW(0, windowClass.lpszClassName, Variable(ce_child::kTitleVariable).c_str(),
+                        WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, instance, nullptr);
     if (window == nullptr)
         return 5;
     constexpr UINT kLifetimeMs = 60000;

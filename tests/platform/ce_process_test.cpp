@@ -18,14 +18,20 @@
 
 namespace {
 
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+std::string Narrow(const std::wstring& text) {
+    return std::string(text.begin(), text.end());
+}
 
-std::wstring ChildPath() { return ce_test::ProgramFolder() + L"\\ce_child.exe"; }
+std::wstring ChildPath() {
+    return ce_test::ProgramFolder() + L"\\ce_child.exe";
+}
 
 // Sets the child's environment for the test and clears it afterwards.
 class ChildEnvironment {
-public:
-    ChildEnvironment(const wchar_t* mode) { SetEnvironmentVariableW(ce_child::kModeVariable, mode); }
+  public:
+    ChildEnvironment(const wchar_t* mode) {
+        SetEnvironmentVariableW(ce_child::kModeVariable, mode);
+    }
     ~ChildEnvironment() {
         for (const wchar_t* name : {ce_child::kModeVariable, ce_child::kReportVariable,
                                     ce_child::kTitleVariable, L"HEADUNIT_DEBUG_LOG"})
@@ -53,8 +59,8 @@ void CloseProgram(ce::StartedProgram& program) {
 }
 
 struct ChildReport {
-    std::wstring ownCommandLine;   // wWinMain's lpCmdLine
-    std::wstring fullCommandLine;  // GetCommandLineW
+    std::wstring ownCommandLine;  // wWinMain's lpCmdLine
+    std::wstring fullCommandLine; // GetCommandLineW
 };
 
 // Starts the child in report mode from `image` and reads what it saw.
@@ -130,15 +136,20 @@ TEST(CeProcessStart, ImagePathWithSpacesOnTheDeviceRoot) {
     EXPECT_EQ(Narrow(report.fullCommandLine), Narrow(L"\"" + image + L"\" 1"));
 }
 
-TEST(CeProcessStart, WaitsForTheChildsWindowWithABound) {
-    const std::wstring title = L"CE_CHILD_" + std::to_wstring(GetCurrentProcessId());
+// Starts the child in window mode with the title and waits until its
+// window exists.
+ce::StartedProgram StartWindowChild(const std::wstring& title) {
     ChildEnvironment environment(L"window");
     environment.Set(ce_child::kTitleVariable, title);
-
     ce::StartOptions options;
     options.readyTimeoutMs = 20000;
     options.readyWindowTitle = title.c_str();
-    ce::StartedProgram program = ce::StartProgram(ChildPath().c_str(), L"1", options);
+    return ce::StartProgram(ChildPath().c_str(), L"1", options);
+}
+
+TEST(CeProcessStart, WaitsForTheChildsWindowWithABound) {
+    const std::wstring title = L"CE_CHILD_" + std::to_wstring(GetCurrentProcessId());
+    ce::StartedProgram program = StartWindowChild(title);
     ASSERT_TRUE(program) << GetLastError();
     EXPECT_TRUE(program.ready);
     HWND window = FindWindowW(nullptr, title.c_str());
@@ -146,6 +157,9 @@ TEST(CeProcessStart, WaitsForTheChildsWindowWithABound) {
 
     // A title the child never shows: the wait ends at its bound, the child
     // still runs.
+    ChildEnvironment environment(L"window");
+    environment.Set(ce_child::kTitleVariable, title);
+    ce::StartOptions options;
     options.readyTimeoutMs = 300;
     options.readyWindowTitle = L"CE_CHILD_NEVER_SHOWN";
     ce::StartedProgram second = ce::StartProgram(ChildPath().c_str(), L"1", options);
@@ -182,7 +196,7 @@ TEST(CeDebugLog, SeveralProcessesAppendWholeLines) {
 
     const std::vector<uint8_t> bytes = ce_test::ReadFileBytes(log);
     std::istringstream lines(std::string(bytes.begin(), bytes.end()));
-    std::map<unsigned long, int> nextLine;  // by process id
+    std::map<unsigned long, int> nextLine; // by process id
     std::string line;
     while (std::getline(lines, line)) {
         unsigned long pid = 0;
@@ -200,15 +214,10 @@ TEST(CeDebugLog, SeveralProcessesAppendWholeLines) {
 
 // A child window that answers surface probes; closed at the end.
 class ProbingChild {
-public:
+  public:
     ProbingChild() {
         const std::wstring title = L"CE_PROBE_" + std::to_wstring(GetCurrentProcessId());
-        ChildEnvironment environment(L"window");
-        environment.Set(ce_child::kTitleVariable, title);
-        ce::StartOptions options;
-        options.readyTimeoutMs = 20000;
-        options.readyWindowTitle = title.c_str();
-        m_program = ce::StartProgram(ChildPath().c_str(), L"1", options);
+        m_program = StartWindowChild(title);
         if (m_program.ready)
             m_window = FindWindowW(nullptr, title.c_str());
     }
@@ -233,7 +242,7 @@ public:
         return static_cast<COLORREF>(answer);
     }
 
-private:
+  private:
     ce::StartedProgram m_program;
     HWND m_window = nullptr;
 };
@@ -262,7 +271,7 @@ TEST(CeSharedSurface, DrawnHereReadBackByPixelsInAnotherProcess) {
         COLORREF colour;
     };
     const Case cases[] = {
-        {0, 0, RGB(255, 0, 255)},  {10, 20, RGB(12, 34, 56)}, {29, 39, RGB(12, 34, 56)},
+        {0, 0, RGB(255, 0, 255)},   {10, 20, RGB(12, 34, 56)}, {29, 39, RGB(12, 34, 56)},
         {30, 40, RGB(255, 0, 255)}, {128, 108, RGB(1, 2, 3)},
     };
     for (const Case& c : cases)

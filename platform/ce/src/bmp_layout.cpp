@@ -6,8 +6,8 @@ namespace ce::detail {
 namespace {
 
 constexpr size_t kFileHeaderSize = 14;
-constexpr size_t kInfoHeaderSize = 40;  // BITMAPINFOHEADER
-constexpr size_t kMasksSize = 3 * 4;    // BI_BITFIELDS red, green, blue
+constexpr size_t kInfoHeaderSize = 40; // BITMAPINFOHEADER
+constexpr size_t kMasksSize = 3 * 4;   // BI_BITFIELDS red, green, blue
 constexpr int32_t kMaxSide = 32767;
 static_assert(sizeof(BITMAPINFOHEADER) == kInfoHeaderSize);
 

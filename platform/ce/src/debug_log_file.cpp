@@ -23,7 +23,7 @@ std::wstring LogPathFromEnvironment() {
 // Wine's append-only handles do not make appends atomic (checked: lines of
 // concurrent writers overwrote each other).
 HANDLE CreateLogLock(const std::wstring& path) {
-    uint32_t hash = 2166136261u;  // FNV-1a of the path without case
+    uint32_t hash = 2166136261u; // FNV-1a of the path without case
     for (wchar_t c : path) {
         hash ^= static_cast<uint32_t>(std::towlower(c));
         hash *= 16777619u;
@@ -34,7 +34,7 @@ HANDLE CreateLogLock(const std::wstring& path) {
 }
 
 class LogFile {
-public:
+  public:
     void Open(const std::wstring& path) {
         Close();
         m_path = path;
@@ -63,7 +63,7 @@ public:
             ReleaseMutex(m_lock);
     }
 
-private:
+  private:
     void Close() {
         if (m_file != INVALID_HANDLE_VALUE)
             CloseHandle(m_file);

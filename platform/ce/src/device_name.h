@@ -7,7 +7,7 @@
 namespace ce::detail {
 
 struct DeviceName {
-    std::wstring prefix;  // upper case
+    std::wstring prefix; // upper case
     unsigned index = 0;
 
     bool operator<(const DeviceName& other) const {

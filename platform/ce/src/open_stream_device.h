@@ -11,7 +11,7 @@ namespace ce::detail {
 // the last owner to let go calls XXX_Close, so a driver never sees a call
 // on a context it has closed.
 class OpenStreamDevice {
-public:
+  public:
     OpenStreamDevice(std::shared_ptr<StreamDriver> driver, DWORD openContext)
         : m_driver(std::move(driver)), m_openContext(openContext) {}
     ~OpenStreamDevice() { m_driver->Close(m_openContext); }
@@ -21,7 +21,7 @@ public:
     StreamDriver& Driver() const { return *m_driver; }
     DWORD Context() const { return m_openContext; }
 
-private:
+  private:
     std::shared_ptr<StreamDriver> m_driver;
     DWORD m_openContext;
 };

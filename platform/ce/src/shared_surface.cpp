@@ -21,10 +21,9 @@ HANDLE CreateUniqueMapping(uint64_t size, uint32_t* token) {
     constexpr int kAttempts = 64;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const uint32_t candidate = NextTokenCandidate();
-        HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE,
-                                            static_cast<DWORD>(size >> 32),
-                                            static_cast<DWORD>(size),
-                                            SurfaceMappingName(candidate).c_str());
+        HANDLE mapping = CreateFileMappingW(
+            INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, static_cast<DWORD>(size >> 32),
+            static_cast<DWORD>(size), SurfaceMappingName(candidate).c_str());
         if (mapping == nullptr)
             return nullptr;
         if (GetLastError() != ERROR_ALREADY_EXISTS) {
@@ -76,7 +75,9 @@ bool ReadHeader(HANDLE mapping, int* width, int* height) {
 
 } // namespace
 
-SharedSurface::~SharedSurface() { Release(); }
+SharedSurface::~SharedSurface() {
+    Release();
+}
 
 bool SharedSurface::Create(int width, int height) {
     if (IsValid() || !ValidSurfaceSize(width, height)) {
@@ -112,7 +113,9 @@ uint32_t SharedSurface::Token() const {
     return m_token;
 }
 
-SharedSurfaceView::~SharedSurfaceView() { Release(); }
+SharedSurfaceView::~SharedSurfaceView() {
+    Release();
+}
 
 bool SharedSurfaceView::Open(uint32_t token) {
     if (IsValid() || token == 0) {

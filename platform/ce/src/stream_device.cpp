@@ -37,11 +37,12 @@ void UnregisterStreamDevice(const wchar_t* prefix, unsigned index) {
         StreamDeviceTable::Instance().Unregister({*normalised, index});
 }
 
-bool IsStreamDeviceName(const wchar_t* name) { return detail::ParseDeviceName(name).has_value(); }
+bool IsStreamDeviceName(const wchar_t* name) {
+    return detail::ParseDeviceName(name).has_value();
+}
 
-HANDLE StreamCreateFile(LPCWSTR name, DWORD access, DWORD shareMode,
-                        LPSECURITY_ATTRIBUTES security, DWORD creation, DWORD flags,
-                        HANDLE templateFile) {
+HANDLE StreamCreateFile(LPCWSTR name, DWORD access, DWORD shareMode, LPSECURITY_ATTRIBUTES security,
+                        DWORD creation, DWORD flags, HANDLE templateFile) {
     if (const std::optional<detail::DeviceName> device = detail::ParseDeviceName(name))
         return StreamDeviceTable::Instance().Open(*device, access, shareMode);
     return CreateFileW(name, access, shareMode, security, creation, flags, templateFile);
@@ -53,8 +54,8 @@ BOOL StreamDeviceIoControl(HANDLE handle, DWORD code, LPVOID in, DWORD inSize, L
     if (!device)
         return DeviceIoControl(handle, code, in, inSize, out, outSize, returned, overlapped);
     DWORD actual = 0;
-    const BOOL done = device->Driver().IoControl(device->Context(), code, in, inSize, out, outSize,
-                                                 &actual);
+    const BOOL done =
+        device->Driver().IoControl(device->Context(), code, in, inSize, out, outSize, &actual);
     if (returned != nullptr)
         *returned = actual;
     return done;

@@ -107,8 +107,8 @@ std::shared_ptr<StreamDriver> StreamDeviceTable::DriverFor(const DeviceName& nam
         SetLastError(ERROR_FILE_NOT_FOUND);
         return nullptr;
     }
-    std::unique_ptr<StreamDriver> loaded = StreamDriver::Load(source.dllPath, name.prefix,
-                                                              source.context);
+    std::unique_ptr<StreamDriver> loaded =
+        StreamDriver::Load(source.dllPath, name.prefix, source.context);
     if (!loaded)
         return nullptr;
     std::shared_ptr<StreamDriver> driver(loaded.release(), [this](StreamDriver* unloading) {

@@ -14,7 +14,7 @@
 namespace ce::detail {
 
 class StreamDeviceTable {
-public:
+  public:
     static StreamDeviceTable& Instance();
 
     void Register(const DeviceName& name, const std::wstring& dllPath);
@@ -27,10 +27,10 @@ public:
     // Forgets a handle of ours; false (nothing done) for any other handle.
     bool Close(HANDLE handle);
 
-private:
+  private:
     struct DriverSource {
         std::wstring dllPath;
-        std::wstring context;  // XXX_Init's argument
+        std::wstring context; // XXX_Init's argument
     };
 
     StreamDeviceTable() = default;

@@ -57,7 +57,9 @@ DWORD StreamDriver::Open(DWORD access, DWORD shareMode) {
     return openContext;
 }
 
-BOOL StreamDriver::Close(DWORD openContext) { return m_close(openContext); }
+BOOL StreamDriver::Close(DWORD openContext) {
+    return m_close(openContext);
+}
 
 DWORD StreamDriver::Read(DWORD openContext, void* buffer, DWORD count) {
     if (!m_read) {

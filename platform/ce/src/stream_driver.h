@@ -9,12 +9,11 @@
 namespace ce::detail {
 
 class StreamDriver {
-public:
+  public:
     // Loads the DLL, finds the entry points of `prefix` and calls XXX_Init
     // with `context`. Null, with the last error set, when any step fails.
-    static std::unique_ptr<StreamDriver> Load(const std::wstring& dllPath,
-                                              const std::wstring& prefix,
-                                              const std::wstring& context);
+    static std::unique_ptr<StreamDriver>
+    Load(const std::wstring& dllPath, const std::wstring& prefix, const std::wstring& context);
     // Calls XXX_Deinit and unloads the DLL.
     ~StreamDriver();
     StreamDriver(const StreamDriver&) = delete;
@@ -26,10 +25,10 @@ public:
     // (DWORD)-1 on failure, as XXX_Read and XXX_Write.
     DWORD Read(DWORD openContext, void* buffer, DWORD count);
     DWORD Write(DWORD openContext, const void* buffer, DWORD count);
-    BOOL IoControl(DWORD openContext, DWORD code, void* in, DWORD inSize, void* out,
-                   DWORD outSize, DWORD* outActual);
+    BOOL IoControl(DWORD openContext, DWORD code, void* in, DWORD inSize, void* out, DWORD outSize,
+                   DWORD* outActual);
 
-private:
+  private:
     using InitFn = DWORD(__cdecl*)(LPCWSTR, LPCVOID);
     using DeinitFn = BOOL(__cdecl*)(DWORD);
     using OpenFn = DWORD(__cdecl*)(DWORD, DWORD, DWORD);

@@ -8,7 +8,9 @@ std::wstring SurfaceMappingName(uint32_t token) {
     return name;
 }
 
-uint32_t SurfaceStride(int width) { return static_cast<uint32_t>(width) * 4; }
+uint32_t SurfaceStride(int width) {
+    return static_cast<uint32_t>(width) * 4;
+}
 
 uint64_t SurfaceMappingSize(int width, int height) {
     return kPixelOffset + static_cast<uint64_t>(SurfaceStride(width)) * height;
@@ -22,13 +24,13 @@ bool SelectSurfaceDib(int width, int height, SurfaceObjects* objects) {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down: row 0 first in the mapping
+    info.bmiHeader.biHeight = -height; // top-down: row 0 first in the mapping
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    objects->bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, objects->mapping,
-                                       kPixelOffset);
+    objects->bitmap =
+        CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, objects->mapping, kPixelOffset);
     if (objects->bitmap == nullptr)
         return false;
     objects->dc = CreateCompatibleDC(nullptr);

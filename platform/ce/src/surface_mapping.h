@@ -20,7 +20,7 @@ struct SurfaceHeader {
 static_assert(sizeof(SurfaceHeader) == 64);
 static_assert(offsetof(SurfaceHeader, stride) == 12);
 
-constexpr uint32_t kSurfaceMagic = 0x46525553;  // "SURF"
+constexpr uint32_t kSurfaceMagic = 0x46525553; // "SURF"
 constexpr int kMaxSurfaceSide = 4096;
 // The pixels follow the header; CreateDIBSection takes a DWORD-aligned
 // offset into the mapping.

@@ -9,7 +9,7 @@ namespace {
 // Win32 priority of each CE level 0..7 (CE priorities 248..255). Win32 has
 // nothing between lowest and idle, so "above idle" runs at lowest.
 constexpr int kWin32PriorityOfLevel[] = {
-    THREAD_PRIORITY_TIME_CRITICAL, THREAD_PRIORITY_HIGHEST, THREAD_PRIORITY_ABOVE_NORMAL,
+    THREAD_PRIORITY_TIME_CRITICAL, THREAD_PRIORITY_HIGHEST,      THREAD_PRIORITY_ABOVE_NORMAL,
     THREAD_PRIORITY_NORMAL,        THREAD_PRIORITY_BELOW_NORMAL, THREAD_PRIORITY_LOWEST,
     THREAD_PRIORITY_LOWEST,        THREAD_PRIORITY_IDLE,
 };

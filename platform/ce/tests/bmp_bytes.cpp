@@ -36,13 +36,13 @@ void PutU32(std::vector<uint8_t>& bytes, size_t offset, uint32_t value) {
 std::vector<uint8_t> MakeBmp24(int width, int height, uint32_t (*pixel)(int x, int y)) {
     const uint32_t stride = (static_cast<uint32_t>(width) * 3 + 3) & ~3u;
     std::vector<uint8_t> bytes = Headers(width, height, 24, 0, stride * height);
-    for (int row = height - 1; row >= 0; --row) {  // bottom-up
+    for (int row = height - 1; row >= 0; --row) { // bottom-up
         const size_t start = bytes.size();
         for (int x = 0; x < width; ++x) {
             const uint32_t rgb = pixel(x, row);
-            bytes.push_back(static_cast<uint8_t>(rgb));        // blue
-            bytes.push_back(static_cast<uint8_t>(rgb >> 8));   // green
-            bytes.push_back(static_cast<uint8_t>(rgb >> 16));  // red
+            bytes.push_back(static_cast<uint8_t>(rgb));       // blue
+            bytes.push_back(static_cast<uint8_t>(rgb >> 8));  // green
+            bytes.push_back(static_cast<uint8_t>(rgb >> 16)); // red
         }
         bytes.resize(start + stride, 0);
     }

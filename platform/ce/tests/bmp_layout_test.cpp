@@ -11,14 +11,16 @@ namespace {
 
 using ce::detail::ParseBmp;
 
-uint32_t Stripes(int x, int y) { return (x + y) % 2 ? 0xFF00FF : 0x123456; }
+uint32_t Stripes(int x, int y) {
+    return (x + y) % 2 ? 0xFF00FF : 0x123456;
+}
 
 TEST(BmpLayout, Reads24BitFile) {
     const std::vector<uint8_t> file = ce_test::MakeBmp24(5, 3, Stripes);
     const auto layout = ParseBmp(file.data(), file.size());
     ASSERT_TRUE(layout.has_value());
     EXPECT_EQ(layout->pixelOffset, 54u);
-    EXPECT_EQ(layout->pixelBytes, 16u * 3);  // rows padded to 4 bytes
+    EXPECT_EQ(layout->pixelBytes, 16u * 3); // rows padded to 4 bytes
     EXPECT_EQ(layout->bitmapInfo.size(), 40u);
 }
 
@@ -101,7 +103,7 @@ TEST(BmpLayout, TakesTopDownRowsAndVersion5Masks) {
     const auto layout = ParseBmp(v5.data(), v5.size());
     ASSERT_TRUE(layout.has_value()) << "version 5";
     ASSERT_EQ(layout->bitmapInfo.size(), 40u + 12);
-    EXPECT_EQ(layout->bitmapInfo[40 + 2], 0xFF);  // red mask 0x00FF0000
+    EXPECT_EQ(layout->bitmapInfo[40 + 2], 0xFF); // red mask 0x00FF0000
     EXPECT_EQ(layout->pixelBytes, 16u);
 }
 

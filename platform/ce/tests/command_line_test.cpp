@@ -11,9 +11,11 @@ TEST(CeCommandLine, QuotesTheImageAndAppendsTheArguments) {
         const wchar_t* expected;
     };
     const Case cases[] = {
-        {L"\\ResidentFlash\\System\\Hubdeck.exe", L"1", L"\"\\ResidentFlash\\System\\Hubdeck.exe\" 1"},
+        {L"\\ResidentFlash\\System\\Hubdeck.exe", L"1",
+         L"\"\\ResidentFlash\\System\\Hubdeck.exe\" 1"},
         {L"\\ResidentFlash\\System\\DMB.exe", L"0", L"\"\\ResidentFlash\\System\\DMB.exe\" 0"},
-        {L"\\ResidentFlash\\System\\Popup.exe", L"23", L"\"\\ResidentFlash\\System\\Popup.exe\" 23"},
+        {L"\\ResidentFlash\\System\\Popup.exe", L"23",
+         L"\"\\ResidentFlash\\System\\Popup.exe\" 23"},
         {L"TpegParser.EXE", L"K", L"\"TpegParser.EXE\" K"},
         {L"\\SDMMC DISK\\Trip\\trip.exe", L"", L"\"\\SDMMC DISK\\Trip\\trip.exe\""},
         {L"QarviFakeLogo.exe", nullptr, L"\"QarviFakeLogo.exe\""},

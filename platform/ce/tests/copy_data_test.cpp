@@ -33,8 +33,8 @@ TEST(SendCopyData, DeliversTheRecordAndTheAnswer) {
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = L"CeCopyDataTest";
     ASSERT_NE(RegisterClassW(&windowClass), 0);
-    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"", WS_POPUP, 0, 0, 1, 1,
-                                  nullptr, nullptr, windowClass.hInstance, nullptr);
+    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"", WS_POPUP, 0, 0, 1, 1, nullptr,
+                                  nullptr, windowClass.hInstance, nullptr);
     ASSERT_NE(window, nullptr);
 
     const uint8_t record[] = {1, 2, 3, 250};

@@ -14,7 +14,7 @@ std::string FileText(const std::wstring& path) {
 }
 
 class DebugLog : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", m_log.c_str()); }
     void TearDown() override { SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", nullptr); }
 

@@ -9,9 +9,9 @@ namespace {
 
 uint32_t Corners(int x, int y) {
     if (x == 0 && y == 0)
-        return 0xFF0000;  // red at the top left
+        return 0xFF0000; // red at the top left
     if (x == 9 && y == 5)
-        return 0x0000FF;  // blue at the bottom right
+        return 0x0000FF; // blue at the bottom right
     return 0xFF00FF;
 }
 
@@ -61,14 +61,11 @@ TEST(SHLoadDIBitmap, ReturnsNullForMissingTruncatedAndForeignFiles) {
 
     struct Case {
         const wchar_t* name;
-        const std::vector<uint8_t>* bytes;  // null: the file is not made
+        const std::vector<uint8_t>* bytes; // null: the file is not made
     };
     const Case cases[] = {
-        {L"missing.bmp", nullptr},
-        {L"empty.bmp", nullptr},
-        {L"truncated.bmp", &truncated},
-        {L"header-only.bmp", &headerOnly},
-        {L"text.bmp", &text},
+        {L"missing.bmp", nullptr},         {L"empty.bmp", nullptr}, {L"truncated.bmp", &truncated},
+        {L"header-only.bmp", &headerOnly}, {L"text.bmp", &text},
     };
     ASSERT_TRUE(ce_test::WriteFileBytes(folder.File(L"empty.bmp"), {}));
     for (const Case& c : cases) {

@@ -65,9 +65,9 @@ TEST(SharedSurface, ViewRefusesAMappingThatIsNoSurface) {
     uint32_t token = 0x7E570000;
     for (const Case& c : cases) {
         ++token;
-        HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
-                                            c.mappingBytes,
-                                            ce::detail::SurfaceMappingName(token).c_str());
+        HANDLE mapping =
+            CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, c.mappingBytes,
+                               ce::detail::SurfaceMappingName(token).c_str());
         ASSERT_NE(mapping, nullptr) << c.what;
         auto* header = static_cast<ce::detail::SurfaceHeader*>(
             MapViewOfFile(mapping, FILE_MAP_WRITE, 0, 0, sizeof(ce::detail::SurfaceHeader)));

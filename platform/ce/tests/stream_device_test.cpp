@@ -13,9 +13,13 @@
 
 namespace {
 
-std::wstring DriverPath() { return ce_test::ProgramFolder() + L"\\" + test_driver::kDllName; }
+std::wstring DriverPath() {
+    return ce_test::ProgramFolder() + L"\\" + test_driver::kDllName;
+}
 
-std::string Text(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string Text(const std::vector<uint8_t>& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 HANDLE OpenDevice(const wchar_t* name, DWORD shareMode = FILE_SHARE_READ | FILE_SHARE_WRITE) {
     return ce::StreamCreateFile(name, GENERIC_READ | GENERIC_WRITE, shareMode, nullptr,
@@ -24,7 +28,7 @@ HANDLE OpenDevice(const wchar_t* name, DWORD shareMode = FILE_SHARE_READ | FILE_
 
 // Registers "TST1:" for the test and captures the driver's debug lines.
 class StreamDevice : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(ce::RegisterStreamDevice(L"TST", 1, DriverPath().c_str()));
         SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", m_log.c_str());
@@ -58,8 +62,8 @@ TEST_F(StreamDevice, OpenIoctlReadWriteCloseReachTheDriver) {
     EXPECT_EQ(speed, 12.5);
 
     SetLastError(0);
-    EXPECT_FALSE(ce::StreamDeviceIoControl(device, 0x1234, nullptr, 0, nullptr, 0, nullptr,
-                                           nullptr));
+    EXPECT_FALSE(
+        ce::StreamDeviceIoControl(device, 0x1234, nullptr, 0, nullptr, 0, nullptr, nullptr));
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_SUPPORTED)) << "driver's error kept";
 
     std::vector<BYTE> block(100, 0xEE);
@@ -128,9 +132,17 @@ TEST(StreamDeviceName, RecognisesOnlyThreeLettersADigitAndAColon) {
         bool device;
     };
     const Case cases[] = {
-        {L"DMB1:", true}, {L"mai1:", true},  {L"COM7:", true},   {L"COM0:", true},
-        {L"COM10:", false}, {L"CO7:", false}, {L"COM7", false},   {L"COM:", false},
-        {L"C0M7:", false},  {L"", false},     {L"\\DataStorage\\x", false},
+        {L"DMB1:", true},
+        {L"mai1:", true},
+        {L"COM7:", true},
+        {L"COM0:", true},
+        {L"COM10:", false},
+        {L"CO7:", false},
+        {L"COM7", false},
+        {L"COM:", false},
+        {L"C0M7:", false},
+        {L"", false},
+        {L"\\DataStorage\\x", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ce::IsStreamDeviceName(c.name), c.device)
@@ -222,7 +234,8 @@ TEST(StreamDeviceRegistry, FindsDriversUnderDriversBuiltIn) {
     // The driver's context is its own key, where it can read its settings.
     const std::string driverLog = Text(ce_test::ReadFileBytes(log));
     const std::string firstLine = driverLog.substr(0, driverLog.find('\n'));
-    EXPECT_EQ(firstLine, "TST_Init Drivers\\BuiltIn\\" + std::string(keyName.begin(), keyName.end()));
+    EXPECT_EQ(firstLine,
+              "TST_Init Drivers\\BuiltIn\\" + std::string(keyName.begin(), keyName.end()));
 }
 
 TEST(StreamDeviceFallThrough, OrdinaryHandlesReachWin32) {
@@ -239,8 +252,8 @@ TEST(StreamDeviceFallThrough, OrdinaryHandlesReachWin32) {
     ASSERT_TRUE(ce::StreamReadFile(file, back, sizeof(back), &done, nullptr));
     EXPECT_EQ(std::string(back, done), "cdef");
     // An ioctl a file does not take fails as Win32 says, not as a device.
-    EXPECT_FALSE(ce::StreamDeviceIoControl(file, test_driver::kIoctlReverse, nullptr, 0, nullptr,
-                                           0, &done, nullptr));
+    EXPECT_FALSE(ce::StreamDeviceIoControl(file, test_driver::kIoctlReverse, nullptr, 0, nullptr, 0,
+                                           &done, nullptr));
     EXPECT_TRUE(ce::StreamCloseHandle(file));
     EXPECT_FALSE(CloseHandle(file)) << "StreamCloseHandle did not close the file";
     EXPECT_EQ(ce_test::ReadFileBytes(path), (std::vector<uint8_t>{'a', 'b', 'c', 'd', 'e', 'f'}));

@@ -13,7 +13,7 @@ namespace ce_test {
 // A new empty folder under the temporary directory, removed (with what it
 // holds) when the object goes.
 class TempFolder {
-public:
+  public:
     explicit TempFolder(const wchar_t* tag);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -22,7 +22,7 @@ public:
     const std::wstring& Path() const { return m_path; }
     std::wstring File(const std::wstring& name) const { return m_path + L"\\" + name; }
 
-private:
+  private:
     std::wstring m_path;
 };
 

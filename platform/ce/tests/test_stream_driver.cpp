@@ -116,8 +116,14 @@ __declspec(dllexport) DWORD FAI_Init(LPCWSTR, LPCVOID) {
     SetLastError(ERROR_GEN_FAILURE);
     return 0;
 }
-__declspec(dllexport) BOOL FAI_Deinit(DWORD) { return TRUE; }
-__declspec(dllexport) DWORD FAI_Open(DWORD, DWORD, DWORD) { return 0; }
-__declspec(dllexport) BOOL FAI_Close(DWORD) { return TRUE; }
+__declspec(dllexport) BOOL FAI_Deinit(DWORD) {
+    return TRUE;
+}
+__declspec(dllexport) DWORD FAI_Open(DWORD, DWORD, DWORD) {
+    return 0;
+}
+__declspec(dllexport) BOOL FAI_Close(DWORD) {
+    return TRUE;
+}
 
 } // extern "C"

@@ -22,7 +22,9 @@ constexpr DWORD kIoctlLastWrite = 0x222808;
 // Reads return at most this many bytes, byte i of a read being
 // ReadByte(i).
 constexpr DWORD kMaxRead = 64;
-inline BYTE ReadByte(DWORD i) { return static_cast<BYTE>(i * 7 + 1); }
+inline BYTE ReadByte(DWORD i) {
+    return static_cast<BYTE>(i * 7 + 1);
+}
 
 // The error of a second open while an open with share mode 0 exists.
 constexpr DWORD kExclusiveError = ERROR_SHARING_VIOLATION;

@@ -10,7 +10,7 @@ constexpr COLORREF kInk = RGB(10, 220, 30);
 
 // A 32-bit DIB section selected into its own memory DC.
 class Canvas {
-public:
+  public:
     Canvas(int width, int height) {
         BITMAPINFO info = {};
         info.bmiHeader.biSize = sizeof(info.bmiHeader);
@@ -51,7 +51,7 @@ public:
     HDC Dc() const { return m_dc; }
     COLORREF At(int x, int y) const { return GetPixel(m_dc, x, y); }
 
-private:
+  private:
     HBITMAP m_bitmap = nullptr;
     HDC m_dc = nullptr;
     HGDIOBJ m_old = nullptr;
@@ -94,7 +94,7 @@ TEST(TransparentImage, TakesABitmapHandleAsSource) {
 
 TEST(TransparentImage, StretchesAndHonoursTheSourceOffset) {
     Canvas source(16, 16);
-    source.Fill(0, 0, 16, 16, kInk);  // outside the copied part: must not appear
+    source.Fill(0, 0, 16, 16, kInk); // outside the copied part: must not appear
     source.Fill(4, 4, 12, 12, kKey);
     source.Fill(6, 6, 10, 10, kInk);
     Canvas dest(16, 16);

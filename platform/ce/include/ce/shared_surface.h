@@ -31,7 +31,7 @@ struct SurfaceObjects {
 } // namespace detail
 
 class SharedSurface {
-public:
+  public:
     SharedSurface() = default;
     ~SharedSurface();
     SharedSurface(const SharedSurface&) = delete;
@@ -51,7 +51,7 @@ public:
     // record; 0 when not created.
     uint32_t Token() const;
 
-private:
+  private:
     detail::SurfaceObjects m_objects;
     uint32_t m_token = 0;
     int m_width = 0;
@@ -59,7 +59,7 @@ private:
 };
 
 class SharedSurfaceView {
-public:
+  public:
     SharedSurfaceView() = default;
     ~SharedSurfaceView();
     SharedSurfaceView(const SharedSurfaceView&) = delete;
@@ -76,7 +76,7 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
 
-private:
+  private:
     detail::SurfaceObjects m_objects;
     int m_width = 0;
     int m_height = 0;

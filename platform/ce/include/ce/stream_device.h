@@ -5,13 +5,15 @@
 // plain names with the C calling convention (extern "C", cdecl), the CE
 // stream-driver entry points of its prefix XXX:
 //
-//   DWORD XXX_Init(LPCWSTR context, LPCVOID busContext);     device context, 0 = failure
+//   DWORD XXX_Init(LPCWSTR context, LPCVOID busContext);
+//         the device context, 0 on failure
 //   BOOL  XXX_Deinit(DWORD deviceContext);
 //   DWORD XXX_Open(DWORD deviceContext, DWORD access, DWORD shareMode);
-//                                                            open context, 0 = failure
+//         the open context, 0 on failure
 //   BOOL  XXX_Close(DWORD openContext);
-//   DWORD XXX_Read(DWORD openContext, LPVOID buffer, DWORD count);         bytes, (DWORD)-1 = failure
-//   DWORD XXX_Write(DWORD openContext, LPCVOID buffer, DWORD count);       bytes, (DWORD)-1 = failure
+//   DWORD XXX_Read(DWORD openContext, LPVOID buffer, DWORD count);
+//   DWORD XXX_Write(DWORD openContext, LPCVOID buffer, DWORD count);
+//         the bytes moved, (DWORD)-1 on failure
 //   BOOL  XXX_IOControl(DWORD openContext, DWORD code, PBYTE in, DWORD inSize,
 //                       PBYTE out, DWORD outSize, PDWORD outActual);
 //
@@ -59,9 +61,8 @@ bool IsStreamDeviceName(const wchar_t* name);
 // CreateFileW for files, the device's XXX_Open for a device name; returns
 // INVALID_HANDLE_VALUE on failure with the last error set. For a device,
 // access and share mode go to XXX_Open; the other arguments are ignored.
-HANDLE StreamCreateFile(LPCWSTR name, DWORD access, DWORD shareMode,
-                        LPSECURITY_ATTRIBUTES security, DWORD creation, DWORD flags,
-                        HANDLE templateFile);
+HANDLE StreamCreateFile(LPCWSTR name, DWORD access, DWORD shareMode, LPSECURITY_ATTRIBUTES security,
+                        DWORD creation, DWORD flags, HANDLE templateFile);
 
 BOOL StreamDeviceIoControl(HANDLE handle, DWORD code, LPVOID in, DWORD inSize, LPVOID out,
                            DWORD outSize, LPDWORD returned, LPOVERLAPPED overlapped);
