@@ -33,7 +33,11 @@
 // Lifetime: a driver is loaded and XXX_Init is called at the first open of
 // its device in the process; XXX_Close runs when a handle is closed;
 // XXX_Deinit and the unload follow when the last handle of the device is
-// closed and no call into it is still running.
+// closed and no call into it is still running. XXX_Close is put off until
+// the calls running through its handle have returned (StreamCloseHandle
+// itself does not wait); a thread ended with TerminateThread inside a
+// driver call keeps that open context and its driver until the process
+// ends.
 //
 // The system's code opens every file or device with StreamCreateFile and
 // uses the handle-aware calls below, which serve device handles and pass
