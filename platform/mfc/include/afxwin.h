@@ -1,0 +1,27 @@
+// The MFC subset of the head unit's programs: application, windows,
+// frames, dialogs, message maps, strings, geometry and GDI wrappers.
+#pragma once
+
+#include "mfc/AfxCore.h"
+#include "mfc/AfxFunctions.h"
+#include "mfc/CObject.h"
+#include "mfc/CString.h"
+#include "mfc/CSize.h"
+#include "mfc/CPoint.h"
+#include "mfc/CRect.h"
+#include "mfc/MessageMap.h"
+#include "mfc/CCmdTarget.h"
+#include "mfc/CWnd.h"
+#include "mfc/CFrameWnd.h"
+#include "mfc/CWinThread.h"
+#include "mfc/CCommandLineInfo.h"
+#include "mfc/CWinApp.h"
+#include "mfc/CGdiObject.h"
+#include "mfc/CBitmap.h"
+#include "mfc/CFont.h"
+#include "mfc/CBrush.h"
+#include "mfc/CPen.h"
+#include "mfc/CDC.h"
+#include "mfc/CPaintDC.h"
+#include "mfc/CClientDC.h"
+#include "mfc/CWindowDC.h"
