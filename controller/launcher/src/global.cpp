@@ -488,8 +488,10 @@ void Global::TurnOnDMB() {
         SetState(kScreenDmb);
         return;
     }
+    // Back to a DMB that has gone meanwhile: start it as if anew.
+    const bool backToRunningDmb = m_bBackToDmb && IsRunning(WindowId::Dmb);
     if (IsNaviRunning()) {
-        if (m_bBackToDmb) {
+        if (backToRunningDmb) {
             m_record.nDmbLayout = kDmbLayoutNormal;
             m_ops.Post(WindowId::Dmb, c2g::CONTROLLER_2_DMB_LAYOUT_NORMAL, 0);
             m_ops.Send(WindowId::Dmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
@@ -523,7 +525,7 @@ void Global::TurnOnDMB() {
             m_record.nDmbLayout = kDmbLayoutSplit;
             TripDmbBeside();
         }
-    } else if (m_bBackToDmb) {
+    } else if (backToRunningDmb) {
         m_ops.SendRecord(WindowId::Dmb, copy::CONTROLLER_2_DMB_GUI_SETUP);
         m_ops.Post(WindowId::Dmb, c2g::CONTROLLER_2_DMB_LAYOUT_NORMAL, 0);
         BringToFront(WindowId::Dmb);
