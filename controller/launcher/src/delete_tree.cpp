@@ -46,7 +46,7 @@ bool DeleteBelow(const std::wstring& path) {
     return ok;
 }
 
-}  // namespace
+} // namespace
 
 bool DeleteTree(const std::wstring& path) {
     std::wstring folder = path;
@@ -60,4 +60,4 @@ bool DeleteTree(const std::wstring& path) {
     return DeleteBelow(folder) && RemoveDirectoryW(folder.c_str()) != 0;
 }
 
-}  // namespace launcher
+} // namespace launcher

@@ -37,7 +37,7 @@ std::wstring FromAnsi(const std::string& text) {
     return wide;
 }
 
-}  // namespace
+} // namespace
 
 void Global::Log(const wchar_t* format, ...) {
     wchar_t line[512];
@@ -728,4 +728,4 @@ void Global::ShowTripMenu(bool on) {
     m_ops.SendTripControl(kTripMenuTitle, kTripMenu, on ? 1 : 0);
 }
 
-}  // namespace launcher
+} // namespace launcher

@@ -43,7 +43,7 @@ int64_t WideNumber(const FirmwareVersion& v) {
            static_cast<int64_t>(v.c) * 10 + v.d;
 }
 
-}  // namespace
+} // namespace
 
 int32_t FirmwareVersion::Number() const {
     return static_cast<int32_t>(WideNumber(*this));
@@ -117,4 +117,4 @@ std::optional<int32_t> InfoFile::PackageMegabytes() const {
     return ReadNumber(*line, pos);
 }
 
-}  // namespace launcher
+} // namespace launcher

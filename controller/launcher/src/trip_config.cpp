@@ -31,7 +31,7 @@ std::wstring Decode(std::string_view bytes) {
     return text;
 }
 
-}  // namespace
+} // namespace
 
 bool TripConfig::IsPlainFileName(std::wstring_view name) {
     if (name.empty())
@@ -54,4 +54,4 @@ std::optional<std::wstring> TripConfig::FileNameFromFirstLine(std::string_view b
     return line;
 }
 
-}  // namespace launcher
+} // namespace launcher

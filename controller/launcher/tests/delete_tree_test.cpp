@@ -33,7 +33,7 @@ void MakeFile(const std::wstring& path) {
 // A folder of its own under the temporary folder, with the tree to delete
 // and a sibling beside it.
 class DeleteTreeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         wchar_t temp[MAX_PATH];
         ASSERT_NE(GetTempPathW(MAX_PATH, temp), 0u);
@@ -81,8 +81,8 @@ TEST_F(DeleteTreeTest, TrailingSeparatorNamesTheSameTree) {
 
 TEST_F(DeleteTreeTest, StopsAtAFileThatCannotBeDeleted) {
     MakeFile(m_tree + L"\\sub\\locked.txt");
-    ASSERT_TRUE(SetFileAttributesW((m_tree + L"\\sub\\locked.txt").c_str(),
-                                   FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(
+        SetFileAttributesW((m_tree + L"\\sub\\locked.txt").c_str(), FILE_ATTRIBUTE_READONLY));
     EXPECT_FALSE(DeleteTree(m_tree));
     EXPECT_TRUE(IsFile(m_tree + L"\\sub\\locked.txt"));
     ExpectOutsideIntact();
@@ -99,5 +99,5 @@ TEST_F(DeleteTreeTest, RefusesMissingFoldersFilesAndRoots) {
     ExpectOutsideIntact();
 }
 
-}  // namespace
-}  // namespace launcher
+} // namespace
+} // namespace launcher

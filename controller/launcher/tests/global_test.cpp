@@ -29,7 +29,7 @@ Calls Repeat(const std::string& call, int times) {
 }
 
 class GlobalTest : public ::testing::Test {
-protected:
+  protected:
     RecordingPrimitives m_ops;
     ipc::SettingsRecord m_record;
     Global m_global{m_ops, m_record};
@@ -44,34 +44,56 @@ TEST_F(GlobalTest, StartsEachProgramWithItsCommandLineWaitAndCache) {
         Calls expected;
         std::optional<WindowId> cached;
     } cases[] = {
-        {"hubdeck", [](Global& g) { g.RunHubdeck(); }, {"launch Hubdeck.exe 1", "sleep 300"},
+        {"hubdeck",
+         [](Global& g) { g.RunHubdeck(); },
+         {"launch Hubdeck.exe 1", "sleep 300"},
          WindowId::Main},
-        {"setting", [](Global& g) { g.RunSetting(); }, {"launch Setting.exe 1", "sleep 1000"},
+        {"setting",
+         [](Global& g) { g.RunSetting(); },
+         {"launch Setting.exe 1", "sleep 1000"},
          WindowId::Setting},
-        {"music", [](Global& g) { g.RunMusic(); }, {"launch Music.exe 1", "sleep 500"},
+        {"music",
+         [](Global& g) { g.RunMusic(); },
+         {"launch Music.exe 1", "sleep 500"},
          WindowId::Music},
-        {"movie", [](Global& g) { g.RunMovie(); }, {"launch Movie.exe 1", "sleep 300"},
+        {"movie",
+         [](Global& g) { g.RunMovie(); },
+         {"launch Movie.exe 1", "sleep 300"},
          WindowId::Movie},
-        {"photo", [](Global& g) { g.RunLumipic(); }, {"launch Lumipic.exe 1", "sleep 300"},
+        {"photo",
+         [](Global& g) { g.RunLumipic(); },
+         {"launch Lumipic.exe 1", "sleep 300"},
          WindowId::Photo},
-        {"telmo", [](Global& g) { g.RunTelmo(); }, {"launch Telmo.exe 1", "sleep 300"},
+        {"telmo",
+         [](Global& g) { g.RunTelmo(); },
+         {"launch Telmo.exe 1", "sleep 300"},
          WindowId::Telmo},
         {"dmb", [](Global& g) { g.RunDMB(); }, {"launch DMB.exe 1", "sleep 500"}, WindowId::Dmb},
-        {"dmb full", [](Global& g) { g.RunDMBFull(); }, {"launch DMB.exe 0", "sleep 300"},
+        {"dmb full",
+         [](Global& g) { g.RunDMBFull(); },
+         {"launch DMB.exe 0", "sleep 300"},
          WindowId::Dmb},
-        {"popup", [](Global& g) { g.ShowPopup(16); }, {"launch Popup.exe 16", "sleep 500"},
+        {"popup",
+         [](Global& g) { g.ShowPopup(16); },
+         {"launch Popup.exe 16", "sleep 500"},
          WindowId::Popup},
-        {"swiftbar", [](Global& g) { g.RunSwiftbar(); }, {"launch Swiftbar.exe 1", "sleep 300"},
+        {"swiftbar",
+         [](Global& g) { g.RunSwiftbar(); },
+         {"launch Swiftbar.exe 1", "sleep 300"},
          WindowId::Swiftbar},
-        {"upgrade", [](Global& g) { g.RunUpgradeView(); },
-         {"launch UpgradeView.exe 1", "sleep 300"}, WindowId::Upgrade},
-        {"factory", [](Global& g) { g.RunFactory(); }, {"launch Factory.exe 1", "sleep 300"},
+        {"upgrade",
+         [](Global& g) { g.RunUpgradeView(); },
+         {"launch UpgradeView.exe 1", "sleep 300"},
+         WindowId::Upgrade},
+        {"factory",
+         [](Global& g) { g.RunFactory(); },
+         {"launch Factory.exe 1", "sleep 300"},
          std::nullopt},
-        {"saver", [](Global& g) { g.RunSaver(); }, {"launch ScreenSaver.exe 7000"},
-         std::nullopt},
-        {"tpeg", [](Global& g) { g.RunTpegDecoder(); }, {"launch TpegParser.EXE K"},
-         std::nullopt},
-        {"traviq", [](Global& g) { g.RunTraviq(); }, {"launch Traviq.exe 1", "sleep 500"},
+        {"saver", [](Global& g) { g.RunSaver(); }, {"launch ScreenSaver.exe 7000"}, std::nullopt},
+        {"tpeg", [](Global& g) { g.RunTpegDecoder(); }, {"launch TpegParser.EXE K"}, std::nullopt},
+        {"traviq",
+         [](Global& g) { g.RunTraviq(); },
+         {"launch Traviq.exe 1", "sleep 500"},
          std::nullopt},
     };
     for (const auto& c : cases) {
@@ -97,8 +119,8 @@ TEST_F(GlobalTest, StartsCloseTheQuickBarAndTheBroadcastProgramsFirst) {
     m_ops.ClearCalls();
     m_ops.Present(ipc::title::TPEGSHELL);
     m_global.RunDMB();
-    EXPECT_EQ(m_ops.Calls(), (Calls{"send-close TPEGSHELL", "sleep 100", "launch DMB.exe 1",
-                                    "sleep 500"}));
+    EXPECT_EQ(m_ops.Calls(),
+              (Calls{"send-close TPEGSHELL", "sleep 100", "launch DMB.exe 1", "sleep 500"}));
 }
 
 TEST_F(GlobalTest, MusicClosesTheQuickBarAndTheDmbAfterItsStart) {
@@ -144,8 +166,8 @@ TEST_F(GlobalTest, NewPopupWaitsUntilTheOldWindowIsGone) {
     m_ops.IgnoresClose(ipc::title::POPUP);
     m_global.ShowPopup(3);
     const int polls = Global::kPopupGoneLimitMs / Global::kPollMs;
-    EXPECT_EQ(m_ops.Calls(), (Repeat("sleep 100", polls) +
-                              Calls{"end POPUP", "launch Popup.exe 3", "sleep 500"}));
+    EXPECT_EQ(m_ops.Calls(),
+              (Repeat("sleep 100", polls) + Calls{"end POPUP", "launch Popup.exe 3", "sleep 500"}));
 }
 
 // Closing.
@@ -162,16 +184,20 @@ TEST_F(GlobalTest, CloseRequestsPerProgram) {
         {"photo", WindowId::Photo, [](Global& g) { g.ClosePhoto(); }, {"post PHOTO 86 0"}},
         {"telmo", WindowId::Telmo, [](Global& g) { g.CloseTelmo(); }, {"post TELMO 6 85"}},
         {"popup", WindowId::Popup, [](Global& g) { g.ClosePopup(); }, {"send POPUP 5 85"}},
-        {"main", WindowId::Main, [](Global& g) { g.CloseHubdeck(); },
-         {"close MAINSCREEN_WINDOW"}},
-        {"setting", WindowId::Setting, [](Global& g) { g.CloseSetting(); },
+        {"main", WindowId::Main, [](Global& g) { g.CloseHubdeck(); }, {"close MAINSCREEN_WINDOW"}},
+        {"setting",
+         WindowId::Setting,
+         [](Global& g) { g.CloseSetting(); },
          {"close SETTING_WINDOW"}},
         {"upgrade", WindowId::Upgrade, [](Global& g) { g.CloseUpgrade(); }, {"close UPGRADE"}},
-        {"revguide", WindowId::Revguide, [](Global& g) { g.CloseRevguide(); },
+        {"revguide",
+         WindowId::Revguide,
+         [](Global& g) { g.CloseRevguide(); },
          {"close PAVO_PARK_LINE"}},
-        {"swiftbar", WindowId::Swiftbar, [](Global& g) { g.CloseSwiftbar(); },
-         {"close SWIFTBAR"}},
-        {"saver", WindowId::ScreenSaver, [](Global& g) { g.CloseSaver(); },
+        {"swiftbar", WindowId::Swiftbar, [](Global& g) { g.CloseSwiftbar(); }, {"close SWIFTBAR"}},
+        {"saver",
+         WindowId::ScreenSaver,
+         [](Global& g) { g.CloseSaver(); },
          {"close SCREENSAVER", "timer 2 300000"}},
         {"navi", WindowId::Navi, [](Global& g) { g.CloseNavi(); }, {"navi 1035", "sleep 1000"}},
     };
@@ -284,8 +310,7 @@ TEST_F(GlobalTest, NavigationCommandsNeedTheNavigation) {
     m_global.NaviToFront();
     m_global.NaviToBack();
     EXPECT_EQ(m_ops.Calls(), (Calls{"navi 1038", "navi 1036", "navi 1037", "navi 1325",
-                                    "navi 1069 3", "raise NAVI", "foreground NAVI",
-                                    "lower NAVI"}));
+                                    "navi 1069 3", "raise NAVI", "foreground NAVI", "lower NAVI"}));
 }
 
 TEST_F(GlobalTest, NavigationVolumeLevels) {
@@ -475,9 +500,8 @@ TEST_F(GlobalTest, TurnOnPhotoStartsItOrBringsItUpAndClosesTheOthers) {
     m_global.TurnOnPhoto();
     EXPECT_EQ(m_ops.Calls(),
               (Calls{"show PHOTO", "record PHOTO 196", "front PHOTO", "foreground PHOTO",
-                     "hide MAIN", "hide SETTING", "post MUSIC 1 85", "telmo 0",
-                     "telmo-audio off", "post TELMO 6 85", "post MAIN 33 0",
-                     "post SETTING 139 0"}));
+                     "hide MAIN", "hide SETTING", "post MUSIC 1 85", "telmo 0", "telmo-audio off",
+                     "post TELMO 6 85", "post MAIN 33 0", "post SETTING 139 0"}));
     EXPECT_EQ(m_record.nCurrentScreen, ipc::kScreenPhoto);
 }
 
@@ -562,5 +586,5 @@ TEST_F(GlobalTest, TripMenuAndDmbBeside) {
                                     "trip 544F4C56414E4445525F54524950 10 1"}));
 }
 
-}  // namespace
-}  // namespace launcher
+} // namespace
+} // namespace launcher

@@ -9,7 +9,7 @@ namespace {
 
 struct VersionCase {
     const char* text;
-    int32_t expected;  // -1: no version
+    int32_t expected; // -1: no version
 };
 
 TEST(InfoFile, VersionFromFirstLine) {
@@ -48,7 +48,7 @@ TEST(InfoFile, UpgradeFolderIsTheWordOfLineFour) {
     const std::string longestWord(InfoFile::kMaxFolderName, 'y');
     const struct {
         std::string text;
-        const char* expected;  // nullptr: no name
+        const char* expected; // nullptr: no name
     } cases[] = {
         {"2.1.0.7\r\na\r\nb\r\nUpgrade_v2\r\n20\r\n", "Upgrade_v2"},
         {"1\n2\n3\n  Folder  trailing words\n", "Folder"},
@@ -79,5 +79,5 @@ TEST(InfoFile, PackageSizeFromLineFive) {
     EXPECT_FALSE(InfoFile("1\n2\n3\nUp\n99999999999\n").PackageMegabytes().has_value());
 }
 
-}  // namespace
-}  // namespace launcher
+} // namespace
+} // namespace launcher

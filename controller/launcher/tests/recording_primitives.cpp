@@ -40,7 +40,7 @@ std::wstring FileName(const wchar_t* path) {
     return slash == std::wstring::npos ? full : full.substr(slash + 1);
 }
 
-}  // namespace
+} // namespace
 
 std::string Narrow(const std::wstring& text) {
     std::string out;
@@ -134,8 +134,8 @@ bool RecordingPrimitives::Lookup(WindowId id) {
 
 void RecordingPrimitives::LookupAll() {
     for (WindowId id : {WindowId::Main, WindowId::Music, WindowId::Movie, WindowId::Photo,
-                        WindowId::Setting, WindowId::Dmb, WindowId::ScreenSaver,
-                        WindowId::Revguide, WindowId::Telmo, WindowId::Swiftbar, WindowId::Navi})
+                        WindowId::Setting, WindowId::Dmb, WindowId::ScreenSaver, WindowId::Revguide,
+                        WindowId::Telmo, WindowId::Swiftbar, WindowId::Navi})
         Lookup(id);
 }
 
@@ -372,4 +372,4 @@ bool RecordingPrimitives::DeleteTree(const std::wstring& path) {
     return true;
 }
 
-}  // namespace launcher::testing
+} // namespace launcher::testing

@@ -19,7 +19,7 @@
 namespace launcher::testing {
 
 class RecordingPrimitives : public GlobalPrimitives {
-public:
+  public:
     RecordingPrimitives();
 
     // Set-up of the model.
@@ -43,7 +43,10 @@ public:
     // What happened.
     const std::vector<std::string>& Calls() const { return m_calls; }
     const std::vector<std::wstring>& Logs() const { return m_logs; }
-    void ClearCalls() { m_calls.clear(); m_logs.clear(); }
+    void ClearCalls() {
+        m_calls.clear();
+        m_logs.clear();
+    }
     bool Exists(WindowId id) const;
     bool Exists(const wchar_t* title) const;
     bool Visible(WindowId id) const;
@@ -92,7 +95,7 @@ public:
     bool DeleteTree(const std::wstring& path) override;
     void Log(const std::wstring& line) override { m_logs.push_back(line); }
 
-private:
+  private:
     struct Window {
         bool visible = false;
     };
@@ -104,7 +107,7 @@ private:
     void Appear(const std::wstring& title, bool visible);
     static std::wstring Key(const wchar_t* title);
 
-    std::map<std::wstring, Window> m_windows;  // by upper-case title
+    std::map<std::wstring, Window> m_windows; // by upper-case title
     std::set<WindowId> m_cache;
     std::set<std::wstring> m_failingImages;
     std::set<std::wstring> m_windowlessImages;
@@ -122,4 +125,4 @@ private:
 // UTF-16 to UTF-8 for readable test records.
 std::string Narrow(const std::wstring& text);
 
-}  // namespace launcher::testing
+} // namespace launcher::testing

@@ -44,5 +44,5 @@ TEST(TripConfig, FirstLineIsAPlainFileName) {
         EXPECT_EQ(TripConfig::FileNameFromFirstLine(c.bytes), c.expected) << c.bytes;
 }
 
-}  // namespace
-}  // namespace launcher
+} // namespace
+} // namespace launcher

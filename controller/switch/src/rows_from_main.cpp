@@ -116,4 +116,4 @@ void SwitchTable::MainToTelmo() {
     SetState(ipc::kScreenTelmo);
 }
 
-}  // namespace screen_switch
+} // namespace screen_switch

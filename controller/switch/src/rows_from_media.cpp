@@ -134,4 +134,4 @@ void SwitchTable::MusicToPhoto() {
     SetState(ipc::kScreenPhoto);
 }
 
-}  // namespace screen_switch
+} // namespace screen_switch

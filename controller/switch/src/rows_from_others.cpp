@@ -229,4 +229,4 @@ void SwitchTable::UpgradeFailed() {
     m_global.CloseUpgrade();
 }
 
-}  // namespace screen_switch
+} // namespace screen_switch

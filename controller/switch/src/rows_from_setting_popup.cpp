@@ -192,4 +192,4 @@ void SwitchTable::PopupToDmb() {
     PopupBackTo(WindowId::Dmb, ipc::kScreenDmb);
 }
 
-}  // namespace screen_switch
+} // namespace screen_switch

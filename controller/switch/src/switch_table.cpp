@@ -178,4 +178,4 @@ void SwitchTable::KeyF8() {
     m_global.Ops().SetFrameTimer(kTimerKeyF8, kKeyDelayMs);
 }
 
-}  // namespace screen_switch
+} // namespace screen_switch

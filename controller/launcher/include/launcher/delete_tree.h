@@ -12,4 +12,4 @@ namespace launcher {
 // An empty path or a bare root is refused.
 bool DeleteTree(const std::wstring& path);
 
-}  // namespace launcher
+} // namespace launcher

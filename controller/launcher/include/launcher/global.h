@@ -20,7 +20,7 @@
 namespace launcher {
 
 class Global {
-public:
+  public:
     // How long the close polls wait for a window that does not go away
     // before its process is ended.
     static constexpr uint32_t kDmbCloseLimitMs = 5000;
@@ -45,15 +45,15 @@ public:
     ipc::SettingsRecord& Record() { return m_record; }
 
     // State, all 0 at start.
-    uint8_t m_bBackToDmb = 0;      // the settings program was left towards a full-screen DMB
-    uint8_t m_bPendingHide = 0;    // the remote's navigation key raised the navigation over AV/DMB
-    int32_t m_nUserVolume = 0;     // floor of the speed-dependent volume
-    uint8_t m_bNaviStarting = 0;   // the navigation was started less than 4 s ago
-    uint8_t m_bDmbFront = 0;       // the DMB came to the foreground after its start
-    uint8_t m_bNaviFront = 0;      // the navigation reported itself in front
-    uint8_t m_bDmbWarning = 0;     // popup kind 13 is up
-    uint8_t m_bDmbByRemote = 0;    // a DMB start by the remote's DMB key is pending
-    int32_t m_nSettingReturn = 0;  // screen a closing settings program returns to
+    uint8_t m_bBackToDmb = 0;     // the settings program was left towards a full-screen DMB
+    uint8_t m_bPendingHide = 0;   // the remote's navigation key raised the navigation over AV/DMB
+    int32_t m_nUserVolume = 0;    // floor of the speed-dependent volume
+    uint8_t m_bNaviStarting = 0;  // the navigation was started less than 4 s ago
+    uint8_t m_bDmbFront = 0;      // the DMB came to the foreground after its start
+    uint8_t m_bNaviFront = 0;     // the navigation reported itself in front
+    uint8_t m_bDmbWarning = 0;    // popup kind 13 is up
+    uint8_t m_bDmbByRemote = 0;   // a DMB start by the remote's DMB key is pending
+    int32_t m_nSettingReturn = 0; // screen a closing settings program returns to
 
     // Running: the window's cached handle is not 0. Exists: a window with
     // its title is there now.
@@ -152,7 +152,7 @@ public:
     // `TRIP_WINDOW_CONTROL` (10, 1): the DMB is shown beside the navigation.
     void TripDmbBeside();
 
-private:
+  private:
     // Starts a program of the launch table and waits after a successful
     // start; false when the process could not be created.
     bool Start(const ProgramImage& program, const wchar_t* arguments = nullptr);
@@ -167,4 +167,4 @@ private:
     ipc::SettingsRecord& m_record;
 };
 
-}  // namespace launcher
+} // namespace launcher

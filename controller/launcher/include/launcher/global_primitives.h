@@ -21,7 +21,7 @@ struct FileRead {
 };
 
 class GlobalPrimitives {
-public:
+  public:
     virtual ~GlobalPrimitives() = default;
 
     // Window cache. A window "runs" while its cached handle is not 0.
@@ -106,4 +106,4 @@ public:
     virtual void Log(const std::wstring& line) = 0;
 };
 
-}  // namespace launcher
+} // namespace launcher

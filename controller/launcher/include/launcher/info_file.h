@@ -20,7 +20,7 @@ struct FirmwareVersion {
 };
 
 class InfoFile {
-public:
+  public:
     // Longest upgrade folder name accepted; a longer word is no name.
     static constexpr size_t kMaxFolderName = 259;
     // Largest file read; INFO.txt is a few short lines.
@@ -36,11 +36,11 @@ public:
     // Line 5: a decimal number of MiB.
     std::optional<int32_t> PackageMegabytes() const;
 
-private:
+  private:
     // The text of line `index` (1-based) without its line break.
     std::optional<std::string_view> Line(int index) const;
 
     std::string_view m_text;
 };
 
-}  // namespace launcher
+} // namespace launcher

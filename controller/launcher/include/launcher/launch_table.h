@@ -37,5 +37,5 @@ constexpr ProgramImage kNaviLogo{L"\\ResidentFlash\\System\\QarviFakeLogo.exe", 
 constexpr ProgramImage kNavi{L"\\SDMMC DISK\\Routima_Qarvi\\Bin\\Qarvi_DMU.exe", L"1", 1000};
 constexpr ProgramImage kTrip{L"\\SDMMC DISK\\Trip\\trip.exe", L"", 0};
 
-}  // namespace program
-}  // namespace launcher
+} // namespace program
+} // namespace launcher

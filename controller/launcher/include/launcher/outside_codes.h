@@ -12,9 +12,9 @@ constexpr uint32_t NAV_CLOSE = 1035;
 constexpr uint32_t NAV_DMB_OVER = 1036;
 constexpr uint32_t NAV_DMB_AWAY = 1037;
 constexpr uint32_t NAV_SHOW_HIDE = 1038;
-constexpr uint32_t NAV_VOLUME_LEVEL = 1069;  // int32 level 0-5
+constexpr uint32_t NAV_VOLUME_LEVEL = 1069; // int32 level 0-5
 constexpr uint32_t NAV_REDRAW = 1325;
-}  // namespace navi_command
+} // namespace navi_command
 
 // The trip program's window control, a fixed message number; wParam 10
 // DMB beside the navigation, 11 trip menu, 12 rear camera; lParam 1 on.
@@ -28,4 +28,4 @@ constexpr const wchar_t* kTripPresenceTitle = L"TRIP";
 constexpr const wchar_t* kTripMenuTitle = L"Trip";
 constexpr const wchar_t* kTripControlTitle = L"544F4C56414E4445525F54524950";
 
-}  // namespace launcher
+} // namespace launcher

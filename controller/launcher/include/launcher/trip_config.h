@@ -9,7 +9,7 @@
 namespace launcher {
 
 class TripConfig {
-public:
+  public:
     // The longest first line taken; a longer one names no file.
     static constexpr size_t kMaxLine = 259;
 
@@ -23,4 +23,4 @@ public:
     static bool IsPlainFileName(std::wstring_view name);
 };
 
-}  // namespace launcher
+} // namespace launcher

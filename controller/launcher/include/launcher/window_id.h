@@ -30,4 +30,4 @@ const wchar_t* TitleOf(WindowId id);
 // A short upper-case name for logs and test records ("MAIN", "DMB", ...).
 const char* ShortNameOf(WindowId id);
 
-}  // namespace launcher
+} // namespace launcher

@@ -14,7 +14,7 @@
 namespace screen_switch {
 
 class SwitchTable {
-public:
+  public:
     // Timers of the frame armed by the table's non-switch codes.
     static constexpr uint32_t kTimerKeyF7 = 8;
     static constexpr uint32_t kTimerKeyF8 = 10;
@@ -46,7 +46,7 @@ public:
         kSdLockedFromDmb = 21,
     };
 
-private:
+  private:
     struct Row;
     static const Row kRows[];
 
@@ -141,4 +141,4 @@ private:
     launcher::Global& m_global;
 };
 
-}  // namespace screen_switch
+} // namespace screen_switch
