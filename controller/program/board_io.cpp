@@ -1,0 +1,67 @@
+#include "board_io.h"
+
+#include "board_tables.h"
+#include "debug_log.h"
+
+#include "ce/stream_device.h"
+#include "common/io_control.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+using controller::DebugLog;
+
+namespace {
+
+constexpr DWORD kIoctlBootingDone = 0x88542EFC;
+
+}  // namespace
+
+void BoardIO::SetVolumeLevel(int level) {
+    uint32_t volume = 0;
+    if (!controller::WaveOutVolumeForLevel(level, volume))
+        return;
+    DebugLog("\n\nCONTROLLER___wave-out volume level %d (0x%08X)\n", level,
+             static_cast<unsigned>(volume));
+    // Device 0 is the unit's one wave-out device.
+    const MMRESULT result = waveOutSetVolume(reinterpret_cast<HWAVEOUT>(0), volume);
+    if (result != MMSYSERR_NOERROR)
+        DebugLog("\n\nCONTROLLER___waveOutSetVolume failed: %u\n", static_cast<unsigned>(result));
+}
+
+void BoardIO::SetBrightness(int level) {
+    if (static_cast<unsigned>(level) <= 10)
+        ::SetBrightness(level);
+}
+
+void BoardIO::SetFmtPower(bool on) { ::SetFMTPower(on ? 1 : 0); }
+
+void BoardIO::TuneFmt(double mhz) {
+    if (controller::IsFmtFrequencyInBand(mhz)) {
+        ::SetFMTPower(1);
+        ::SetFMTFrequency(mhz);
+    } else {
+        ::SetFMTPower(0);
+    }
+}
+
+void BoardIO::SetAudioSource(int source) { ::SetAudioSource(source); }
+
+void BoardIO::SetLcdPower(bool on) { ::SetLCDPower(on); }
+
+void BoardIO::BootingDone() {
+    ::SetBootingDone();
+    m_bootingDone = 1;
+    HANDLE driver = ce::StreamCreateFile(L"MAI1:", GENERIC_READ | GENERIC_WRITE,
+                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                         OPEN_ALWAYS, 0, nullptr);
+    if (driver == INVALID_HANDLE_VALUE) {
+        DebugLog("\n\nCONTROLLER___MAI1: cannot be opened, error %lu\n", GetLastError());
+        return;
+    }
+    DWORD returned = 0;
+    if (!ce::StreamDeviceIoControl(driver, kIoctlBootingDone, &m_bootingDone,
+                                   sizeof(m_bootingDone), nullptr, 0, &returned, nullptr))
+        DebugLog("\n\nCONTROLLER___MAI1: booting done refused, error %lu\n", GetLastError());
+    ce::StreamCloseHandle(driver);
+}

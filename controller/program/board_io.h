@@ -1,0 +1,21 @@
+// BoardIO: the controller's thin layer over the board library, the
+// wave-out device and the board driver "MAI1:".
+#pragma once
+
+#include "board_control.h"
+
+#include <cstdint>
+
+class BoardIO : public controller::BoardControl {
+public:
+    void SetVolumeLevel(int level) override;
+    void SetBrightness(int level) override;
+    void SetFmtPower(bool on) override;
+    void TuneFmt(double mhz) override;
+    void SetAudioSource(int source) override;
+    void SetLcdPower(bool on) override;
+    void BootingDone() override;
+
+private:
+    uint8_t m_bootingDone = 0;
+};

@@ -1,0 +1,228 @@
+// The controller starts from the device image as the unit starts it,
+// applies its settings to the board in order, answers by its window title
+// and ends when its frame is closed.
+#include "common/message_codes.h"
+#include "common/message_names.h"
+#include "common/settings_record.h"
+#include "common/storage_paths.h"
+#include "common/window_titles.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const wchar_t* const kController = L"D:\\ResidentFlash\\System\\Controller.exe";
+const wchar_t* const kBoardLog = L"\\TEMP\\board.log";
+const wchar_t* const kDebugLog = L"\\TEMP\\boot_controller.log";
+constexpr DWORD kStartLimitMs = 20000;
+
+std::string ReadText(const wchar_t* path) {
+    std::string text;
+    FILE* file = _wfopen(path, L"rb");
+    if (file == nullptr)
+        return text;
+    char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
+        text.append(buffer, got);
+    std::fclose(file);
+    return text;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool WaitFor(const std::function<bool()>& condition, DWORD limitMs) {
+    const DWORD start = GetTickCount();
+    do {
+        if (condition())
+            return true;
+        Sleep(20);
+    } while (GetTickCount() - start < limitMs);
+    return condition();
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+class BootTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // A controller left by an earlier run would answer instead.
+        if (HWND old = FindWindowW(nullptr, ipc::title::CONTROLLER)) {
+            PostMessageW(old, WM_CLOSE, 0, 0);
+            ASSERT_TRUE(WaitFor([] { return FindWindowW(nullptr, ipc::title::CONTROLLER) == nullptr; },
+                                10000));
+        }
+        DeleteFileW(storage::kConfigFile);
+        DeleteFileW((std::wstring(storage::kConfigFile) + L".tmp").c_str());
+        DeleteFileW(kBoardLog);
+        DeleteFileW(kDebugLog);
+    }
+
+    void TearDown() override {
+        if (m_process.hProcess != nullptr) {
+            if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT) {
+                if (HWND frame = FindWindowW(nullptr, ipc::title::CONTROLLER))
+                    PostMessageW(frame, WM_CLOSE, 0, 0);
+                if (WaitForSingleObject(m_process.hProcess, 10000) != WAIT_OBJECT_0)
+                    TerminateProcess(m_process.hProcess, 1);
+            }
+            CloseHandle(m_process.hThread);
+            CloseHandle(m_process.hProcess);
+        }
+    }
+
+    void StoreSettings(const ipc::SettingsRecord& record) {
+        FILE* file = _wfopen(storage::kConfigFile, L"wb");
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(std::fwrite(&record, 1, sizeof(record), file), sizeof(record));
+        std::fclose(file);
+    }
+
+    // Starts the controller as the unit does, its debug lines going to a
+    // log of this test, and waits until its frame has been created.
+    HWND StartController() {
+        SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", kDebugLog);
+        std::wstring commandLine = L"\"" + std::wstring(kController) + L"\"";
+        STARTUPINFOW si = {};
+        si.cb = sizeof(si);
+        const BOOL started = CreateProcessW(kController, &commandLine[0], nullptr, nullptr, FALSE,
+                                            0, nullptr, L"D:\\", &si, &m_process);
+        SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", nullptr);
+        if (!started) {
+            ADD_FAILURE() << "Controller.exe did not start, error " << GetLastError();
+            return nullptr;
+        }
+        HWND frame = nullptr;
+        WaitFor([&] { return (frame = FindWindowW(nullptr, ipc::title::CONTROLLER)) != nullptr; },
+                kStartLimitMs);
+        // The frame's creation ends with the booting done and the brightness
+        // applied once more.
+        WaitFor([] {
+            const std::string log = ReadText(kBoardLog);
+            const size_t done = log.find("SetBootingDone\n");
+            return done != std::string::npos &&
+                   log.find("SetBrightness", done) != std::string::npos;
+        }, kStartLimitMs);
+        return frame;
+    }
+
+    void CloseAndExpectExit(HWND frame) {
+        ASSERT_TRUE(PostMessageW(frame, WM_CLOSE, 0, 0));
+        ASSERT_EQ(WaitForSingleObject(m_process.hProcess, 10000), WAIT_OBJECT_0)
+            << "the controller ends when its frame is closed";
+        EXPECT_EQ(FindWindowW(nullptr, ipc::title::CONTROLLER), nullptr);
+    }
+
+    std::vector<std::string> BoardCalls(size_t first) {
+        std::vector<std::string> lines = Lines(ReadText(kBoardLog));
+        if (lines.size() > first)
+            lines.resize(first);
+        return lines;
+    }
+
+    PROCESS_INFORMATION m_process = {};
+};
+
+TEST_F(BootTest, StartsWithoutSettingsFileAndWritesTheDefaults) {
+    HWND frame = StartController();
+    ASSERT_NE(frame, nullptr) << "no window \"CONTROLLER\"";
+
+    wchar_t title[32] = {};
+    GetWindowTextW(frame, title, 32);
+    EXPECT_STREQ(title, L"CONTROLLER");
+    EXPECT_FALSE(IsWindowVisible(frame)) << "the controller's frame is hidden";
+
+    // Volume and brightness, then the transmitter (off) with its audio
+    // source, the settings module's transmitter, booting done, and volume
+    // and brightness again from the file written at start-up.
+    const std::vector<std::string> expected = {"SetBrightness 10", "SetFMTPower 0",
+                                               "SetAudioSource 11", "SetFMTPower 0",
+                                               "SetBootingDone", "SetBrightness 10"};
+    EXPECT_EQ(BoardCalls(expected.size()), expected);
+    const std::string debug = ReadText(kDebugLog);
+    EXPECT_EQ(Count(debug, "wave-out volume level 8"), 2u) << debug;
+
+    const std::string file = ReadText(storage::kConfigFile);
+    ASSERT_EQ(file.size(), sizeof(ipc::SettingsRecord));
+    ipc::SettingsRecord stored;
+    std::memcpy(&stored, file.data(), sizeof(stored));
+    EXPECT_EQ(stored.nSlideTime, 5000);
+    EXPECT_EQ(stored.nPhotoRotation, 0);
+    EXPECT_EQ(stored.bPhotoFileName, 1);
+    EXPECT_EQ(stored.nSystemVolume, 8);
+    EXPECT_EQ(stored.nFmtFreq, 875);
+    EXPECT_EQ(stored.nBrightSys, 10);
+    EXPECT_EQ(stored.bWarnScreen, 1);
+    EXPECT_EQ(stored.bRevguideOn, 1);
+    EXPECT_EQ(stored.nMusicVolume, 18);
+    EXPECT_EQ(stored.nDmbLayout, 1);
+    EXPECT_EQ(stored.bSdPresent, 1) << "the device image has an SD card folder";
+
+    CloseAndExpectExit(frame);
+}
+
+TEST_F(BootTest, StoredTransmitterIsTunedBeforeTheFrame) {
+    ipc::SettingsRecord record;
+    record.bFmtOn = 1;
+    record.bFmtSoundMode = 0;
+    record.nFmtFreq = 929;
+    record.nSystemVolume = 5;
+    record.nBrightSys = 6;
+    StoreSettings(record);
+
+    HWND frame = StartController();
+    ASSERT_NE(frame, nullptr) << "no window \"CONTROLLER\"";
+    const std::vector<std::string> expected = {
+        "SetBrightness 6", "SetFMTPower 1",   "SetFMTFrequency 92.9", "SetAudioSource 2",
+        "SetFMTPower 1",   "SetFMTFrequency 92.9", "SetBootingDone", "SetBrightness 6"};
+    EXPECT_EQ(BoardCalls(expected.size()), expected);
+    EXPECT_EQ(Count(ReadText(kDebugLog), "wave-out volume level 5"), 2u);
+
+    CloseAndExpectExit(frame);
+}
+
+TEST_F(BootTest, DisplayPanelCodesReachTheBoard) {
+    HWND frame = StartController();
+    ASSERT_NE(frame, nullptr) << "no window \"CONTROLLER\"";
+    const UINT guiToController = RegisterWindowMessageW(ipc::message_name::GUI_TO_CONTROLLER_MSG);
+    namespace g2c = ipc::gui_to_controller;
+    ASSERT_TRUE(PostMessageW(frame, guiToController, g2c::GUI_LCD_OFF, 0));
+    ASSERT_TRUE(PostMessageW(frame, guiToController, g2c::GUI_LCD_ON, 0));
+    ASSERT_TRUE(PostMessageW(frame, guiToController, g2c::LCD_ON_OFF, 0));
+
+    EXPECT_TRUE(WaitFor([] { return Count(ReadText(kBoardLog), "SetLCDPower") == 3; }, 10000));
+    std::vector<std::string> panel;
+    for (const std::string& line : Lines(ReadText(kBoardLog)))
+        if (line.rfind("SetLCDPower", 0) == 0)
+            panel.push_back(line);
+    EXPECT_EQ(panel, (std::vector<std::string>{"SetLCDPower 0", "SetLCDPower 1", "SetLCDPower 0"}));
+    EXPECT_NE(ReadText(kDebugLog).find("CONTROLLER___receive LCD_ON_OFF"), std::string::npos);
+
+    CloseAndExpectExit(frame);
+}
+
+}  // namespace
