@@ -20,7 +20,7 @@ size_t BoundedLength(const wchar_t* text, size_t units) {
     return static_cast<size_t>(std::find(text, text + units, L'\0') - text);
 }
 
-}  // namespace
+} // namespace
 
 void SetPayloadLogSink(PayloadLogSink sink) {
     g_logSink = sink != nullptr ? sink : PrintLine;
@@ -28,8 +28,8 @@ void SetPayloadLogSink(PayloadLogSink sink) {
 
 void LogRefusedPayload(uint32_t code, uint32_t cbData, uint32_t needed) {
     char line[128];
-    std::snprintf(line, sizeof(line),
-                  "\n\nPAYLOAD___refused code %u: %u bytes, %u needed\n", code, cbData, needed);
+    std::snprintf(line, sizeof(line), "\n\nPAYLOAD___refused code %u: %u bytes, %u needed\n", code,
+                  cbData, needed);
     g_logSink(line);
 }
 
@@ -73,4 +73,4 @@ SubtitlePayload MakeSubtitle(const std::wstring& text) {
     return payload;
 }
 
-}  // namespace ipc
+} // namespace ipc

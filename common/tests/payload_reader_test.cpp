@@ -13,10 +13,12 @@
 namespace {
 
 std::vector<std::string> g_logged;
-void RecordLine(const char* line) { g_logged.emplace_back(line); }
+void RecordLine(const char* line) {
+    g_logged.emplace_back(line);
+}
 
 class PayloadReaderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         g_logged.clear();
         ipc::SetPayloadLogSink(RecordLine);
@@ -74,10 +76,8 @@ TEST_F(PayloadReaderTest, FixedRecordNeedsItsWholeSize) {
         uint32_t cbData;
         bool accepted;
     } cases[] = {
-        {"exact", block.data(), 204, true},
-        {"longer", block.data(), 300, true},
-        {"one short", block.data(), 203, false},
-        {"empty", block.data(), 0, false},
+        {"exact", block.data(), 204, true},      {"longer", block.data(), 300, true},
+        {"one short", block.data(), 203, false}, {"empty", block.data(), 0, false},
         {"missing data", nullptr, 204, false},
     };
     for (const Case& c : cases) {
@@ -140,10 +140,10 @@ TEST(ChannelTest, ChannelsAreTellableFromCodes) {
     struct Case {
         uintptr_t wParam;
         bool channel;
-    } cases[] = {{0, true}, {1, true}, {5, true}, {6, true}, {2, false},
+    } cases[] = {{0, true},  {1, true},  {5, true},   {6, true},   {2, false},
                  {3, false}, {4, false}, {33, false}, {82, false}, {258, false}};
     for (const Case& c : cases)
         EXPECT_EQ(ipc::channel::IsChannel(c.wParam), c.channel) << "wParam " << c.wParam;
 }
 
-}  // namespace
+} // namespace

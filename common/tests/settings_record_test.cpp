@@ -30,4 +30,4 @@ TEST(SettingsRecordTest, DefaultIsTheDocumentedImage) {
     EXPECT_EQ(record.nDmbLayout, ipc::kDmbLayoutFull);
 }
 
-}  // namespace
+} // namespace

@@ -15,7 +15,7 @@ namespace {
 
 constexpr DWORD kIoctlBootingDone = 0x88542EFC;
 
-}  // namespace
+} // namespace
 
 void BoardIO::SetVolumeLevel(int level) {
     uint32_t volume = 0;
@@ -34,7 +34,9 @@ void BoardIO::SetBrightness(int level) {
         ::SetBrightness(level);
 }
 
-void BoardIO::SetFmtPower(bool on) { ::SetFMTPower(on ? 1 : 0); }
+void BoardIO::SetFmtPower(bool on) {
+    ::SetFMTPower(on ? 1 : 0);
+}
 
 void BoardIO::TuneFmt(double mhz) {
     if (controller::IsFmtFrequencyInBand(mhz)) {
@@ -45,23 +47,27 @@ void BoardIO::TuneFmt(double mhz) {
     }
 }
 
-void BoardIO::SetAudioSource(int source) { ::SetAudioSource(source); }
+void BoardIO::SetAudioSource(int source) {
+    ::SetAudioSource(source);
+}
 
-void BoardIO::SetLcdPower(bool on) { ::SetLCDPower(on); }
+void BoardIO::SetLcdPower(bool on) {
+    ::SetLCDPower(on);
+}
 
 void BoardIO::BootingDone() {
     ::SetBootingDone();
     m_bootingDone = 1;
-    HANDLE driver = ce::StreamCreateFile(L"MAI1:", GENERIC_READ | GENERIC_WRITE,
-                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                         OPEN_ALWAYS, 0, nullptr);
+    HANDLE driver =
+        ce::StreamCreateFile(L"MAI1:", GENERIC_READ | GENERIC_WRITE,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, 0, nullptr);
     if (driver == INVALID_HANDLE_VALUE) {
         DebugLog("\n\nCONTROLLER___MAI1: cannot be opened, error %lu\n", GetLastError());
         return;
     }
     DWORD returned = 0;
-    if (!ce::StreamDeviceIoControl(driver, kIoctlBootingDone, &m_bootingDone,
-                                   sizeof(m_bootingDone), nullptr, 0, &returned, nullptr))
+    if (!ce::StreamDeviceIoControl(driver, kIoctlBootingDone, &m_bootingDone, sizeof(m_bootingDone),
+                                   nullptr, 0, &returned, nullptr))
         DebugLog("\n\nCONTROLLER___MAI1: booting done refused, error %lu\n", GetLastError());
     ce::StreamCloseHandle(driver);
 }

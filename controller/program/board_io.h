@@ -7,7 +7,7 @@
 #include <cstdint>
 
 class BoardIO : public controller::BoardControl {
-public:
+  public:
     void SetVolumeLevel(int level) override;
     void SetBrightness(int level) override;
     void SetFmtPower(bool on) override;
@@ -16,6 +16,6 @@ public:
     void SetLcdPower(bool on) override;
     void BootingDone() override;
 
-private:
+  private:
     uint8_t m_bootingDone = 0;
 };

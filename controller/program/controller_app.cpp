@@ -8,7 +8,7 @@ namespace {
 
 constexpr UINT IDR_MAINFRAME = 128;
 
-}  // namespace
+} // namespace
 
 CControllerApp theApp;
 

@@ -5,6 +5,6 @@
 #include <afxwin.h>
 
 class CControllerApp : public CWinApp {
-public:
+  public:
     BOOL InitInstance() override;
 };

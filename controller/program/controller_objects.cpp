@@ -16,7 +16,7 @@ UINT Register(const wchar_t* name) {
     return id;
 }
 
-}  // namespace
+} // namespace
 
 ControllerObjects& Controller() {
     static ControllerObjects objects;

@@ -30,7 +30,7 @@ namespace {
 
 constexpr UINT kDeviceChangeCode = 9033;
 
-}  // namespace
+} // namespace
 
 CMainFrame::CMainFrame()
     : m_objects(Controller()),
@@ -39,9 +39,8 @@ CMainFrame::CMainFrame()
       }) {
     s_msgDeviceBroadcast = m_objects.msgDeviceBroadcast;
     m_dispatch.SetGuiToControllerMessage(m_objects.msgGuiToController);
-    m_dispatch.SetSwitchStep([this](WPARAM code, LPARAM argument) {
-        OnGuiToController(code, argument);
-    });
+    m_dispatch.SetSwitchStep(
+        [this](WPARAM code, LPARAM argument) { OnGuiToController(code, argument); });
     // A factory program left from a factory-mode run is removed; the path is
     // relative to the root, as on the unit.
     DeleteFileW(L"ResidentFlash\\System\\Factory_OK.exe");
@@ -56,7 +55,9 @@ CMainFrame::~CMainFrame() {
     DebugLog("\n Controller CMainFrame::~CMainFrame() \n");
 }
 
-BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) { return CFrameWnd::PreCreateWindow(cs); }
+BOOL CMainFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    return CFrameWnd::PreCreateWindow(cs);
+}
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
     return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);

@@ -12,14 +12,14 @@ struct ControllerObjects;
 class CMainFrame : public CFrameWnd {
     DECLARE_DYNCREATE(CMainFrame)
 
-public:
+  public:
     CMainFrame();
     ~CMainFrame() override;
 
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
-protected:
+  protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -29,7 +29,7 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
-private:
+  private:
     // The codes of the switch step that are not screen switches.
     void OnGuiToController(WPARAM code, LPARAM argument);
     void OnScreenSaverTimer();

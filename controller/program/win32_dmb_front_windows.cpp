@@ -4,9 +4,13 @@
 
 // The DMB window as it is now: a cached handle of a window that went away
 // and no window at all come to the same.
-HWND Win32DmbFrontWindows::CachedDmbWindow() { return FindWindowW(nullptr, ipc::title::DMB); }
+HWND Win32DmbFrontWindows::CachedDmbWindow() {
+    return FindWindowW(nullptr, ipc::title::DMB);
+}
 
-bool Win32DmbFrontWindows::IsWindowAlive(HWND window) { return IsWindow(window) != FALSE; }
+bool Win32DmbFrontWindows::IsWindowAlive(HWND window) {
+    return IsWindow(window) != FALSE;
+}
 
 void Win32DmbFrontWindows::BringToFront(HWND window) {
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
@@ -16,8 +20,14 @@ void Win32DmbFrontWindows::BringToFront(HWND window) {
     SetFocus(window);
 }
 
-void Win32DmbFrontWindows::Show(HWND window) { ShowWindow(window, SW_SHOW); }
+void Win32DmbFrontWindows::Show(HWND window) {
+    ShowWindow(window, SW_SHOW);
+}
 
-void Win32DmbFrontWindows::SetForeground(HWND window) { SetForegroundWindow(window); }
+void Win32DmbFrontWindows::SetForeground(HWND window) {
+    SetForegroundWindow(window);
+}
 
-bool Win32DmbFrontWindows::IsForeground(HWND window) { return GetForegroundWindow() == window; }
+bool Win32DmbFrontWindows::IsForeground(HWND window) {
+    return GetForegroundWindow() == window;
+}

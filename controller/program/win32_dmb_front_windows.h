@@ -4,7 +4,7 @@
 #include "dmb_front.h"
 
 class Win32DmbFrontWindows : public controller::DmbFrontWindows {
-public:
+  public:
     HWND CachedDmbWindow() override;
     bool IsWindowAlive(HWND window) override;
     void BringToFront(HWND window) override;

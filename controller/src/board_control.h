@@ -6,7 +6,7 @@
 namespace controller {
 
 class BoardControl {
-public:
+  public:
     virtual ~BoardControl() = default;
 
     // Wave-out volume of a level 0-10; another level changes nothing.
@@ -22,4 +22,4 @@ public:
     virtual void BootingDone() = 0;
 };
 
-}  // namespace controller
+} // namespace controller

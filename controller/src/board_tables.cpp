@@ -39,8 +39,12 @@ int AudioSourceFor(AudioPath path, bool fmtOn, uint8_t soundMode) {
     return 3;
 }
 
-bool IsFmtFrequencyInBand(double mhz) { return mhz >= 87.5 && mhz <= 108.0; }
+bool IsFmtFrequencyInBand(double mhz) {
+    return mhz >= 87.5 && mhz <= 108.0;
+}
 
-double FmtFrequencyMhz(int32_t tenthsOfMhz) { return tenthsOfMhz * 0.1; }
+double FmtFrequencyMhz(int32_t tenthsOfMhz) {
+    return tenthsOfMhz * 0.1;
+}
 
-}  // namespace controller
+} // namespace controller

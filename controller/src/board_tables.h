@@ -12,12 +12,12 @@ bool WaveOutVolumeForLevel(int level, uint32_t& volume);
 
 // The paths that choose an audio source from the FM transmitter state.
 enum class AudioPath {
-    kStartup,         // the controller coming up
-    kFmtMode,         // the FM transmitter switched on or off
-    kFmtSoundMode,    // the FM transmitter's sound mode changed
-    kTelmoOn,         // the AV input routed
-    kTelmoOff,        // the AV input left
-    kSoundReset,      // sound reset and factory reset
+    kStartup,      // the controller coming up
+    kFmtMode,      // the FM transmitter switched on or off
+    kFmtSoundMode, // the FM transmitter's sound mode changed
+    kTelmoOn,      // the AV input routed
+    kTelmoOff,     // the AV input left
+    kSoundReset,   // sound reset and factory reset
 };
 
 // The source code SetAudioSource gets on that path. Any non-zero sound
@@ -30,4 +30,4 @@ bool IsFmtFrequencyInBand(double mhz);
 // nFmtFreq in 0.1 MHz as MHz.
 double FmtFrequencyMhz(int32_t tenthsOfMhz);
 
-}  // namespace controller
+} // namespace controller

@@ -15,4 +15,4 @@ int BrightnessLevel(const ipc::SettingsRecord& record, int hour) {
     return IsDaytime(record, hour) ? record.nDayBright : record.nNightBright;
 }
 
-}  // namespace controller
+} // namespace controller

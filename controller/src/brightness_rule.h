@@ -14,4 +14,4 @@ bool IsDaytime(const ipc::SettingsRecord& record, int hour);
 // wrapper then refuses.
 int BrightnessLevel(const ipc::SettingsRecord& record, int hour);
 
-}  // namespace controller
+} // namespace controller

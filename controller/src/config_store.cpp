@@ -13,7 +13,9 @@ namespace {
 
 constexpr size_t kRecordSize = sizeof(ipc::SettingsRecord);
 
-bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+bool InRange(int32_t value, int32_t low, int32_t high) {
+    return value >= low && value <= high;
+}
 
 bool IsFmFrequency(int32_t value) {
     static const int32_t kFrequencies[] = {875, 899, 929, 989, 1049, 1080};
@@ -23,7 +25,7 @@ bool IsFmFrequency(int32_t value) {
     return false;
 }
 
-}  // namespace
+} // namespace
 
 ConfigStore::ConfigStore(ipc::SettingsRecord& record, std::wstring path)
     : m_record(record), m_path(std::move(path)) {}
@@ -111,4 +113,4 @@ bool ConfigStore::Load(ResetGroups groupsIfMissing, bool validate) {
     return false;
 }
 
-}  // namespace controller
+} // namespace controller

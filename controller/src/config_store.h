@@ -12,9 +12,8 @@
 namespace controller {
 
 class ConfigStore {
-public:
-    explicit ConfigStore(ipc::SettingsRecord& record,
-                         std::wstring path = storage::kConfigFile);
+  public:
+    explicit ConfigStore(ipc::SettingsRecord& record, std::wstring path = storage::kConfigFile);
 
     // Reads the file straight into the live record. True only when the
     // file holds exactly one record; a shorter or longer file counts as
@@ -40,9 +39,9 @@ public:
     ipc::SettingsRecord& Record() { return m_record; }
     const std::wstring& Path() const { return m_path; }
 
-private:
+  private:
     ipc::SettingsRecord& m_record;
     std::wstring m_path;
 };
 
-}  // namespace controller
+} // namespace controller

@@ -8,4 +8,4 @@ void LogMissingHook(const char* name) {
     DebugLog("\n\nCONTROLLER___%s: not part of this build\n", name);
 }
 
-}  // namespace controller
+} // namespace controller

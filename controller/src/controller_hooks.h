@@ -50,4 +50,4 @@ void RunHook(const Hook& hook, const char* name, Args... args) {
         LogMissingHook(name);
 }
 
-}  // namespace controller
+} // namespace controller

@@ -8,9 +8,9 @@
 namespace controller {
 
 class ControllerModule {
-public:
+  public:
     virtual ~ControllerModule() = default;
     virtual void Handle(UINT message, WPARAM wParam, LPARAM lParam) = 0;
 };
 
-}  // namespace controller
+} // namespace controller

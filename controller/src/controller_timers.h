@@ -5,14 +5,14 @@
 
 namespace controller {
 
-constexpr UINT_PTR TID_BRIGHTNESS = 1;         // repeating: apply the brightness rule
-constexpr UINT_PTR TID_SCREENSAVER = 2;        // once per arming: start the screen saver
-constexpr UINT_PTR TID_REVGUIDE_CLOSE = 3;     // close the parking guide lines
-constexpr UINT_PTR TID_REMOTE_KEY_FIRST = 5;   // 5-13 and 15: delayed remote-key actions
+constexpr UINT_PTR TID_BRIGHTNESS = 1;       // repeating: apply the brightness rule
+constexpr UINT_PTR TID_SCREENSAVER = 2;      // once per arming: start the screen saver
+constexpr UINT_PTR TID_REVGUIDE_CLOSE = 3;   // close the parking guide lines
+constexpr UINT_PTR TID_REMOTE_KEY_FIRST = 5; // 5-13 and 15: delayed remote-key actions
 constexpr UINT_PTR TID_REMOTE_KEY_LAST = 13;
-constexpr UINT_PTR TID_REMOTE_KEY_F7 = 8;      // armed by GUI_KEY_F7
-constexpr UINT_PTR TID_REMOTE_KEY_F8 = 10;     // armed by GUI_KEY_F8
-constexpr UINT_PTR TID_REMOTE_SEARCHING = 14;  // the navigation's pending voice request
+constexpr UINT_PTR TID_REMOTE_KEY_F7 = 8;     // armed by GUI_KEY_F7
+constexpr UINT_PTR TID_REMOTE_KEY_F8 = 10;    // armed by GUI_KEY_F8
+constexpr UINT_PTR TID_REMOTE_SEARCHING = 14; // the navigation's pending voice request
 constexpr UINT_PTR TID_REMOTE_KEY_EXTRA = 15;
 constexpr UINT_PTR TID_POPUP_ANSWER = 16;      // answer the popup with its default button
 constexpr UINT_PTR TID_TRAVIQ_RESTART = 18;    // start the traffic shell again
@@ -27,4 +27,4 @@ inline bool IsRemoteKeyTimer(UINT_PTR id) {
     return (id >= TID_REMOTE_KEY_FIRST && id <= TID_REMOTE_KEY_LAST) || id == TID_REMOTE_KEY_EXTRA;
 }
 
-}  // namespace controller
+} // namespace controller

@@ -16,4 +16,4 @@ void DebugLog(const char* format, ...) {
     NKDbgPrintfW(L"%hs", line);
 }
 
-}  // namespace controller
+} // namespace controller

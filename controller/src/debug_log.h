@@ -6,4 +6,4 @@ namespace controller {
 
 void DebugLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-}  // namespace controller
+} // namespace controller

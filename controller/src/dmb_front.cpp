@@ -19,4 +19,4 @@ DmbFrontResult BringDmbToFront(DmbFrontWindows& windows, int maxRounds) {
     return DmbFrontResult::kGaveUp;
 }
 
-}  // namespace controller
+} // namespace controller

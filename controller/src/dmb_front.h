@@ -10,7 +10,7 @@ namespace controller {
 
 // The window operations the loop needs; the frame gives the real ones.
 class DmbFrontWindows {
-public:
+  public:
     virtual ~DmbFrontWindows() = default;
     virtual HWND CachedDmbWindow() = 0;
     virtual bool IsWindowAlive(HWND window) = 0;
@@ -26,11 +26,11 @@ public:
 constexpr int kDmbFrontMaxRounds = 10;
 
 enum class DmbFrontResult {
-    kGone,        // no DMB window (any more): nothing further happens
-    kInFront,     // the DMB window is the foreground window
-    kGaveUp,      // still not in front after the last attempt
+    kGone,    // no DMB window (any more): nothing further happens
+    kInFront, // the DMB window is the foreground window
+    kGaveUp,  // still not in front after the last attempt
 };
 
 DmbFrontResult BringDmbToFront(DmbFrontWindows& windows, int maxRounds = kDmbFrontMaxRounds);
 
-}  // namespace controller
+} // namespace controller

@@ -24,4 +24,4 @@ LRESULT FrameDispatch::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) cons
     return m_default(message, wParam, lParam);
 }
 
-}  // namespace controller
+} // namespace controller

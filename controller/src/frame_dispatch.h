@@ -16,7 +16,7 @@
 namespace controller {
 
 class FrameDispatch {
-public:
+  public:
     using ClickSoundHandler = std::function<void(UINT message, WPARAM, LPARAM)>;
     using SwitchStep = std::function<void(WPARAM code, LPARAM argument)>;
     using DefaultHandling = std::function<LRESULT(UINT message, WPARAM, LPARAM)>;
@@ -29,7 +29,7 @@ public:
 
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam) const;
 
-private:
+  private:
     const ModuleChain& m_chain;
     DefaultHandling m_default;
     ClickSoundHandler m_clickSound;
@@ -37,4 +37,4 @@ private:
     UINT m_guiToController = 0;
 };
 
-}  // namespace controller
+} // namespace controller

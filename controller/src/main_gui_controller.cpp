@@ -56,4 +56,4 @@ void MainGUIController::OpenUpgradeQuestion() {
     RunHook(m_hooks.setUpgradeOrigin, "popup module", 0);
 }
 
-}  // namespace controller
+} // namespace controller

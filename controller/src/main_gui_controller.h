@@ -13,7 +13,7 @@
 namespace controller {
 
 class MainGUIController : public ControllerModule {
-public:
+  public:
     using PostToSelf = std::function<void(uint32_t code)>;
 
     MainGUIController(ipc::SettingsRecord& record, const ControllerHooks& hooks)
@@ -26,7 +26,7 @@ public:
 
     void Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-private:
+  private:
     void OpenStartScreen();
     void OpenUpgradeQuestion();
 
@@ -37,4 +37,4 @@ private:
     UINT m_guiToController = 0;
 };
 
-}  // namespace controller
+} // namespace controller

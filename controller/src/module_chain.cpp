@@ -22,4 +22,4 @@ void ModuleChain::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) const {
     }
 }
 
-}  // namespace controller
+} // namespace controller

@@ -11,23 +11,23 @@
 namespace controller {
 
 enum class ModuleSlot : size_t {
-    kNavi,       // navigation link: only the navigation's broadcast message
-    kMainGui,    // main menu
+    kNavi,    // navigation link: only the navigation's broadcast message
+    kMainGui, // main menu
     kPhoto,
     kSetting,
     kMusic,
     kMovie,
     kPopup,
-    kTelmo,      // AV input
+    kTelmo, // AV input
     kRearCam,
     kDmb,
-    kRemote,     // remote keys
+    kRemote, // remote keys
     kTrip,
     kCount,
 };
 
 class ModuleChain {
-public:
+  public:
     // The navigation slot sees only messages with this id ("KVL_MSG_BROADCAST").
     void SetNaviMessage(UINT id) { m_naviMessage = id; }
     void Install(ModuleSlot slot, ControllerModule* module);
@@ -36,9 +36,9 @@ public:
     // Every installed module, in slot order, gets the message.
     void Dispatch(UINT message, WPARAM wParam, LPARAM lParam) const;
 
-private:
+  private:
     std::array<ControllerModule*, static_cast<size_t>(ModuleSlot::kCount)> m_modules = {};
     UINT m_naviMessage = 0;
 };
 
-}  // namespace controller
+} // namespace controller

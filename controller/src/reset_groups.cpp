@@ -52,7 +52,7 @@ void ResetPhoto(ipc::SettingsRecord& r) {
     r.bPhotoFileName = 1;
 }
 
-}  // namespace
+} // namespace
 
 void ApplyResetGroups(ipc::SettingsRecord& record, ResetGroups groups) {
     if (groups & kResetSound)
@@ -67,4 +67,4 @@ void ApplyResetGroups(ipc::SettingsRecord& record, ResetGroups groups) {
         ResetPhoto(record);
 }
 
-}  // namespace controller
+} // namespace controller

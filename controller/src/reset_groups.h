@@ -24,4 +24,4 @@ constexpr ResetGroups kResetAll = kResetAllButPhoto | kResetPhoto;
 
 void ApplyResetGroups(ipc::SettingsRecord& record, ResetGroups groups);
 
-}  // namespace controller
+} // namespace controller

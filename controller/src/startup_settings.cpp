@@ -53,4 +53,4 @@ void LoadAndApplyOnCreate(ConfigStore& store, BoardControl& board, StorageProbe&
     record.nSdUsedPercent = storage.SdUsedPercent();
 }
 
-}  // namespace controller
+} // namespace controller

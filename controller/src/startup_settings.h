@@ -27,7 +27,6 @@ void LoadAndApplyAtStartup(ConfigStore& store, BoardControl& board, StorageProbe
 // When the frame is created: read the file again (no validation), or reset
 // all but the photo group and write it; then volume, brightness and the
 // storage presence.
-void LoadAndApplyOnCreate(ConfigStore& store, BoardControl& board, StorageProbe& storage,
-                          int hour);
+void LoadAndApplyOnCreate(ConfigStore& store, BoardControl& board, StorageProbe& storage, int hour);
 
-}  // namespace controller
+} // namespace controller

@@ -19,7 +19,7 @@ bool Exists(const std::wstring& root) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int32_t SdUsagePercent(uint64_t totalBytes, uint64_t totalFreeBytes) {
     const uint64_t totalMb = totalBytes / 1000000;
@@ -32,9 +32,13 @@ int32_t SdUsagePercent(uint64_t totalBytes, uint64_t totalFreeBytes) {
 StorageProbe::StorageProbe(std::wstring sdRoot, std::wstring usbRoot)
     : m_sdRoot(std::move(sdRoot)), m_usbRoot(std::move(usbRoot)) {}
 
-bool StorageProbe::IsSdPresent() const { return Exists(m_sdRoot); }
+bool StorageProbe::IsSdPresent() const {
+    return Exists(m_sdRoot);
+}
 
-bool StorageProbe::IsUsbPresent() const { return Exists(m_usbRoot); }
+bool StorageProbe::IsUsbPresent() const {
+    return Exists(m_usbRoot);
+}
 
 bool StorageProbe::IsSdLocked() const {
     const std::wstring probe = m_sdRoot + L"\\CheckUSBLock";
@@ -71,4 +75,4 @@ int32_t StorageProbe::SdUsedPercent() {
     return percent;
 }
 
-}  // namespace controller
+} // namespace controller

@@ -14,7 +14,7 @@ namespace controller {
 int32_t SdUsagePercent(uint64_t totalBytes, uint64_t totalFreeBytes);
 
 class StorageProbe {
-public:
+  public:
     explicit StorageProbe(std::wstring sdRoot = storage::kSdRoot,
                           std::wstring usbRoot = storage::kUsbRoot);
 
@@ -25,7 +25,7 @@ public:
     // Measures the card; 0 when it is absent or cannot be measured.
     int32_t SdUsedPercent();
 
-private:
+  private:
     bool MeasureSd();
 
     std::wstring m_sdRoot;
@@ -36,4 +36,4 @@ private:
     uint64_t m_totalFree = 0;
 };
 
-}  // namespace controller
+} // namespace controller

@@ -53,8 +53,7 @@ TEST(BoardTablesTest, FmBandEdgesFromStoredFrequency) {
         bool inBand;
     } cases[] = {{874, false}, {875, true}, {929, true}, {1080, true}, {1081, false}, {0, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(controller::IsFmtFrequencyInBand(controller::FmtFrequencyMhz(c.stored)),
-                  c.inBand)
+        EXPECT_EQ(controller::IsFmtFrequencyInBand(controller::FmtFrequencyMhz(c.stored)), c.inBand)
             << "nFmtFreq " << c.stored;
 }
 
@@ -92,4 +91,4 @@ TEST(StorageProbeTest, UsagePercentInMegabytes) {
     EXPECT_EQ(controller::SdUsagePercent(3000000, 2999999), 0);
 }
 
-}  // namespace
+} // namespace

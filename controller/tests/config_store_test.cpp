@@ -17,7 +17,7 @@ namespace {
 
 // A folder of its own under \TEMP of the device image for each test.
 class ConfigStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         m_dir = L"\\TEMP\\config_store_" + std::to_wstring(GetCurrentProcessId()) + L"_" +
@@ -91,7 +91,9 @@ TEST_F(ConfigStoreTest, ReadTakesOnlyAnExactRecord) {
         const char* name;
         size_t size;
         bool accepted;
-    } cases[] = {{"exact", 204, true}, {"short", 100, false}, {"oversized", 300, false},
+    } cases[] = {{"exact", 204, true},
+                 {"short", 100, false},
+                 {"oversized", 300, false},
                  {"empty", 0, false}};
     for (const Case& c : cases) {
         std::vector<unsigned char> bytes = image;
@@ -128,7 +130,9 @@ TEST_F(ConfigStoreTest, ValidationRepairsEachInvalidField) {
         Getter get;
         int32_t expected;
     };
-#define FIELD(f, v) [](ipc::SettingsRecord& r) { r.f = v; }, [](const ipc::SettingsRecord& r) { return static_cast<int32_t>(r.f); }
+#define FIELD(f, v)                                                                                \
+    [](ipc::SettingsRecord& r) { r.f = v; },                                                       \
+        [](const ipc::SettingsRecord& r) { return static_cast<int32_t>(r.f); }
     const Case cases[] = {
         {"nBrightSys 11", FIELD(nBrightSys, 11), 10},
         {"nBrightSys -1", FIELD(nBrightSys, -1), 10},
@@ -169,7 +173,7 @@ TEST_F(ConfigStoreTest, ValidationRepairsEachInvalidField) {
 #undef FIELD
     for (const Case& c : cases) {
         ipc::SettingsRecord record;
-        record.nFmtFreq = 875;  // the default image's 0 is not a valid frequency
+        record.nFmtFreq = 875; // the default image's 0 is not a valid frequency
         c.set(record);
         controller::ConfigStore store(record, m_path);
         store.Validate();
@@ -195,7 +199,7 @@ TEST_F(ConfigStoreTest, LoadValidatesAGoodFile) {
 TEST_F(ConfigStoreTest, LoadWritesDefaultsBackForABadFile) {
     struct Case {
         const char* name;
-        size_t size;  // SIZE_MAX: no file
+        size_t size; // SIZE_MAX: no file
     } cases[] = {{"missing", SIZE_MAX}, {"short", 100}, {"oversized", 300}};
     for (const Case& c : cases) {
         DeleteFileW(m_path.c_str());
@@ -233,4 +237,4 @@ TEST_F(ConfigStoreTest, FailedWriteIsReported) {
     EXPECT_FALSE(Exists(m_path + L".tmp")) << "the temporary file is removed after a failure";
 }
 
-}  // namespace
+} // namespace

@@ -18,13 +18,13 @@ constexpr UINT kNaviBroadcast = 0xC200;
 std::vector<std::string> g_trace;
 
 class RecordingModule : public controller::ControllerModule {
-public:
+  public:
     explicit RecordingModule(std::string name) : m_name(std::move(name)) {}
     void Handle(UINT message, WPARAM wParam, LPARAM) override {
         g_trace.push_back(m_name + " " + std::to_string(message) + "/" + std::to_string(wParam));
     }
 
-private:
+  private:
     std::string m_name;
 };
 
@@ -38,8 +38,8 @@ struct Fixture {
               g_trace.push_back("default " + std::to_string(message));
               return 77;
           }) {
-        const char* names[] = {"navi",  "main", "photo", "setting", "music",  "movie",
-                               "popup", "telmo", "rearcam", "dmb",  "remote", "trip"};
+        const char* names[] = {"navi",  "main",  "photo",   "setting", "music",  "movie",
+                               "popup", "telmo", "rearcam", "dmb",     "remote", "trip"};
         modules.reserve(12);
         for (const char* name : names)
             modules.emplace_back(name);
@@ -47,9 +47,8 @@ struct Fixture {
             chain.Install(static_cast<controller::ModuleSlot>(i), &modules[i]);
         chain.SetNaviMessage(kNaviBroadcast);
         dispatch.SetGuiToControllerMessage(kGuiToController);
-        dispatch.SetSwitchStep([](WPARAM code, LPARAM) {
-            g_trace.push_back("switch " + std::to_string(code));
-        });
+        dispatch.SetSwitchStep(
+            [](WPARAM code, LPARAM) { g_trace.push_back("switch " + std::to_string(code)); });
         dispatch.SetClickSoundHandler([](UINT message, WPARAM, LPARAM) {
             g_trace.push_back("click " + std::to_string(message));
         });
@@ -144,10 +143,10 @@ TEST(FrameDispatchTest, NestedDispatchFromAModule) {
 }
 
 class FakeDmbWindows : public controller::DmbFrontWindows {
-public:
+  public:
     HWND window = reinterpret_cast<HWND>(0x1234);
     bool alive = true;
-    int frontAfterRounds = 1000;  // never
+    int frontAfterRounds = 1000; // never
     int vanishAfterRounds = 1000;
     int rounds = 0;
 
@@ -189,4 +188,4 @@ TEST(DmbFrontTest, GivesUpAfterTheBound) {
     EXPECT_EQ(windows.rounds, controller::kDmbFrontMaxRounds);
 }
 
-}  // namespace
+} // namespace

@@ -75,7 +75,7 @@ TEST(MainGUIControllerTest, UpgradeQuestionFromTheMainMenu) {
 TEST(MainGUIControllerTest, OtherMessagesAreIgnored) {
     Fixture f;
     f.record.nStartMenu = 3;
-    f.module.Handle(kGuiToController + 1, 31, 0);  // another message with the same wParam
+    f.module.Handle(kGuiToController + 1, 31, 0); // another message with the same wParam
     f.module.Handle(kGuiToController, 8, 0);
     f.module.Handle(WM_TIMER, 31, 0);
     EXPECT_TRUE(f.posted.empty());
@@ -94,4 +94,4 @@ TEST(MainGUIControllerTest, WorksWithoutTheLauncher) {
     EXPECT_EQ(record.nCurrentScreen, 6);
 }
 
-}  // namespace
+} // namespace

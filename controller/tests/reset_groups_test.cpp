@@ -22,16 +22,39 @@ struct GroupCase {
 
 const std::vector<GroupCase>& Groups() {
     static const std::vector<GroupCase> groups = {
-        {"sound", controller::kResetSound,
-         {{78, 1, 0}, {79, 1, 0}, {80, 4, 8}, {84, 1, 0}, {85, 1, 0}, {86, 1, 0},
-          {88, 4, 18}, {92, 4, 18}, {96, 4, 18}, {101, 1, 1}}},
+        {"sound",
+         controller::kResetSound,
+         {{78, 1, 0},
+          {79, 1, 0},
+          {80, 4, 8},
+          {84, 1, 0},
+          {85, 1, 0},
+          {86, 1, 0},
+          {88, 4, 18},
+          {92, 4, 18},
+          {96, 4, 18},
+          {101, 1, 1}}},
         {"FM transmitter", controller::kResetFmTransmitter, {{0, 1, 0}, {1, 1, 0}, {8, 4, 875}}},
-        {"brightness", controller::kResetBrightness,
-         {{28, 1, 0}, {32, 4, 10}, {36, 4, 10}, {40, 4, 5}, {44, 4, 8}, {48, 4, 7},
-          {52, 4, 0}, {56, 4, 0}}},
-        {"screen", controller::kResetScreen,
-         {{78, 1, 0}, {112, 4, 0}, {116, 1, 0}, {117, 1, 0}, {118, 1, 1}, {119, 1, 0},
-          {120, 4, 0}, {128, 1, 1}}},
+        {"brightness",
+         controller::kResetBrightness,
+         {{28, 1, 0},
+          {32, 4, 10},
+          {36, 4, 10},
+          {40, 4, 5},
+          {44, 4, 8},
+          {48, 4, 7},
+          {52, 4, 0},
+          {56, 4, 0}}},
+        {"screen",
+         controller::kResetScreen,
+         {{78, 1, 0},
+          {112, 4, 0},
+          {116, 1, 0},
+          {117, 1, 0},
+          {118, 1, 1},
+          {119, 1, 0},
+          {120, 4, 0},
+          {128, 1, 1}}},
         {"photo", controller::kResetPhoto, {{68, 4, 5000}, {72, 4, 0}, {76, 1, 1}}},
     };
     return groups;
@@ -77,4 +100,4 @@ TEST(ResetGroupsTest, CombinedGroupsSetTheUnionOfFields) {
     ExpectImage(record, expected, "all but photo");
 }
 
-}  // namespace
+} // namespace

@@ -13,7 +13,7 @@
 namespace {
 
 class RecordingBoard : public controller::BoardControl {
-public:
+  public:
     std::vector<std::string> calls;
 
     void SetVolumeLevel(int level) override { Add("volume " + std::to_string(level)); }
@@ -28,12 +28,12 @@ public:
     void SetLcdPower(bool on) override { Add(on ? "lcd 1" : "lcd 0"); }
     void BootingDone() override { Add("booting done"); }
 
-private:
+  private:
     void Add(const std::string& call) { calls.push_back(call); }
 };
 
 class StartupSettingsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_dir = L"\\TEMP\\startup_settings_" + std::to_wstring(GetCurrentProcessId());
         CreateDirectoryW(m_dir.c_str(), nullptr);
@@ -93,7 +93,11 @@ TEST_F(StartupSettingsTest, StoredTransmitterIsTunedWithItsAudioSource) {
         {"on, mode 1", 1, 1, 0, 1080, {"volume 5", "brightness 4", "tune 108.0", "audio 11"}},
         {"off, mode 1", 0, 1, 0, 875, {"volume 5", "brightness 4", "fmt power 0", "audio 43"}},
         {"muted", 0, 0, 1, 875, {"volume 0", "brightness 4", "fmt power 0", "audio 11"}},
-        {"stored 2 counts as off", 2, 0, 0, 875,
+        {"stored 2 counts as off",
+         2,
+         0,
+         0,
+         875,
          {"volume 5", "brightness 4", "fmt power 0", "audio 11"}},
     };
     for (const Case& c : cases) {
@@ -120,8 +124,8 @@ TEST_F(StartupSettingsTest, OnCreateKeepsTheStoredRecordAsItIs) {
     ipc::SettingsRecord stored;
     stored.nSystemVolume = 3;
     stored.nBrightSys = 2;
-    stored.nFmtFreq = 900;       // not validated here
-    stored.nCurrentScreen = 4;   // restored until the start screen opens
+    stored.nFmtFreq = 900;     // not validated here
+    stored.nCurrentScreen = 4; // restored until the start screen opens
     Store(stored);
 
     ipc::SettingsRecord record;
@@ -160,4 +164,4 @@ TEST_F(StartupSettingsTest, OutOfRangeBrightnessNeverReachesTheBoard) {
     EXPECT_TRUE(board.calls.empty());
 }
 
-}  // namespace
+} // namespace

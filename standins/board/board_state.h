@@ -29,15 +29,15 @@ struct BoardState {
     uint8_t parkingLineShown;
     uint8_t calibrationRequested;
     uint8_t reserved58[2];
-    uint32_t calls;           // calls since power-on
-    uint8_t reserved64[64];   // room for later sensors
+    uint32_t calls;         // calls since power-on
+    uint8_t reserved64[64]; // room for later sensors
 };
 static_assert(sizeof(BoardState) == 128, "the shared board state has a fixed size");
 static_assert(offsetof(BoardState, fmtFrequencyMhz) == 24);
 static_assert(offsetof(BoardState, telmoOn) == 52);
 static_assert(offsetof(BoardState, calls) == 60);
 
-constexpr uint32_t kBoardStateMagic = 0x31445242;  // "BRD1"
+constexpr uint32_t kBoardStateMagic = 0x31445242; // "BRD1"
 
 // The state of a board just powered on.
 BoardState PowerOnState();
@@ -46,4 +46,4 @@ BoardState PowerOnState();
 constexpr const wchar_t* kStateFile = L"\\TEMP\\board.state";
 constexpr const wchar_t* kLogFile = L"\\TEMP\\board.log";
 
-}  // namespace board
+} // namespace board

@@ -16,8 +16,7 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: BoardTool state | rearcam N | log | clearlog | poweron\n");
+    std::fprintf(stderr, "usage: BoardTool state | rearcam N | log | clearlog | poweron\n");
     return 2;
 }
 
@@ -48,7 +47,7 @@ bool ParseInt(const char* text, int& value) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2)

@@ -26,7 +26,7 @@ std::string Line(const char* format, ...) {
     return buffer;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" {
 
@@ -104,4 +104,4 @@ void ResetSystem(void) {
     Board().Call("ResetSystem", [](board::BoardState& s) { s.resetRequested = 1; });
 }
 
-}  // extern "C"
+} // extern "C"

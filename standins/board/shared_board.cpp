@@ -10,7 +10,7 @@ constexpr const wchar_t* kMappingName = L"HeadUnitBoardState";
 constexpr const wchar_t* kLockName = L"HeadUnitBoardLock";
 
 class LockGuard {
-public:
+  public:
     explicit LockGuard(HANDLE lock) : m_lock(lock) {
         // An owner that died while holding the lock leaves it abandoned, still ours.
         if (m_lock != nullptr)
@@ -21,11 +21,11 @@ public:
             ReleaseMutex(m_lock);
     }
 
-private:
+  private:
     HANDLE m_lock;
 };
 
-}  // namespace
+} // namespace
 
 BoardState PowerOnState() {
     BoardState state = {};
@@ -46,8 +46,8 @@ SharedBoard::SharedBoard() {
         return;
     // A mapping of this name that exists already is returned as it is, so
     // every process shares one view of the file.
-    m_mapping = CreateFileMappingW(m_file, nullptr, PAGE_READWRITE, 0, sizeof(BoardState),
-                                   kMappingName);
+    m_mapping =
+        CreateFileMappingW(m_file, nullptr, PAGE_READWRITE, 0, sizeof(BoardState), kMappingName);
     if (m_mapping == nullptr)
         return;
     m_state = static_cast<BoardState*>(
@@ -93,9 +93,9 @@ void SharedBoard::PowerOn() {
 
 bool SharedBoard::ClearLog() {
     LockGuard guard(m_lock);
-    HANDLE log = CreateFileW(kLogFile, GENERIC_WRITE,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                             CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE log =
+        CreateFileW(kLogFile, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (log == INVALID_HANDLE_VALUE)
         return false;
     CloseHandle(log);
@@ -127,4 +127,4 @@ std::string ReadLog() {
     return text;
 }
 
-}  // namespace board
+} // namespace board

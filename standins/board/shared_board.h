@@ -13,7 +13,7 @@
 namespace board {
 
 class SharedBoard {
-public:
+  public:
     SharedBoard();
     ~SharedBoard();
     SharedBoard(const SharedBoard&) = delete;
@@ -30,7 +30,7 @@ public:
     // Empties the call log.
     bool ClearLog();
 
-private:
+  private:
     void AppendLog(const std::string& line);
 
     HANDLE m_lock = nullptr;
@@ -42,4 +42,4 @@ private:
 // The log's whole text.
 std::string ReadLog();
 
-}  // namespace board
+} // namespace board

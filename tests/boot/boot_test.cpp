@@ -68,13 +68,13 @@ size_t Count(const std::string& text, const std::string& part) {
 }
 
 class BootTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // A controller left by an earlier run would answer instead.
         if (HWND old = FindWindowW(nullptr, ipc::title::CONTROLLER)) {
             PostMessageW(old, WM_CLOSE, 0, 0);
-            ASSERT_TRUE(WaitFor([] { return FindWindowW(nullptr, ipc::title::CONTROLLER) == nullptr; },
-                                10000));
+            ASSERT_TRUE(WaitFor(
+                [] { return FindWindowW(nullptr, ipc::title::CONTROLLER) == nullptr; }, 10000));
         }
         DeleteFileW(storage::kConfigFile);
         DeleteFileW((std::wstring(storage::kConfigFile) + L".tmp").c_str());
@@ -121,12 +121,14 @@ protected:
                 kStartLimitMs);
         // The frame's creation ends with the booting done and the brightness
         // applied once more.
-        WaitFor([] {
-            const std::string log = ReadText(kBoardLog);
-            const size_t done = log.find("SetBootingDone\n");
-            return done != std::string::npos &&
-                   log.find("SetBrightness", done) != std::string::npos;
-        }, kStartLimitMs);
+        WaitFor(
+            [] {
+                const std::string log = ReadText(kBoardLog);
+                const size_t done = log.find("SetBootingDone\n");
+                return done != std::string::npos &&
+                       log.find("SetBrightness", done) != std::string::npos;
+            },
+            kStartLimitMs);
         return frame;
     }
 
@@ -159,9 +161,9 @@ TEST_F(BootTest, StartsWithoutSettingsFileAndWritesTheDefaults) {
     // Volume and brightness, then the transmitter (off) with its audio
     // source, the settings module's transmitter, booting done, and volume
     // and brightness again from the file written at start-up.
-    const std::vector<std::string> expected = {"SetBrightness 10", "SetFMTPower 0",
+    const std::vector<std::string> expected = {"SetBrightness 10",  "SetFMTPower 0",
                                                "SetAudioSource 11", "SetFMTPower 0",
-                                               "SetBootingDone", "SetBrightness 10"};
+                                               "SetBootingDone",    "SetBrightness 10"};
     EXPECT_EQ(BoardCalls(expected.size()), expected);
     const std::string debug = ReadText(kDebugLog);
     EXPECT_EQ(Count(debug, "wave-out volume level 8"), 2u) << debug;
@@ -197,8 +199,8 @@ TEST_F(BootTest, StoredTransmitterIsTunedBeforeTheFrame) {
     HWND frame = StartController();
     ASSERT_NE(frame, nullptr) << "no window \"CONTROLLER\"";
     const std::vector<std::string> expected = {
-        "SetBrightness 6", "SetFMTPower 1",   "SetFMTFrequency 92.9", "SetAudioSource 2",
-        "SetFMTPower 1",   "SetFMTFrequency 92.9", "SetBootingDone", "SetBrightness 6"};
+        "SetBrightness 6", "SetFMTPower 1",        "SetFMTFrequency 92.9", "SetAudioSource 2",
+        "SetFMTPower 1",   "SetFMTFrequency 92.9", "SetBootingDone",       "SetBrightness 6"};
     EXPECT_EQ(BoardCalls(expected.size()), expected);
     EXPECT_EQ(Count(ReadText(kDebugLog), "wave-out volume level 5"), 2u);
 
@@ -225,4 +227,4 @@ TEST_F(BootTest, DisplayPanelCodesReachTheBoard) {
     CloseAndExpectExit(frame);
 }
 
-}  // namespace
+} // namespace

@@ -37,4 +37,4 @@ void CalibrateTouch(void);
 // Restarts the unit; does not return in practice.
 void ResetSystem(void);
 
-}  // extern "C"
+} // extern "C"

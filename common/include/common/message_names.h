@@ -34,4 +34,4 @@ constexpr const wchar_t* CI_WM_EVENT_DB_CHANGED = L"CI_WM_EVENT_DB_CHANGED";
 // The quick bar's own message.
 constexpr const wchar_t* KVL_MSG_SWIFTBAR = L"KVL_MSG_SWIFTBAR";
 
-}  // namespace ipc::message_name
+} // namespace ipc::message_name

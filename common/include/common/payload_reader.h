@@ -27,8 +27,7 @@ void LogRefusedPayload(uint32_t code, uint32_t cbData, uint32_t needed);
 // Copies a fixed record of type T from the payload when cbData is at least
 // sizeof(T); a longer payload is accepted and its tail ignored. A shorter
 // one is refused and logged, and out is left as it was.
-template <typename T>
-bool ReadFixed(uint32_t code, const void* data, uint32_t cbData, T& out) {
+template <typename T> bool ReadFixed(uint32_t code, const void* data, uint32_t cbData, T& out) {
     static_assert(std::is_trivially_copyable<T>::value, "payloads are plain bytes");
     if (data == nullptr || cbData < sizeof(T)) {
         LogRefusedPayload(code, cbData, static_cast<uint32_t>(sizeof(T)));
@@ -53,4 +52,4 @@ SubtitlePayload MakeSubtitle(const std::wstring& text);
 using PayloadLogSink = void (*)(const char* line);
 void SetPayloadLogSink(PayloadLogSink sink);
 
-}  // namespace ipc
+} // namespace ipc

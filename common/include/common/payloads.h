@@ -64,19 +64,18 @@ static_assert(sizeof(SubtitlePayload) == 1024);
 // A decoded picture: bytes 4 to 7 hold the 32-bit token of the memory
 // device context that holds it, valid only while the WM_COPYDATA carrying
 // it is handled. The other bytes mean nothing to the receiver.
-template <size_t Size>
-struct PictureAnswerBlock {
+template <size_t Size> struct PictureAnswerBlock {
     uint8_t unused0[4];
     uint32_t surface;
     uint8_t unused8[Size - 8];
 };
 #pragma pack(pop)
 
-using ThumbnailAnswer = PictureAnswerBlock<250>;   // 129x109 thumbnail
-using PictureAnswer = PictureAnswerBlock<2500>;    // 800x480 picture
+using ThumbnailAnswer = PictureAnswerBlock<250>; // 129x109 thumbnail
+using PictureAnswer = PictureAnswerBlock<2500>;  // 800x480 picture
 static_assert(sizeof(ThumbnailAnswer) == 250);
 static_assert(sizeof(PictureAnswer) == 2500);
 static_assert(offsetof(ThumbnailAnswer, surface) == 4);
 static_assert(offsetof(PictureAnswer, surface) == 4);
 
-}  // namespace ipc
+} // namespace ipc

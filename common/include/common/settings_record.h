@@ -36,65 +36,65 @@ enum StartMenu : int32_t {
 enum DmbLayout : int32_t {
     kDmbLayoutNormal = 0,
     kDmbLayoutFull = 1,
-    kDmbLayoutSplit = 2,   // beside the navigation, DMB at x 400
-    kDmbLayoutSplit2 = 3,  // beside the navigation, DMB from x 200
+    kDmbLayoutSplit = 2,  // beside the navigation, DMB at x 400
+    kDmbLayoutSplit2 = 3, // beside the navigation, DMB from x 200
 };
 
 struct SettingsRecord {
-    uint8_t bFmtOn = 0;              // FM transmitter on
-    uint8_t bFmtSoundMode = 0;       // FM transmitter sound mode 0/1
+    uint8_t bFmtOn = 0;        // FM transmitter on
+    uint8_t bFmtSoundMode = 0; // FM transmitter sound mode 0/1
     uint8_t reserved2[6] = {};
-    int32_t nFmtFreq = 0;            // FM frequency in 0.1 MHz
+    int32_t nFmtFreq = 0; // FM frequency in 0.1 MHz
     uint8_t reserved12[16] = {};
-    uint8_t bAutoBright = 0;         // 1 automatic day/night brightness
+    uint8_t bAutoBright = 0; // 1 automatic day/night brightness
     uint8_t reserved29[3] = {};
-    int32_t nBrightSys = 0;          // manual brightness 0-10
-    int32_t nDayBright = 0;          // day brightness 0-10
-    int32_t nNightBright = 0;        // night brightness 0-10
-    int32_t nAmHour = 0;             // hour at which day starts, 0-12
-    int32_t nPmHour = 0;             // afternoon hour at which night starts, 0-12
-    int32_t nAmMinute = 0;           // kept, not used
-    int32_t nPmMinute = 0;           // kept, not used
+    int32_t nBrightSys = 0;   // manual brightness 0-10
+    int32_t nDayBright = 0;   // day brightness 0-10
+    int32_t nNightBright = 0; // night brightness 0-10
+    int32_t nAmHour = 0;      // hour at which day starts, 0-12
+    int32_t nPmHour = 0;      // afternoon hour at which night starts, 0-12
+    int32_t nAmMinute = 0;    // kept, not used
+    int32_t nPmMinute = 0;    // kept, not used
     int32_t nAnnunciator = 0;
-    int32_t nDmbFullToggle = -1;     // last DMB layout chosen by the remote
-    int32_t nSlideTime = 5000;       // slide-show interval in ms
-    int32_t nPhotoRotation = 0;      // 0-3
-    uint8_t bPhotoFileName = 1;      // show the file name in the full-screen photo
-    uint8_t bMoviePlayPending = 0;   // a movie play request held while the rear camera is on
-    uint8_t bSpeedVolume = 0;        // speed-dependent volume on
-    uint8_t bMute = 0;               // system mute
-    int32_t nSystemVolume = 0;       // 0-10
+    int32_t nDmbFullToggle = -1;   // last DMB layout chosen by the remote
+    int32_t nSlideTime = 5000;     // slide-show interval in ms
+    int32_t nPhotoRotation = 0;    // 0-3
+    uint8_t bPhotoFileName = 1;    // show the file name in the full-screen photo
+    uint8_t bMoviePlayPending = 0; // a movie play request held while the rear camera is on
+    uint8_t bSpeedVolume = 0;      // speed-dependent volume on
+    uint8_t bMute = 0;             // system mute
+    int32_t nSystemVolume = 0;     // 0-10
     uint8_t reserved84 = 0;
     uint8_t reserved85 = 0;
     uint8_t bDmbMute = 0;
     uint8_t reserved87 = 0;
-    int32_t nMusicVolume = 0;        // as last reported by the music program
-    int32_t nMovieVolume = 0;        // as last reported by the movie program
-    int32_t nDmbVolume = 0;          // as last reported by the DMB program
-    uint8_t bVoiceGuide = 0;         // navigation voice guidance is speaking
-    uint8_t bMultiSound = 0;         // media keeps its volume during voice guidance
-    uint8_t bSdPresent = 0;          // run-time state
-    uint8_t bSdLocked = 0;           // run-time state
-    int32_t nSdUsedPercent = 0;      // run-time state
-    uint8_t bUsbPresent = 0;         // run-time state
+    int32_t nMusicVolume = 0;   // as last reported by the music program
+    int32_t nMovieVolume = 0;   // as last reported by the movie program
+    int32_t nDmbVolume = 0;     // as last reported by the DMB program
+    uint8_t bVoiceGuide = 0;    // navigation voice guidance is speaking
+    uint8_t bMultiSound = 0;    // media keeps its volume during voice guidance
+    uint8_t bSdPresent = 0;     // run-time state
+    uint8_t bSdLocked = 0;      // run-time state
+    int32_t nSdUsedPercent = 0; // run-time state
+    uint8_t bUsbPresent = 0;    // run-time state
     uint8_t reserved109[3] = {};
-    int32_t bScreenSaver = 0;        // 0/1, a 32-bit field
+    int32_t bScreenSaver = 0; // 0/1, a 32-bit field
     uint8_t reserved116 = 0;
-    uint8_t bRearCamOn = 0;          // run-time state
-    uint8_t bRevguideOn = 0;         // parking guide lines in reverse gear
-    uint8_t bTripOn = 0;             // trip program enabled
-    int32_t nStartMenu = 0;          // a StartMenu value
+    uint8_t bRearCamOn = 0;  // run-time state
+    uint8_t bRevguideOn = 0; // parking guide lines in reverse gear
+    uint8_t bTripOn = 0;     // trip program enabled
+    int32_t nStartMenu = 0;  // a StartMenu value
     uint8_t reserved124[4] = {};
-    uint8_t bWarnScreen = 0;         // warning popup before DMB and movie
-    uint8_t bNavActive = 0;          // the navigation reported itself active
+    uint8_t bWarnScreen = 0; // warning popup before DMB and movie
+    uint8_t bNavActive = 0;  // the navigation reported itself active
     uint8_t reserved130[2] = {};
-    int32_t nVoiceRequest = 0;       // pending voice-guidance request 1 or 2
-    uint8_t bNavShown = 0;           // the navigation reported itself shown
+    int32_t nVoiceRequest = 0; // pending voice-guidance request 1 or 2
+    uint8_t bNavShown = 0;     // the navigation reported itself shown
     uint8_t reserved137[3] = {};
     int32_t reserved140[5] = {1, 1, 1, 1, 1};
     int32_t nDmbLayout = kDmbLayoutFull;
     int32_t reserved164[8] = {1, 1, 1, 1, 1, 1, 1, 1};
-    int32_t nCurrentScreen = kScreenMainMenu;  // a CurrentScreen value
+    int32_t nCurrentScreen = kScreenMainMenu; // a CurrentScreen value
     int32_t reserved200 = 0;
 };
 
@@ -149,4 +149,4 @@ static_assert(offsetof(SettingsRecord, reserved164) == 164);
 static_assert(offsetof(SettingsRecord, nCurrentScreen) == 196);
 static_assert(offsetof(SettingsRecord, reserved200) == 200);
 
-}  // namespace ipc
+} // namespace ipc

@@ -37,4 +37,4 @@ constexpr const wchar_t* kClickSound = L"\\ResidentFlash\\System\\CLICK.wav";
 constexpr const wchar_t* kFontFile = L"\\ResidentFlash\\System\\Vexa.ttf";
 constexpr const wchar_t* kAlbumArtFile = L"\\windows\\AlbumArt.jpg";
 
-}  // namespace storage
+} // namespace storage

@@ -16,7 +16,7 @@ constexpr const wchar_t* TELMO = L"TELMO_WINDOW";
 constexpr const wchar_t* SWIFTBAR = L"SWIFTBAR_WINDOW";
 constexpr const wchar_t* POPUP = L"POPUP";
 constexpr const wchar_t* TPEGSHELL = L"TPEGSHELL";
-constexpr const wchar_t* REVGUIDE = L"PAVO_PARK_LINE";  // the parking guide lines
+constexpr const wchar_t* REVGUIDE = L"PAVO_PARK_LINE"; // the parking guide lines
 
 // Programs from elsewhere that the controller starts or talks to.
 constexpr const wchar_t* SETTING = L"SETTING_WINDOW";
@@ -25,4 +25,4 @@ constexpr const wchar_t* UPGRADE = L"UPGRADE_WINDOW";
 constexpr const wchar_t* TPEG_DECODER = L"tpegparser";
 constexpr const wchar_t* NAVIGATION = L"QARVI";
 
-}  // namespace ipc::title
+} // namespace ipc::title

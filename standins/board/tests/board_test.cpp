@@ -51,13 +51,12 @@ ToolResult RunTool(const std::wstring& arguments) {
     return result;
 }
 
-template <typename F>
-F Export(HMODULE module, const char* name) {
+template <typename F> F Export(HMODULE module, const char* name) {
     return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
 class BoardTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(RunTool(L"poweron").exitCode, 0u);
         ASSERT_EQ(RunTool(L"clearlog").exitCode, 0u);
@@ -72,11 +71,11 @@ protected:
 };
 
 TEST_F(BoardTest, EveryExportIsLoggedInCallOrder) {
-    const char* const names[] = {"SetAudioSource",  "SetLCDPower",     "SetBrightness",
-                                 "GetBrightness",   "SetFMTPower",     "SetFMTFrequency",
-                                 "SetTelmo",        "SetTelmoVolume",  "SetTelmoSize",
+    const char* const names[] = {"SetAudioSource",   "SetLCDPower",         "SetBrightness",
+                                 "GetBrightness",    "SetFMTPower",         "SetFMTFrequency",
+                                 "SetTelmo",         "SetTelmoVolume",      "SetTelmoSize",
                                  "GetRearCamStatus", "ChangeToParkingLine", "SetBootingDone",
-                                 "CalibrateTouch",  "ResetSystem"};
+                                 "CalibrateTouch",   "ResetSystem"};
     for (const char* name : names)
         ASSERT_NE(GetProcAddress(m_library, name), nullptr) << name << " is exported";
 
@@ -95,21 +94,20 @@ TEST_F(BoardTest, EveryExportIsLoggedInCallOrder) {
     Export<void (*)()>(m_library, "CalibrateTouch")();
     Export<void (*)()>(m_library, "ResetSystem")();
 
-    EXPECT_EQ(board::ReadLog(),
-              "SetAudioSource 43\n"
-              "SetLCDPower 0\n"
-              "SetBrightness 7\n"
-              "GetBrightness\n"
-              "SetFMTPower 1\n"
-              "SetFMTFrequency 87.5\n"
-              "SetTelmo 1\n"
-              "SetTelmoVolume 70\n"
-              "SetTelmoSize 0 0 800 480\n"
-              "GetRearCamStatus\n"
-              "ChangeToParkingLine\n"
-              "SetBootingDone\n"
-              "CalibrateTouch\n"
-              "ResetSystem\n");
+    EXPECT_EQ(board::ReadLog(), "SetAudioSource 43\n"
+                                "SetLCDPower 0\n"
+                                "SetBrightness 7\n"
+                                "GetBrightness\n"
+                                "SetFMTPower 1\n"
+                                "SetFMTFrequency 87.5\n"
+                                "SetTelmo 1\n"
+                                "SetTelmoVolume 70\n"
+                                "SetTelmoSize 0 0 800 480\n"
+                                "GetRearCamStatus\n"
+                                "ChangeToParkingLine\n"
+                                "SetBootingDone\n"
+                                "CalibrateTouch\n"
+                                "ResetSystem\n");
 
     board::SharedBoard view;
     ASSERT_TRUE(view.IsOpen());
@@ -152,7 +150,8 @@ TEST_F(BoardTest, ToolAndLibrarySeeOneBoard) {
 TEST_F(BoardTest, ToolRefusesBadCommands) {
     const wchar_t* const bad[] = {L"", L"rearcam", L"rearcam x", L"frobnicate", L"state extra"};
     for (const wchar_t* arguments : bad)
-        EXPECT_EQ(RunTool(arguments).exitCode, 2u) << "arguments: \"" << std::string(arguments, arguments + wcslen(arguments)) << "\"";
+        EXPECT_EQ(RunTool(arguments).exitCode, 2u)
+            << "arguments: \"" << std::string(arguments, arguments + wcslen(arguments)) << "\"";
 }
 
-}  // namespace
+} // namespace
