@@ -2,6 +2,7 @@
 // frames, dialogs, message maps, strings, geometry and GDI wrappers.
 #pragma once
 
+#include "afxres.h"
 #include "mfc/AfxCore.h"
 #include "mfc/AfxFunctions.h"
 #include "mfc/CObject.h"
@@ -13,6 +14,7 @@
 #include "mfc/CCmdTarget.h"
 #include "mfc/CWnd.h"
 #include "mfc/CFrameWnd.h"
+#include "mfc/CDialog.h"
 #include "mfc/CWinThread.h"
 #include "mfc/CCommandLineInfo.h"
 #include "mfc/CWinApp.h"
