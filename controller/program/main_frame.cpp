@@ -116,6 +116,13 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 void CMainFrame::OnSetFocus(CWnd*) {}
 
 void CMainFrame::OnGuiToController(WPARAM code, LPARAM argument) {
+    // The screen-switch table serves every code, switches and the others.
+    if (m_objects.hooks.screenSwitch) {
+        m_objects.hooks.screenSwitch(code, argument);
+        return;
+    }
+    // Without it the frame still serves the display panel, the screen-saver
+    // restart and the delayed remote keys.
     switch (code) {
     case g2c::LCD_ON_OFF:
         DebugLog("\n\nCONTROLLER___receive LCD_ON_OFF");
@@ -143,7 +150,7 @@ void CMainFrame::OnGuiToController(WPARAM code, LPARAM argument) {
         SetTimer(controller::TID_REMOTE_KEY_F8, controller::kRemoteKeyDelayMs, nullptr);
         break;
     default:
-        RunHook(m_objects.hooks.screenSwitch, "screen-switch table", code, argument);
+        controller::LogMissingHook("screen-switch table");
         break;
     }
 }

@@ -23,7 +23,8 @@ struct ControllerHooks {
     // copied to every cached window with a code.
     std::function<void(HWND frame)> cacheController;
     std::function<void(uint32_t code)> sendRecordToAll;
-    // The screen-switch table for a "GUI_TO_CONTROLLER_MSG" code.
+    // The screen-switch table for a "GUI_TO_CONTROLLER_MSG" code; it also
+    // serves the display-panel, screen-saver and remote-key codes.
     std::function<void(WPARAM code, LPARAM argument)> screenSwitch;
     // The GPS port and the speed-dependent volume.
     std::function<void()> openGps;
