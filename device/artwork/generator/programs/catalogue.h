@@ -7,5 +7,6 @@
 #include <vector>
 
 std::vector<BitmapSpec> HubdeckBitmaps();
+std::vector<BitmapSpec> FrameworkDemoBitmaps();
 
 std::vector<BitmapSpec> AllBitmaps();

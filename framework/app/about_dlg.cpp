@@ -1,0 +1,6 @@
+#include "app/about_dlg.h"
+
+BOOL CAboutDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    return TRUE;
+}

@@ -1,0 +1,57 @@
+#include "app/gui_frame.h"
+
+#include "app/controller_link.h"
+#include "ui/image_table.h"
+
+const wchar_t kVexaFontPath[] = L"\\ResidentFlash\\System\\Vexa.ttf";
+
+BEGIN_MESSAGE_MAP(CGuiFrame, CFrameWnd)
+ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+CGuiFrame::CGuiFrame(const CGuiProgram& program, CUL2DImageTable* images)
+    : m_program(program), m_pImages(images) {}
+
+BOOL CGuiFrame::PreCreateWindow(CREATESTRUCT& cs) {
+    if (!CFrameWnd::PreCreateWindow(cs))
+        return FALSE;
+    // No cursor, background or icon: the frame never erases itself, the
+    // screen on top of it covers it.
+    cs.lpszClass = AfxRegisterWndClass(0);
+    return cs.lpszClass != nullptr;
+}
+
+BOOL CGuiFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
+    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+int CGuiFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
+    if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    SetWindowText(m_program.title);
+    if (m_program.addsFont)
+        AddFontResourceW(kVexaFontPath);
+    if (m_pImages)
+        m_pImages->LoadImages();
+    if (!BuildScreen())
+        return -1;
+    if (m_program.initCode != kNoInitCode)
+        PostToController(static_cast<UINT>(m_program.initCode), 0);
+    return 0;
+}
+
+bool RouteWaveOutNotification(CWaveSound& sound, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case MM_WOM_OPEN:
+        sound.OnWomOpen(wParam, lParam);
+        return true;
+    case MM_WOM_CLOSE:
+        sound.OnWomClose(wParam, lParam);
+        return true;
+    case MM_WOM_DONE:
+        sound.OnWomDone(wParam, lParam);
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,34 @@
+// The base of each GUI program's CMainFrame. Its creation sets the title,
+// adds the font when the program does, loads the image table, lets the
+// program build its screen and posts the program's init code to the
+// controller. The program supplies BuildScreen and its WindowProc.
+#pragma once
+
+#include "app/gui_program.h"
+#include "app/wave_sound.h"
+
+class CUL2DImageTable;
+
+class CGuiFrame : public CFrameWnd {
+  public:
+    CGuiFrame(const CGuiProgram& program, CUL2DImageTable* images);
+
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+  protected:
+    // Builds the program's screen on its window, after the images are
+    // loaded. FALSE ends the frame's creation.
+    virtual BOOL BuildScreen() = 0;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    DECLARE_MESSAGE_MAP()
+
+    const CGuiProgram& m_program;
+    CUL2DImageTable* m_pImages;
+};
+
+// Hands MM_WOM_OPEN, MM_WOM_CLOSE and MM_WOM_DONE to the click player, as
+// the frames of the programs that carry one do before their default
+// handling; true when the message was one of them.
+bool RouteWaveOutNotification(CWaveSound& sound, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,93 @@
+// The program's bitmaps: loaded once from its table of rows, then drawn by
+// id. Everything the UI library draws from a file goes through here.
+//
+// A program builds its rows from its X-macro table file and ends them with
+// the terminating row, whose id is the id limit:
+//
+//     static CUL2DImageRow g_rows[] = {
+//     #define IMAGE(id, name) {id, name, nullptr},
+//     #include "hubdeck_images.inc"
+//     #undef IMAGE
+//         {18, L"", nullptr},
+//     };
+//     CUL2DImageTable g_imageTable(g_rows);
+//
+// Drawing and loading happen on the UI thread only; the object has no lock.
+#pragma once
+
+#include "ui/image_row.h"
+
+#include <afxwin.h>
+
+// Every button bitmap keys its transparent parts with this colour.
+constexpr COLORREF kImageKeyColour = RGB(0xFF, 0x00, 0xFF);
+
+// The log lines LoadImages prints; a program may word them its own way.
+struct CUL2DImageLoadLog {
+    const wchar_t* row = L"\n\n%ls";            // each path before it is loaded; NULL prints none
+    const wchar_t* done = L"\n LoadImages: %d"; // the elapsed milliseconds
+};
+
+class CUL2DImageTable {
+  public:
+    // `rowCount` counts every row of the array including the terminating
+    // one; nothing past it is ever touched.
+    CUL2DImageTable(CUL2DImageRow* rows, size_t rowCount, int idLimit,
+                    CUL2DImageLoadLog log = CUL2DImageLoadLog());
+    // The id limit is the id of the array's last row, the terminating row.
+    template <size_t N>
+    explicit CUL2DImageTable(CUL2DImageRow (&rows)[N], CUL2DImageLoadLog log = CUL2DImageLoadLog())
+        : CUL2DImageTable(rows, N, rows[N - 1].id, log) {}
+    virtual ~CUL2DImageTable();
+    CUL2DImageTable(const CUL2DImageTable&) = delete;
+    CUL2DImageTable& operator=(const CUL2DImageTable&) = delete;
+
+    virtual void DrawBitmap(CDC* dc, HBITMAP bmp, int x, int y, int w, int h);
+    virtual void DrawBackground(CDC* dc, int id);
+    virtual void Draw(CDC* dc, int id, int x, int y);
+    virtual void DrawRop(CDC* dc, int id, int x, int y, DWORD rop);
+    virtual void DrawPart(CDC* dc, int id, int x, int y, int w, int h);
+    virtual void DrawPartEx(CDC* dc, int id, int x, int y, int w, int h, int sx, int sy, DWORD rop);
+    virtual void StretchBitmap(CDC* dc, HBITMAP bmp, int x, int y, int w, int h);
+    virtual void DrawStretch(CDC* dc, int id, int x, int y, int w, int h);
+    virtual void DrawFit(CDC* dc, int id, int x, int y, int w, int h);
+    virtual void Reserved();
+    virtual void BlitDC(CDC* dst, int x, int y, int w, int h, CDC* src, int sx, int sy, DWORD rop,
+                        bool transparent);
+    virtual void SetTransparent(BOOL on, COLORREF key);
+    virtual void DrawFrame(CDC* dc, int id, int frameCount, int frame, int x, int y, DWORD rop);
+    // Fills *out for an id with a loaded bitmap, zeroes it otherwise;
+    // returns out.
+    virtual BITMAP* GetImageInfo(BITMAP* out, int id);
+
+    // Loads every row's bitmap from the images folder: 1, or 0 when the
+    // table was loaded already. A missing or unreadable file leaves its row
+    // NULL, and every draw of that id draws nothing.
+    int LoadImages();
+    void UnloadImages();
+    // The row of an id, or NULL; only rows before the terminating row count.
+    CUL2DImageRow* FindRow(int id);
+    void Blit(CDC* dst, int x, int y, int w, int h, CDC* src, int sx, int sy, DWORD rop);
+
+    bool IsLoaded() const { return m_bLoaded; }
+    bool IsTransparent() const { return m_bTransparent != FALSE; }
+    COLORREF GetKey() const { return m_crKey; }
+
+  private:
+    HBITMAP BitmapOf(int id);
+    // The rows before the terminating row, bounded by the array.
+    size_t UsedRows() const;
+
+    CUL2DImageRow* m_rows;
+    size_t m_rowCount;
+    int m_idLimit;
+    CUL2DImageLoadLog m_log;
+
+    bool m_bLoaded = false;
+    HDC m_hdcLast = nullptr;
+    BOOL m_bTransparent = FALSE;
+    COLORREF m_crKey = 0;
+};
+
+// The folder every table's names are relative to.
+extern const wchar_t kImagesFolder[];
