@@ -3,7 +3,7 @@
 // messages through a message map. Started while a window of that title
 // exists, it tells that window and ends without a frame. A worker thread
 // that never ends posts to the main window; the process still ends when
-// the UI thread's loop does.
+// the UI thread's loop does, or when the UI thread ends itself.
 #include "mfc_probe_protocol.h"
 
 #include <afxwin.h>
@@ -12,6 +12,7 @@ namespace {
 
 UINT g_pingMessage = RegisterWindowMessageW(mfc_probe::kPingMessage);
 UINT g_foundMessage = RegisterWindowMessageW(mfc_probe::kFoundMessage);
+UINT g_endThreadMessage = RegisterWindowMessageW(mfc_probe::kEndThreadMessage);
 constexpr UINT kWorkerMessage = WM_APP + 1;
 int g_exitCode = 0;
 
@@ -53,6 +54,7 @@ class CProbeFrame : public CFrameWnd {
         DestroyWindow();
         return 0;
     }
+    afx_msg LRESULT OnEndThread(WPARAM wParam, LPARAM) { AfxEndThread(static_cast<UINT>(wParam)); }
     afx_msg LRESULT OnWorker(WPARAM, LPARAM) {
         m_bWorkerPosted = true;
         return 0;
@@ -73,6 +75,7 @@ ON_WM_CREATE()
 ON_WM_COPYDATA()
 ON_REGISTERED_MESSAGE(g_pingMessage, OnPing)
 ON_REGISTERED_MESSAGE(g_foundMessage, OnFound)
+ON_REGISTERED_MESSAGE(g_endThreadMessage, OnEndThread)
 ON_MESSAGE(kWorkerMessage, OnWorker)
 END_MESSAGE_MAP()
 

@@ -10,6 +10,8 @@ namespace mfc_probe {
 constexpr const wchar_t* kPingMessage = L"MFC_PROBE_PING";
 // Posted by a second instance to the first, found by its title.
 constexpr const wchar_t* kFoundMessage = L"MFC_PROBE_FOUND";
+// Posted by the test: the probe ends its UI thread with exit code wParam.
+constexpr const wchar_t* kEndThreadMessage = L"MFC_PROBE_END_THREAD";
 constexpr int kWorkerBonus = 1000;
 constexpr DWORD kCopyCode = 196;
 

@@ -97,6 +97,17 @@ TEST(MfcProbe, FrameIsFoundByTitleAndTheSecondInstanceFindsTheFirst) {
     EXPECT_EQ(FindWindowW(nullptr, title.c_str()), nullptr);
 }
 
+TEST(MfcProbe, EndingTheUiThreadEndsTheProcess) {
+    const std::wstring title = L"MFC_PROBE_END_" + std::to_wstring(GetCurrentProcessId());
+    Process probe(title);
+    ASSERT_TRUE(probe.Started());
+    HWND frame = WaitForWindow(title.c_str(), 10000);
+    ASSERT_NE(frame, nullptr);
+    // Its worker thread never returns; the exit code is the UI thread's.
+    ASSERT_TRUE(PostMessageW(frame, RegisterWindowMessageW(mfc_probe::kEndThreadMessage), 1, 0));
+    EXPECT_EQ(probe.WaitForExit(10000), 1);
+}
+
 TEST(MfcProbe, InitInstanceFailingEndsTheProgram) {
     Process probe(L"");
     ASSERT_TRUE(probe.Started());

@@ -2,6 +2,8 @@
 // the program sets, titles that stay as the program set them, commands
 // routed from the frame to the application, the end of the main window,
 // worker threads that find the main window, and command-line parsing.
+#include "CDialogTestIds.h"
+
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -221,6 +223,46 @@ TEST(CWinThreadTest, SuspendedThreadWithoutAutoDelete) {
     EXPECT_EQ(code, 11u);
     delete thread;
     CloseHandle(event);
+}
+
+UINT AFX_CDECL EndEarly(LPVOID) {
+    AfxEndThread(77);
+    return 78;
+}
+
+TEST(CWinThreadTest, AfxEndThreadEndsAWorkerWithItsCode) {
+    CWinThread* thread = AfxBeginThread(EndEarly, nullptr, THREAD_PRIORITY_NORMAL, 0,
+                                        CREATE_SUSPENDED);
+    ASSERT_NE(thread, nullptr);
+    thread->m_bAutoDelete = FALSE;
+    thread->ResumeThread();
+    ASSERT_EQ(WaitForSingleObject(thread->m_hThread, 5000), WAIT_OBJECT_0);
+    DWORD code = 0;
+    GetExitCodeThread(thread->m_hThread, &code);
+    EXPECT_EQ(code, 77u);
+    delete thread;
+}
+
+// Ends itself once it is up.
+class CClosingDialog : public CDialog {
+  public:
+    CClosingDialog() : CDialog(IDD_BUTTONS) {}
+
+  protected:
+    BOOL OnInitDialog() override {
+        PostMessage(WM_CLOSE);
+        return CDialog::OnInitDialog();
+    }
+};
+
+TEST(CWinAppTest, ModalDialogAsTheMainWindowEndsTheLoop) {
+    // A dialog program: the dialog is the main window and owns no parent.
+    CClosingDialog dialog;
+    theApp.m_pMainWnd = &dialog;
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    MSG msg;
+    EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
 class CRecordingInfo : public CCommandLineInfo {
