@@ -47,7 +47,8 @@ class CProbeFrame : public CFrameWnd {
         return 0;
     }
     afx_msg LRESULT OnPing(WPARAM wParam, LPARAM lParam) {
-        return static_cast<LRESULT>(wParam + lParam) + (m_bWorkerPosted ? mfc_probe::kWorkerBonus : 0);
+        return static_cast<LRESULT>(wParam + lParam) +
+               (m_bWorkerPosted ? mfc_probe::kWorkerBonus : 0);
     }
     afx_msg LRESULT OnFound(WPARAM, LPARAM) {
         g_exitCode = mfc_probe::kExitFoundByPeer;

@@ -16,8 +16,8 @@ constexpr int kWorkerBonus = 1000;
 constexpr DWORD kCopyCode = 196;
 
 // Exit codes.
-constexpr int kExitFoundByPeer = 3;   // the first instance, told by the second
-constexpr int kExitFoundFirst = 2;    // the second instance, which found the first
+constexpr int kExitFoundByPeer = 3; // the first instance, told by the second
+constexpr int kExitFoundFirst = 2;  // the second instance, which found the first
 constexpr int kExitNoTitle = 4;
 
 } // namespace mfc_probe

@@ -23,8 +23,7 @@ RegisteredClasses& Classes() {
 
 } // namespace
 
-LPCWSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground,
-                            HICON hIcon) {
+LPCWSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon) {
     HINSTANCE hInstance = AfxGetInstanceHandle();
     wchar_t name[96];
     swprintf(name, sizeof(name) / sizeof(name[0]), L"HeadUnitWnd:%p:%x:%p:%p:%p",

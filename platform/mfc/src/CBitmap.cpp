@@ -11,7 +11,9 @@ CBitmap* CBitmap::FromHandle(HBITMAP hBitmap) {
     return hBitmap ? afx::TemporaryBitmap(hBitmap) : nullptr;
 }
 
-BOOL CBitmap::LoadBitmap(UINT nIDResource) { return LoadBitmap(MAKEINTRESOURCEW(nIDResource)); }
+BOOL CBitmap::LoadBitmap(UINT nIDResource) {
+    return LoadBitmap(MAKEINTRESOURCEW(nIDResource));
+}
 
 BOOL CBitmap::LoadBitmap(LPCWSTR lpszResourceName) {
     return Attach(::LoadBitmapW(AfxGetResourceHandle(), lpszResourceName));
@@ -26,7 +28,9 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int nWidth, int nHeight) {
     return pDC && Attach(::CreateCompatibleBitmap(pDC->m_hDC, nWidth, nHeight));
 }
 
-int CBitmap::GetBitmap(BITMAP* pBitMap) const { return GetObject(sizeof(BITMAP), pBitMap); }
+int CBitmap::GetBitmap(BITMAP* pBitMap) const {
+    return GetObject(sizeof(BITMAP), pBitMap);
+}
 
 CSize CBitmap::GetBitmapDimension() const {
     SIZE size = {0, 0};

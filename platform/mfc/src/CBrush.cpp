@@ -6,11 +6,17 @@
 
 IMPLEMENT_DYNCREATE(CBrush, CGdiObject)
 
-CBrush::CBrush(COLORREF crColor) { CreateSolidBrush(crColor); }
+CBrush::CBrush(COLORREF crColor) {
+    CreateSolidBrush(crColor);
+}
 
-CBrush* CBrush::FromHandle(HBRUSH hBrush) { return hBrush ? afx::TemporaryBrush(hBrush) : nullptr; }
+CBrush* CBrush::FromHandle(HBRUSH hBrush) {
+    return hBrush ? afx::TemporaryBrush(hBrush) : nullptr;
+}
 
-BOOL CBrush::CreateSolidBrush(COLORREF crColor) { return Attach(::CreateSolidBrush(crColor)); }
+BOOL CBrush::CreateSolidBrush(COLORREF crColor) {
+    return Attach(::CreateSolidBrush(crColor));
+}
 
 BOOL CBrush::CreatePatternBrush(CBitmap* pBitmap) {
     return pBitmap && Attach(::CreatePatternBrush(static_cast<HBITMAP>(pBitmap->m_hObject)));

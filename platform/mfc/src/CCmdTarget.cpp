@@ -8,12 +8,13 @@ const AFX_MSGMAP* CCmdTarget::GetThisMessageMap() {
     return &map;
 }
 
-const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const {
+    return GetThisMessageMap();
+}
 
 namespace {
 
-template <typename Match>
-const AFX_MSGMAP_ENTRY* FindEntry(const AFX_MSGMAP* map, Match matches) {
+template <typename Match> const AFX_MSGMAP_ENTRY* FindEntry(const AFX_MSGMAP* map, Match matches) {
     for (; map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->nSig != AfxSig::End; ++e) {
             if (matches(*e))

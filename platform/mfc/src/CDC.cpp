@@ -9,9 +9,13 @@
 
 IMPLEMENT_DYNCREATE(CDC, CObject)
 
-CDC::~CDC() { DeleteDC(); }
+CDC::~CDC() {
+    DeleteDC();
+}
 
-CDC* CDC::FromHandle(HDC hDC) { return hDC ? afx::TemporaryDC(hDC) : nullptr; }
+CDC* CDC::FromHandle(HDC hDC) {
+    return hDC ? afx::TemporaryDC(hDC) : nullptr;
+}
 
 BOOL CDC::Attach(HDC hDC) {
     if (!hDC)
@@ -42,9 +46,15 @@ BOOL CDC::DeleteDC() {
     return ::DeleteDC(Detach());
 }
 
-int CDC::SaveDC() { return ::SaveDC(m_hDC); }
-BOOL CDC::RestoreDC(int nSavedDC) { return ::RestoreDC(m_hDC, nSavedDC); }
-int CDC::GetDeviceCaps(int nIndex) const { return ::GetDeviceCaps(m_hDC, nIndex); }
+int CDC::SaveDC() {
+    return ::SaveDC(m_hDC);
+}
+BOOL CDC::RestoreDC(int nSavedDC) {
+    return ::RestoreDC(m_hDC, nSavedDC);
+}
+int CDC::GetDeviceCaps(int nIndex) const {
+    return ::GetDeviceCaps(m_hDC, nIndex);
+}
 
 namespace {
 
@@ -101,18 +111,26 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
 
 BOOL CDC::StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
                      int nSrcWidth, int nSrcHeight, DWORD dwRop) {
-    return ::StretchBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC ? pSrcDC->m_hDC : nullptr, xSrc,
-                        ySrc, nSrcWidth, nSrcHeight, dwRop);
+    return ::StretchBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC ? pSrcDC->m_hDC : nullptr, xSrc, ySrc,
+                        nSrcWidth, nSrcHeight, dwRop);
 }
 
 BOOL CDC::PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop) {
     return ::PatBlt(m_hDC, x, y, nWidth, nHeight, dwRop);
 }
 
-int CDC::SetStretchBltMode(int nStretchMode) { return ::SetStretchBltMode(m_hDC, nStretchMode); }
-COLORREF CDC::GetPixel(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
-COLORREF CDC::GetPixel(POINT point) const { return ::GetPixel(m_hDC, point.x, point.y); }
-COLORREF CDC::SetPixel(int x, int y, COLORREF crColor) { return ::SetPixel(m_hDC, x, y, crColor); }
+int CDC::SetStretchBltMode(int nStretchMode) {
+    return ::SetStretchBltMode(m_hDC, nStretchMode);
+}
+COLORREF CDC::GetPixel(int x, int y) const {
+    return ::GetPixel(m_hDC, x, y);
+}
+COLORREF CDC::GetPixel(POINT point) const {
+    return ::GetPixel(m_hDC, point.x, point.y);
+}
+COLORREF CDC::SetPixel(int x, int y, COLORREF crColor) {
+    return ::SetPixel(m_hDC, x, y, crColor);
+}
 COLORREF CDC::SetPixel(POINT point, COLORREF crColor) {
     return ::SetPixel(m_hDC, point.x, point.y, crColor);
 }
@@ -140,11 +158,21 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr) {
     FillSolidRect(&rect, clr);
 }
 
-BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) { return ::Rectangle(m_hDC, x1, y1, x2, y2); }
-BOOL CDC::Rectangle(LPCRECT r) { return ::Rectangle(m_hDC, r->left, r->top, r->right, r->bottom); }
-BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) { return ::Ellipse(m_hDC, x1, y1, x2, y2); }
-BOOL CDC::Ellipse(LPCRECT r) { return ::Ellipse(m_hDC, r->left, r->top, r->right, r->bottom); }
-BOOL CDC::Polygon(const POINT* lpPoints, int nCount) { return ::Polygon(m_hDC, lpPoints, nCount); }
+BOOL CDC::Rectangle(int x1, int y1, int x2, int y2) {
+    return ::Rectangle(m_hDC, x1, y1, x2, y2);
+}
+BOOL CDC::Rectangle(LPCRECT r) {
+    return ::Rectangle(m_hDC, r->left, r->top, r->right, r->bottom);
+}
+BOOL CDC::Ellipse(int x1, int y1, int x2, int y2) {
+    return ::Ellipse(m_hDC, x1, y1, x2, y2);
+}
+BOOL CDC::Ellipse(LPCRECT r) {
+    return ::Ellipse(m_hDC, r->left, r->top, r->right, r->bottom);
+}
+BOOL CDC::Polygon(const POINT* lpPoints, int nCount) {
+    return ::Polygon(m_hDC, lpPoints, nCount);
+}
 BOOL CDC::Polyline(const POINT* lpPoints, int nCount) {
     return ::Polyline(m_hDC, lpPoints, nCount);
 }
@@ -155,18 +183,40 @@ CPoint CDC::MoveTo(int x, int y) {
     return CPoint(previous);
 }
 
-CPoint CDC::MoveTo(POINT point) { return MoveTo(point.x, point.y); }
-BOOL CDC::LineTo(int x, int y) { return ::LineTo(m_hDC, x, y); }
-BOOL CDC::LineTo(POINT point) { return ::LineTo(m_hDC, point.x, point.y); }
+CPoint CDC::MoveTo(POINT point) {
+    return MoveTo(point.x, point.y);
+}
+BOOL CDC::LineTo(int x, int y) {
+    return ::LineTo(m_hDC, x, y);
+}
+BOOL CDC::LineTo(POINT point) {
+    return ::LineTo(m_hDC, point.x, point.y);
+}
 
-COLORREF CDC::SetTextColor(COLORREF crColor) { return ::SetTextColor(m_hDC, crColor); }
-COLORREF CDC::GetTextColor() const { return ::GetTextColor(m_hDC); }
-COLORREF CDC::SetBkColor(COLORREF crColor) { return ::SetBkColor(m_hDC, crColor); }
-COLORREF CDC::GetBkColor() const { return ::GetBkColor(m_hDC); }
-int CDC::SetBkMode(int nBkMode) { return ::SetBkMode(m_hDC, nBkMode); }
-int CDC::GetBkMode() const { return ::GetBkMode(m_hDC); }
-UINT CDC::SetTextAlign(UINT nFlags) { return ::SetTextAlign(m_hDC, nFlags); }
-UINT CDC::GetTextAlign() const { return ::GetTextAlign(m_hDC); }
+COLORREF CDC::SetTextColor(COLORREF crColor) {
+    return ::SetTextColor(m_hDC, crColor);
+}
+COLORREF CDC::GetTextColor() const {
+    return ::GetTextColor(m_hDC);
+}
+COLORREF CDC::SetBkColor(COLORREF crColor) {
+    return ::SetBkColor(m_hDC, crColor);
+}
+COLORREF CDC::GetBkColor() const {
+    return ::GetBkColor(m_hDC);
+}
+int CDC::SetBkMode(int nBkMode) {
+    return ::SetBkMode(m_hDC, nBkMode);
+}
+int CDC::GetBkMode() const {
+    return ::GetBkMode(m_hDC);
+}
+UINT CDC::SetTextAlign(UINT nFlags) {
+    return ::SetTextAlign(m_hDC, nFlags);
+}
+UINT CDC::GetTextAlign() const {
+    return ::GetTextAlign(m_hDC);
+}
 
 BOOL CDC::TextOut(int x, int y, LPCWSTR lpszString, int nCount) {
     return ::TextOutW(m_hDC, x, y, lpszString, nCount);
@@ -176,8 +226,8 @@ BOOL CDC::TextOut(int x, int y, const CString& str) {
     return ::TextOutW(m_hDC, x, y, str, str.GetLength());
 }
 
-BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCWSTR lpszString,
-                     UINT nCount, LPINT lpDxWidths) {
+BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCWSTR lpszString, UINT nCount,
+                     LPINT lpDxWidths) {
     return ::ExtTextOutW(m_hDC, x, y, nOptions, lpRect, lpszString, nCount, lpDxWidths);
 }
 
@@ -200,7 +250,9 @@ CSize CDC::GetTextExtent(LPCWSTR lpszString, int nCount) const {
     return CSize(size);
 }
 
-CSize CDC::GetTextExtent(const CString& str) const { return GetTextExtent(str, str.GetLength()); }
+CSize CDC::GetTextExtent(const CString& str) const {
+    return GetTextExtent(str, str.GetLength());
+}
 
 BOOL CDC::GetTextMetrics(LPTEXTMETRICW lpMetrics) const {
     return ::GetTextMetricsW(m_hDC, lpMetrics);
@@ -214,5 +266,9 @@ int CDC::IntersectClipRect(LPCRECT r) {
     return ::IntersectClipRect(m_hDC, r->left, r->top, r->right, r->bottom);
 }
 
-int CDC::SelectClipRgn(HRGN hRgn) { return ::SelectClipRgn(m_hDC, hRgn); }
-int CDC::GetClipBox(LPRECT lpRect) const { return ::GetClipBox(m_hDC, lpRect); }
+int CDC::SelectClipRgn(HRGN hRgn) {
+    return ::SelectClipRgn(m_hDC, hRgn);
+}
+int CDC::GetClipBox(LPRECT lpRect) const {
+    return ::GetClipBox(m_hDC, lpRect);
+}

@@ -97,9 +97,15 @@ void CDialog::EndDialog(int nResult) {
         afx::ReportFailure("EndDialog");
 }
 
-BOOL CDialog::OnInitDialog() { return TRUE; }
-void CDialog::OnOK() { EndDialog(IDOK); }
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+BOOL CDialog::OnInitDialog() {
+    return TRUE;
+}
+void CDialog::OnOK() {
+    EndDialog(IDOK);
+}
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
 
 BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
     // A modal dialog's loop does this itself.

@@ -6,12 +6,14 @@
 
 IMPLEMENT_DYNCREATE(CFont, CGdiObject)
 
-CFont* CFont::FromHandle(HFONT hFont) { return hFont ? afx::TemporaryFont(hFont) : nullptr; }
+CFont* CFont::FromHandle(HFONT hFont) {
+    return hFont ? afx::TemporaryFont(hFont) : nullptr;
+}
 
 BOOL CFont::CreateFont(int nHeight, int nWidth, int nEscapement, int nOrientation, int nWeight,
                        BYTE bItalic, BYTE bUnderline, BYTE cStrikeOut, BYTE nCharSet,
-                       BYTE nOutPrecision, BYTE nClipPrecision, BYTE nQuality,
-                       BYTE nPitchAndFamily, LPCWSTR lpszFacename) {
+                       BYTE nOutPrecision, BYTE nClipPrecision, BYTE nQuality, BYTE nPitchAndFamily,
+                       LPCWSTR lpszFacename) {
     return Attach(::CreateFontW(nHeight, nWidth, nEscapement, nOrientation, nWeight, bItalic,
                                 bUnderline, cStrikeOut, nCharSet, nOutPrecision, nClipPrecision,
                                 nQuality, nPitchAndFamily, lpszFacename));
@@ -41,4 +43,6 @@ BOOL CFont::CreatePointFont(int nPointSize, LPCWSTR lpszFaceName, CDC* pDC) {
     return CreateFontIndirect(&logFont);
 }
 
-int CFont::GetLogFont(LOGFONTW* pLogFont) const { return GetObject(sizeof(LOGFONTW), pLogFont); }
+int CFont::GetLogFont(LOGFONTW* pLogFont) const {
+    return GetObject(sizeof(LOGFONTW), pLogFont);
+}

@@ -4,7 +4,9 @@
 
 IMPLEMENT_DYNCREATE(CGdiObject, CObject)
 
-CGdiObject::~CGdiObject() { DeleteObject(); }
+CGdiObject::~CGdiObject() {
+    DeleteObject();
+}
 
 CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) {
     return hObject ? afx::TemporaryGdiObject(hObject) : nullptr;

@@ -22,9 +22,13 @@ struct NilString {
 };
 NilString g_nil = {0, 0, L'\0'};
 
-LPWSTR NilData() { return &g_nil.zero; }
+LPWSTR NilData() {
+    return &g_nil.zero;
+}
 
-int SafeLength(LPCWSTR psz) { return psz ? static_cast<int>(wcslen(psz)) : 0; }
+int SafeLength(LPCWSTR psz) {
+    return psz ? static_cast<int>(wcslen(psz)) : 0;
+}
 
 // Clamps [first, first + count) to [0, length] without overflowing.
 void ClampRange(int length, int& first, int& count) {
@@ -73,9 +77,13 @@ CString::CString(wchar_t ch, int nRepeat) : m_pszData(NilData()) {
     SetLength(nRepeat);
 }
 
-CString::CString(LPCSTR psz) : m_pszData(NilData()) { *this = psz; }
+CString::CString(LPCSTR psz) : m_pszData(NilData()) {
+    *this = psz;
+}
 
-CString::~CString() { Release(); }
+CString::~CString() {
+    Release();
+}
 
 CString& CString::operator=(const CString& other) {
     if (this != &other)
@@ -130,7 +138,9 @@ CString& CString::operator+=(wchar_t ch) {
     return *this;
 }
 
-int CString::GetLength() const { return GetHeader()->length; }
+int CString::GetLength() const {
+    return GetHeader()->length;
+}
 
 void CString::Empty() {
     Release();
@@ -146,18 +156,26 @@ void CString::SetAt(int nIndex, wchar_t ch) {
         m_pszData[nIndex] = ch;
 }
 
-int CString::Compare(LPCWSTR psz) const { return wcscmp(m_pszData, psz ? psz : L""); }
+int CString::Compare(LPCWSTR psz) const {
+    return wcscmp(m_pszData, psz ? psz : L"");
+}
 
-int CString::CompareNoCase(LPCWSTR psz) const { return _wcsicmp(m_pszData, psz ? psz : L""); }
+int CString::CompareNoCase(LPCWSTR psz) const {
+    return _wcsicmp(m_pszData, psz ? psz : L"");
+}
 
-CString CString::Mid(int iFirst) const { return Mid(iFirst, GetLength()); }
+CString CString::Mid(int iFirst) const {
+    return Mid(iFirst, GetLength());
+}
 
 CString CString::Mid(int iFirst, int nCount) const {
     ClampRange(GetLength(), iFirst, nCount);
     return CString(m_pszData + iFirst, nCount);
 }
 
-CString CString::Left(int nCount) const { return Mid(0, nCount); }
+CString CString::Left(int nCount) const {
+    return Mid(0, nCount);
+}
 
 CString CString::Right(int nCount) const {
     const int length = GetLength();
@@ -287,7 +305,9 @@ CString& CString::MakeReverse() {
     return *this;
 }
 
-CString& CString::Trim() { return TrimRight().TrimLeft(); }
+CString& CString::Trim() {
+    return TrimRight().TrimLeft();
+}
 
 CString& CString::TrimLeft() {
     int skip = 0;
@@ -305,7 +325,9 @@ CString& CString::TrimRight() {
     return *this;
 }
 
-CString& CString::Trim(wchar_t ch) { return TrimRight(ch).TrimLeft(ch); }
+CString& CString::Trim(wchar_t ch) {
+    return TrimRight(ch).TrimLeft(ch);
+}
 
 CString& CString::TrimLeft(wchar_t ch) {
     int skip = 0;
@@ -372,7 +394,9 @@ BOOL CString::LoadString(UINT nID) {
     return TRUE;
 }
 
-LPWSTR CString::GetBuffer() { return GetBuffer(0); }
+LPWSTR CString::GetBuffer() {
+    return GetBuffer(0);
+}
 
 LPWSTR CString::GetBuffer(int nMinBufferLength) {
     Reserve(std::max(nMinBufferLength, std::max(GetLength(), 1)));
@@ -395,7 +419,9 @@ void CString::ReleaseBuffer(int nNewLength) {
     SetLength(std::min(nNewLength, header->capacity));
 }
 
-CString::Header* CString::GetHeader() const { return reinterpret_cast<Header*>(m_pszData) - 1; }
+CString::Header* CString::GetHeader() const {
+    return reinterpret_cast<Header*>(m_pszData) - 1;
+}
 
 void CString::Assign(LPCWSTR pch, int nLength) {
     if (nLength <= 0) {

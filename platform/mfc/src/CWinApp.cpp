@@ -43,9 +43,15 @@ CWinApp::~CWinApp() {
         g_pApp = nullptr;
 }
 
-BOOL CWinApp::InitApplication() { return TRUE; }
-BOOL CWinApp::InitInstance() { return TRUE; }
-int CWinApp::ExitInstance() { return CWinThread::ExitInstance(); }
+BOOL CWinApp::InitApplication() {
+    return TRUE;
+}
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
+int CWinApp::ExitInstance() {
+    return CWinThread::ExitInstance();
+}
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
     // CommandLineToArgvW reads its first token as a program name, by its
@@ -77,7 +83,9 @@ void CWinApp::SetRegistryKey(UINT nIDRegistryKey) {
     SetRegistryKey(key);
 }
 
-HICON CWinApp::LoadIcon(UINT nIDResource) const { return LoadIcon(MAKEINTRESOURCEW(nIDResource)); }
+HICON CWinApp::LoadIcon(UINT nIDResource) const {
+    return LoadIcon(MAKEINTRESOURCEW(nIDResource));
+}
 
 HICON CWinApp::LoadIcon(LPCWSTR lpszResourceName) const {
     return ::LoadIconW(AfxGetResourceHandle(), lpszResourceName);
@@ -87,17 +95,25 @@ HCURSOR CWinApp::LoadStandardCursor(LPCWSTR lpszCursorName) const {
     return ::LoadCursorW(nullptr, lpszCursorName);
 }
 
-CWinApp* AfxGetApp() { return g_pApp; }
+CWinApp* AfxGetApp() {
+    return g_pApp;
+}
 
-CWnd* AfxGetMainWnd() { return g_pApp ? g_pApp->m_pMainWnd : nullptr; }
+CWnd* AfxGetMainWnd() {
+    return g_pApp ? g_pApp->m_pMainWnd : nullptr;
+}
 
 HINSTANCE AfxGetInstanceHandle() {
     return g_pApp ? g_pApp->m_hInstance : GetModuleHandleW(nullptr);
 }
 
-HINSTANCE AfxGetResourceHandle() { return g_hResource ? g_hResource : AfxGetInstanceHandle(); }
+HINSTANCE AfxGetResourceHandle() {
+    return g_hResource ? g_hResource : AfxGetInstanceHandle();
+}
 
-void AfxSetResourceHandle(HINSTANCE hInstResource) { g_hResource = hInstResource; }
+void AfxSetResourceHandle(HINSTANCE hInstResource) {
+    g_hResource = hInstResource;
+}
 
 int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, int nCmdShow) {
     CWinApp* app = AfxGetApp();

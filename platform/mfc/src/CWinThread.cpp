@@ -54,18 +54,32 @@ unsigned __stdcall CWinThread::ThreadEntry(void* pThread) {
     return code;
 }
 
-int CWinThread::GetThreadPriority() { return ::GetThreadPriority(m_hThread); }
-BOOL CWinThread::SetThreadPriority(int nPriority) { return ::SetThreadPriority(m_hThread, nPriority); }
-DWORD CWinThread::SuspendThread() { return ::SuspendThread(m_hThread); }
-DWORD CWinThread::ResumeThread() { return ::ResumeThread(m_hThread); }
+int CWinThread::GetThreadPriority() {
+    return ::GetThreadPriority(m_hThread);
+}
+BOOL CWinThread::SetThreadPriority(int nPriority) {
+    return ::SetThreadPriority(m_hThread, nPriority);
+}
+DWORD CWinThread::SuspendThread() {
+    return ::SuspendThread(m_hThread);
+}
+DWORD CWinThread::ResumeThread() {
+    return ::ResumeThread(m_hThread);
+}
 
 BOOL CWinThread::PostThreadMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return ::PostThreadMessageW(m_nThreadID, message, wParam, lParam);
 }
 
-CWnd* CWinThread::GetMainWnd() { return m_pMainWnd; }
-BOOL CWinThread::InitInstance() { return FALSE; }
-int CWinThread::ExitInstance() { return static_cast<int>(m_msgCur.wParam); }
+CWnd* CWinThread::GetMainWnd() {
+    return m_pMainWnd;
+}
+BOOL CWinThread::InitInstance() {
+    return FALSE;
+}
+int CWinThread::ExitInstance() {
+    return static_cast<int>(m_msgCur.wParam);
+}
 
 int CWinThread::Run() {
     for (;;) {

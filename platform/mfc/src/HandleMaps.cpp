@@ -66,17 +66,37 @@ CWnd* LookupPermanentWindow(HWND hWnd) {
     return pWnd;
 }
 
-void SetTemporaryHandle(CWnd* pWnd, HWND hWnd) { pWnd->m_hWnd = hWnd; }
-void SetTemporaryHandle(CDC* pDC, HDC hDC) { pDC->m_hDC = hDC; }
-void SetTemporaryHandle(CGdiObject* pObject, HGDIOBJ hObject) { pObject->m_hObject = hObject; }
+void SetTemporaryHandle(CWnd* pWnd, HWND hWnd) {
+    pWnd->m_hWnd = hWnd;
+}
+void SetTemporaryHandle(CDC* pDC, HDC hDC) {
+    pDC->m_hDC = hDC;
+}
+void SetTemporaryHandle(CGdiObject* pObject, HGDIOBJ hObject) {
+    pObject->m_hObject = hObject;
+}
 
-CWnd* TemporaryWindow(HWND hWnd) { return Temporaries().windows.Lookup(hWnd); }
-CDC* TemporaryDC(HDC hDC) { return Temporaries().dcs.Lookup(hDC); }
-CGdiObject* TemporaryGdiObject(HGDIOBJ hObject) { return Temporaries().gdiObjects.Lookup(hObject); }
-CBitmap* TemporaryBitmap(HBITMAP hBitmap) { return Temporaries().bitmaps.Lookup(hBitmap); }
-CFont* TemporaryFont(HFONT hFont) { return Temporaries().fonts.Lookup(hFont); }
-CBrush* TemporaryBrush(HBRUSH hBrush) { return Temporaries().brushes.Lookup(hBrush); }
-CPen* TemporaryPen(HPEN hPen) { return Temporaries().pens.Lookup(hPen); }
+CWnd* TemporaryWindow(HWND hWnd) {
+    return Temporaries().windows.Lookup(hWnd);
+}
+CDC* TemporaryDC(HDC hDC) {
+    return Temporaries().dcs.Lookup(hDC);
+}
+CGdiObject* TemporaryGdiObject(HGDIOBJ hObject) {
+    return Temporaries().gdiObjects.Lookup(hObject);
+}
+CBitmap* TemporaryBitmap(HBITMAP hBitmap) {
+    return Temporaries().bitmaps.Lookup(hBitmap);
+}
+CFont* TemporaryFont(HFONT hFont) {
+    return Temporaries().fonts.Lookup(hFont);
+}
+CBrush* TemporaryBrush(HBRUSH hBrush) {
+    return Temporaries().brushes.Lookup(hBrush);
+}
+CPen* TemporaryPen(HPEN hPen) {
+    return Temporaries().pens.Lookup(hPen);
+}
 
 void FreeTemporaryObjects() {
     delete t_temporaries;

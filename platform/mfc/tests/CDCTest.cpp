@@ -53,8 +53,8 @@ TEST_F(MemoryDCTest, FillsKeepTheirEdgesAndTheBackgroundColour) {
     struct {
         int x, y;
         COLORREF colour;
-    } probes[] = {{0, 0, kRed}, {9, 9, kRed}, {10, 0, kGreen}, {19, 9, kGreen},
-                  {20, 0, kBlack}, {0, 10, kBlack}};
+    } probes[] = {{0, 0, kRed},    {9, 9, kRed},    {10, 0, kGreen},
+                  {19, 9, kGreen}, {20, 0, kBlack}, {0, 10, kBlack}};
     for (const auto& p : probes)
         EXPECT_EQ(dc.GetPixel(p.x, p.y), p.colour) << p.x << "," << p.y;
 }
@@ -142,8 +142,8 @@ END_MESSAGE_MAP()
 
 TEST(CPaintDCTest, PaintingValidatesTheWindow) {
     CPaintedWnd wnd;
-    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), L"painted", WS_POPUP | WS_VISIBLE, 0, 0,
-                             50, 30, nullptr, nullptr));
+    ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(0), L"painted", WS_POPUP | WS_VISIBLE, 0, 0, 50,
+                             30, nullptr, nullptr));
     wnd.UpdateWindow();
     const int afterShow = wnd.paints;
     wnd.InvalidateRect(CRect(5, 5, 15, 15), FALSE);

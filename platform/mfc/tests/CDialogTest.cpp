@@ -50,7 +50,8 @@ TEST(CDialogTest, ModalDialogEndsItselfWithItsResult) {
 // Presses a button or closes the dialog once it is up.
 class CButtonsDialog : public CDialog {
   public:
-    CButtonsDialog(UINT message, WPARAM wParam) : CDialog(IDD_BUTTONS), m_message(message), m_wParam(wParam) {}
+    CButtonsDialog(UINT message, WPARAM wParam)
+        : CDialog(IDD_BUTTONS), m_message(message), m_wParam(wParam) {}
     int okCalls = 0;
 
   protected:

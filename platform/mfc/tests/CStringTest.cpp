@@ -20,11 +20,13 @@ struct SliceCase {
 TEST(CStringTest, MidLeftRightClampToTheString) {
     const SliceCase cases[] = {
         {"Mid(1,2)", L"abcdef", [](const CString& s) { return s.Mid(1, 2); }, L"bc"},
-        {"Mid(4,10) cut at the end", L"abcdef", [](const CString& s) { return s.Mid(4, 10); }, L"ef"},
+        {"Mid(4,10) cut at the end", L"abcdef", [](const CString& s) { return s.Mid(4, 10); },
+         L"ef"},
         {"Mid(6) at the end", L"abcdef", [](const CString& s) { return s.Mid(6); }, L""},
         {"Mid(9) past the end", L"abcdef", [](const CString& s) { return s.Mid(9); }, L""},
         {"Mid(9,2) past the end", L"abcdef", [](const CString& s) { return s.Mid(9, 2); }, L""},
-        {"Mid(-3,2) negative start", L"abcdef", [](const CString& s) { return s.Mid(-3, 2); }, L"ab"},
+        {"Mid(-3,2) negative start", L"abcdef", [](const CString& s) { return s.Mid(-3, 2); },
+         L"ab"},
         {"Mid(2,-1) negative count", L"abcdef", [](const CString& s) { return s.Mid(2, -1); }, L""},
         {"Mid(2,INT_MAX) no overflow", L"abcdef",
          [](const CString& s) { return s.Mid(2, INT_MAX); }, L"cdef"},

@@ -211,8 +211,8 @@ UINT AFX_CDECL WaitForEvent(LPVOID param) {
 TEST(CWinThreadTest, SuspendedThreadWithoutAutoDelete) {
     HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     ASSERT_NE(event, nullptr);
-    CWinThread* thread = AfxBeginThread(WaitForEvent, event, THREAD_PRIORITY_NORMAL, 0,
-                                        CREATE_SUSPENDED);
+    CWinThread* thread =
+        AfxBeginThread(WaitForEvent, event, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
     ASSERT_NE(thread, nullptr);
     thread->m_bAutoDelete = FALSE;
     thread->ResumeThread();
@@ -231,8 +231,8 @@ UINT AFX_CDECL EndEarly(LPVOID) {
 }
 
 TEST(CWinThreadTest, AfxEndThreadEndsAWorkerWithItsCode) {
-    CWinThread* thread = AfxBeginThread(EndEarly, nullptr, THREAD_PRIORITY_NORMAL, 0,
-                                        CREATE_SUSPENDED);
+    CWinThread* thread =
+        AfxBeginThread(EndEarly, nullptr, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
     ASSERT_NE(thread, nullptr);
     thread->m_bAutoDelete = FALSE;
     thread->ResumeThread();
@@ -269,7 +269,8 @@ class CRecordingInfo : public CCommandLineInfo {
   public:
     std::vector<std::wstring> params;
     void ParseParam(const wchar_t* pszParam, BOOL bFlag, BOOL bLast) override {
-        params.push_back(std::wstring(bFlag ? L"flag:" : L"") + pszParam + (bLast ? L"|last" : L""));
+        params.push_back(std::wstring(bFlag ? L"flag:" : L"") + pszParam +
+                         (bLast ? L"|last" : L""));
         CCommandLineInfo::ParseParam(pszParam, bFlag, bLast);
     }
 };

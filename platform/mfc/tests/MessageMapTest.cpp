@@ -133,8 +133,8 @@ class MessageMapTest : public ::testing::Test {
     void SetUp() override {
         g_registeredPing = RegisterWindowMessageW(L"MFC_TEST_PING");
         ASSERT_NE(g_registeredPing, 0u);
-        ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), L"MessageMapTest", WS_POPUP,
-                                 0, 0, 100, 80, nullptr, nullptr));
+        ASSERT_TRUE(wnd.CreateEx(0, AfxRegisterWndClass(CS_DBLCLKS), L"MessageMapTest", WS_POPUP, 0,
+                                 0, 100, 80, nullptr, nullptr));
     }
     void TearDown() override {
         if (wnd.m_hWnd)
@@ -195,9 +195,8 @@ TEST_F(MessageMapTest, StandardHandlersGetMfcArguments) {
 
     ASSERT_NE(wnd.SetTimer(3, 10), 0u);
     ASSERT_TRUE(PumpUntil([&] { return Contains(wnd.calls, "base:timer 3"); }));
-    EXPECT_EQ(wnd.calls,
-              (std::vector<std::string>{"derived:lbuttondown", "derived:dblclk", "derived:copydata",
-                                        "base:timer 3"}));
+    EXPECT_EQ(wnd.calls, (std::vector<std::string>{"derived:lbuttondown", "derived:dblclk",
+                                                   "derived:copydata", "base:timer 3"}));
 }
 
 TEST_F(MessageMapTest, UnmappedMessagesGetDefaultHandling) {
@@ -221,8 +220,8 @@ TEST(CWndTest, ChildCreateAddsWsChildAndTheId) {
     ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), L"parent", WS_POPUP, 0, 0, 200, 100,
                                 nullptr, nullptr));
     CWnd child;
-    ASSERT_TRUE(child.Create(nullptr, L"ViewWindow", WS_VISIBLE, CRect(0, 0, 200, 100), &parent,
-                             65010));
+    ASSERT_TRUE(
+        child.Create(nullptr, L"ViewWindow", WS_VISIBLE, CRect(0, 0, 200, 100), &parent, 65010));
     EXPECT_TRUE(child.GetStyle() & WS_CHILD);
     EXPECT_EQ(child.GetDlgCtrlID(), 65010);
     EXPECT_EQ(parent.GetDlgItem(65010), &child);

@@ -27,7 +27,8 @@ LPCWSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr,
 // ends (m_bAutoDelete); nullptr when the thread cannot be started.
 CWinThread* AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam,
                            int nPriority = THREAD_PRIORITY_NORMAL, UINT nStackSize = 0,
-                           DWORD dwCreateFlags = 0, LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
+                           DWORD dwCreateFlags = 0,
+                           LPSECURITY_ATTRIBUTES lpSecurityAttrs = nullptr);
 // Ends the calling thread. On the application's UI thread this ends the
 // process: other threads must not keep it (and its mutexes) alive.
 [[noreturn]] void AfxEndThread(UINT nExitCode, BOOL bDelete = TRUE);

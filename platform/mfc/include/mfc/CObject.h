@@ -23,7 +23,9 @@ struct CRuntimeClass {
 #define DECLARE_DYNAMIC(class_name)                                                                \
   public:                                                                                          \
     static const CRuntimeClass class##class_name;                                                  \
-    static const CRuntimeClass* GetThisClass() { return &class##class_name; }                      \
+    static const CRuntimeClass* GetThisClass() {                                                   \
+        return &class##class_name;                                                                 \
+    }                                                                                              \
     virtual CRuntimeClass* GetRuntimeClass() const override;
 
 #define DECLARE_DYNCREATE(class_name)                                                              \
@@ -33,13 +35,17 @@ struct CRuntimeClass {
 #define AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, pfnNew)                            \
     const CRuntimeClass class_name::class##class_name = {                                          \
         #class_name, sizeof(class class_name), 0xFFFF, pfnNew, &base_class_name::GetThisClass};    \
-    CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
+    CRuntimeClass* class_name::GetRuntimeClass() const {                                           \
+        return RUNTIME_CLASS(class_name);                                                          \
+    }
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name)                                             \
     AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, nullptr)
 
 #define IMPLEMENT_DYNCREATE(class_name, base_class_name)                                           \
-    CObject* class_name::CreateObject() { return new class_name; }                                 \
+    CObject* class_name::CreateObject() {                                                          \
+        return new class_name;                                                                     \
+    }                                                                                              \
     AFX_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, &class_name::CreateObject)
 
 class CObject {

@@ -64,9 +64,7 @@ class CRect : public RECT {
     BOOL IntersectRect(LPCRECT lpRect1, LPCRECT lpRect2) {
         return ::IntersectRect(this, lpRect1, lpRect2);
     }
-    BOOL UnionRect(LPCRECT lpRect1, LPCRECT lpRect2) {
-        return ::UnionRect(this, lpRect1, lpRect2);
-    }
+    BOOL UnionRect(LPCRECT lpRect1, LPCRECT lpRect2) { return ::UnionRect(this, lpRect1, lpRect2); }
 
     bool operator==(const RECT& rect) const { return ::EqualRect(this, &rect) != FALSE; }
     bool operator!=(const RECT& rect) const { return !(*this == rect); }

@@ -117,13 +117,33 @@ CString operator+(LPCWSTR a, const CString& b);
 CString operator+(const CString& a, wchar_t b);
 CString operator+(wchar_t a, const CString& b);
 
-inline bool operator==(const CString& a, const CString& b) { return a.Compare(b) == 0; }
-inline bool operator==(const CString& a, LPCWSTR b) { return a.Compare(b) == 0; }
-inline bool operator==(LPCWSTR a, const CString& b) { return b.Compare(a) == 0; }
-inline bool operator!=(const CString& a, const CString& b) { return a.Compare(b) != 0; }
-inline bool operator!=(const CString& a, LPCWSTR b) { return a.Compare(b) != 0; }
-inline bool operator!=(LPCWSTR a, const CString& b) { return b.Compare(a) != 0; }
-inline bool operator<(const CString& a, const CString& b) { return a.Compare(b) < 0; }
-inline bool operator>(const CString& a, const CString& b) { return a.Compare(b) > 0; }
-inline bool operator<=(const CString& a, const CString& b) { return a.Compare(b) <= 0; }
-inline bool operator>=(const CString& a, const CString& b) { return a.Compare(b) >= 0; }
+inline bool operator==(const CString& a, const CString& b) {
+    return a.Compare(b) == 0;
+}
+inline bool operator==(const CString& a, LPCWSTR b) {
+    return a.Compare(b) == 0;
+}
+inline bool operator==(LPCWSTR a, const CString& b) {
+    return b.Compare(a) == 0;
+}
+inline bool operator!=(const CString& a, const CString& b) {
+    return a.Compare(b) != 0;
+}
+inline bool operator!=(const CString& a, LPCWSTR b) {
+    return a.Compare(b) != 0;
+}
+inline bool operator!=(LPCWSTR a, const CString& b) {
+    return b.Compare(a) != 0;
+}
+inline bool operator<(const CString& a, const CString& b) {
+    return a.Compare(b) < 0;
+}
+inline bool operator>(const CString& a, const CString& b) {
+    return a.Compare(b) > 0;
+}
+inline bool operator<=(const CString& a, const CString& b) {
+    return a.Compare(b) <= 0;
+}
+inline bool operator>=(const CString& a, const CString& b) {
+    return a.Compare(b) >= 0;
+}

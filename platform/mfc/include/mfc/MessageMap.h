@@ -24,16 +24,16 @@ template <typename Handler> inline Handler AfxRestoreHandler(AFX_PMSG pfn) {
 // How a handler is called: what it takes and what it returns.
 enum class AfxSig : UINT {
     End,
-    Command,        // void ()                       ON_COMMAND
-    Create,         // int (LPCREATESTRUCT)          ON_WM_CREATE
-    Void,           // void ()                       ON_WM_DESTROY, ON_WM_PAINT, ON_WM_CLOSE
-    Timer,          // void (UINT_PTR)               ON_WM_TIMER
-    Mouse,          // void (UINT, CPoint)           ON_WM_LBUTTON*, ON_WM_MOUSEMOVE
-    FocusWnd,       // void (CWnd*)                  ON_WM_SETFOCUS, ON_WM_KILLFOCUS
-    CopyData,       // BOOL (CWnd*, COPYDATASTRUCT*) ON_WM_COPYDATA
-    EraseBkgnd,     // BOOL (CDC*)                   ON_WM_ERASEBKGND
-    Size,           // void (UINT, int, int)         ON_WM_SIZE
-    Message,        // LRESULT (WPARAM, LPARAM)      ON_MESSAGE, ON_REGISTERED_MESSAGE
+    Command,    // void ()                       ON_COMMAND
+    Create,     // int (LPCREATESTRUCT)          ON_WM_CREATE
+    Void,       // void ()                       ON_WM_DESTROY, ON_WM_PAINT, ON_WM_CLOSE
+    Timer,      // void (UINT_PTR)               ON_WM_TIMER
+    Mouse,      // void (UINT, CPoint)           ON_WM_LBUTTON*, ON_WM_MOUSEMOVE
+    FocusWnd,   // void (CWnd*)                  ON_WM_SETFOCUS, ON_WM_KILLFOCUS
+    CopyData,   // BOOL (CWnd*, COPYDATASTRUCT*) ON_WM_COPYDATA
+    EraseBkgnd, // BOOL (CDC*)                   ON_WM_ERASEBKGND
+    Size,       // void (UINT, int, int)         ON_WM_SIZE
+    Message,    // LRESULT (WPARAM, LPARAM)      ON_MESSAGE, ON_REGISTERED_MESSAGE
 };
 
 struct AFX_MSGMAP_ENTRY {
@@ -70,14 +70,16 @@ struct AFX_CMDHANDLERINFO {
     virtual const AFX_MSGMAP* GetMessageMap() const;
 
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                     \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); }              \
+    const AFX_MSGMAP* theClass::GetMessageMap() const {                                            \
+        return GetThisMessageMap();                                                                \
+    }                                                                                              \
     const AFX_MSGMAP* theClass::GetThisMessageMap() {                                              \
         typedef theClass ThisClass;                                                                \
         typedef baseClass TheBaseClass;                                                            \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 
 #define END_MESSAGE_MAP()                                                                          \
-    {0, 0, 0, 0, nullptr, AfxSig::End, nullptr}                                                    \
+    { 0, 0, 0, 0, nullptr, AfxSig::End, nullptr }                                                  \
     }                                                                                              \
     ;                                                                                              \
     static const AFX_MSGMAP messageMap = {&TheBaseClass::GetThisMessageMap, &_messageEntries[0]};  \
@@ -120,7 +122,8 @@ struct AFX_CMDHANDLERINFO {
     AFX_MSG_ENTRY(WM_SIZE, AfxSig::Size, void (CWnd::*)(UINT, int, int), &ThisClass::OnSize)
 
 #define ON_MESSAGE(message, memberFxn)                                                             \
-    AFX_MSG_ENTRY(message, AfxSig::Message, LRESULT (CWnd::*)(WPARAM, LPARAM), &ThisClass::memberFxn)
+    AFX_MSG_ENTRY(message, AfxSig::Message, LRESULT (CWnd::*)(WPARAM, LPARAM),                     \
+                  &ThisClass::memberFxn)
 
 #define ON_REGISTERED_MESSAGE(nMessageVariable, memberFxn)                                         \
     {0,                                                                                            \
