@@ -22,17 +22,16 @@ BitmapList& BitmapList::Background(const std::string& path, int w, int h,
     return *this;
 }
 
-BitmapList& BitmapList::Buttons(const std::string& stem, std::initializer_list<State> states,
-                                int w, int h, const std::string& label,
-                                const std::string& symbol, bool keyed) {
+BitmapList& BitmapList::Buttons(const std::string& stem, std::initializer_list<State> states, int w,
+                                int h, const std::string& label, const std::string& symbol,
+                                bool keyed) {
     for (State state : states)
         Button(stem + StateSuffix(state) + ".bmp", state, w, h, label, symbol, keyed);
     return *this;
 }
 
 BitmapList& BitmapList::Button(const std::string& path, State state, int w, int h,
-                               const std::string& label, const std::string& symbol,
-                               bool keyed) {
+                               const std::string& label, const std::string& symbol, bool keyed) {
     m_specs.push_back({path, w, h, Look::Button, state, keyed, label, symbol, 1});
     return *this;
 }

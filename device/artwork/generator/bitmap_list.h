@@ -9,7 +9,7 @@
 #include <vector>
 
 class BitmapList {
-public:
+  public:
     // A full-size background with a title.
     BitmapList& Background(const std::string& path, int w, int h, const std::string& title);
     // One key per state, named <stem>_nor, _press, _sel or _dis .bmp.
@@ -17,9 +17,8 @@ public:
                         const std::string& label, const std::string& symbol = {},
                         bool keyed = false);
     // One key of a given state under its own file name.
-    BitmapList& Button(const std::string& path, State state, int w, int h,
-                       const std::string& label, const std::string& symbol = {},
-                       bool keyed = false);
+    BitmapList& Button(const std::string& path, State state, int w, int h, const std::string& label,
+                       const std::string& symbol = {}, bool keyed = false);
     BitmapList& Icon(const std::string& path, int w, int h, const std::string& label,
                      bool keyed = true);
     // `labels` holds one label per frame, separated by '|'.
@@ -30,7 +29,7 @@ public:
 
     std::vector<BitmapSpec> Take() { return std::move(m_specs); }
 
-private:
+  private:
     std::vector<BitmapSpec> m_specs;
 };
 

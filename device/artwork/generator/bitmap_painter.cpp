@@ -38,7 +38,9 @@ std::vector<std::string> SplitLabels(const std::string& labels) {
     return out;
 }
 
-Rect Inset(Rect r, int by) { return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by}; }
+Rect Inset(Rect r, int by) {
+    return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by};
+}
 
 // A key face with its edge: the edge colour fills the rounded shape and
 // the face is drawn inside it.
@@ -80,8 +82,9 @@ void PaintButton(Canvas& c, const BitmapSpec& s, TextPainter& text) {
         const Rgb symbolColour = s.state == State::Disabled ? palette::kTextDisabled
                                  : s.state == State::Normal ? palette::kAccent
                                                             : palette::kText;
-        PaintLabel(c, text, s.symbol, {inner.x, inner.y + s.height / 10, inner.w, symbolHeight * 3 / 2},
-                   symbolHeight, symbolColour);
+        PaintLabel(c, text, s.symbol,
+                   {inner.x, inner.y + s.height / 10, inner.w, symbolHeight * 3 / 2}, symbolHeight,
+                   symbolColour);
         const int labelTop = s.height * 64 / 100;
         PaintLabel(c, text, s.label, {inner.x, labelTop, inner.w, inner.y + inner.h - labelTop},
                    std::min(17, s.height / 6), k.text);
@@ -102,12 +105,12 @@ void PaintIcon(Canvas& c, const BitmapSpec& s, TextPainter& text) {
 
 // Frame 0 of a strip is its "off" look; the others each get their own hue.
 KeyColours FrameColours(int frame) {
-    static const Rgb kFaces[] = {palette::kDisabled, palette::kPressed, Rgb{0x6A, 0x52, 0x20},
-                                 Rgb{0x2E, 0x5E, 0x3E}, Rgb{0x4E, 0x3C, 0x6A}, Rgb{0x6A, 0x34, 0x3C},
-                                 Rgb{0x2C, 0x4E, 0x72}};
+    static const Rgb kFaces[] = {
+        palette::kDisabled,    palette::kPressed,     Rgb{0x6A, 0x52, 0x20}, Rgb{0x2E, 0x5E, 0x3E},
+        Rgb{0x4E, 0x3C, 0x6A}, Rgb{0x6A, 0x34, 0x3C}, Rgb{0x2C, 0x4E, 0x72}};
     const Rgb face = kFaces[frame % (sizeof kFaces / sizeof kFaces[0])];
-    return {face, Mix(face, palette::kText, 0.35),
-            frame == 0 ? palette::kTextSoft : palette::kText, 1};
+    return {face, Mix(face, palette::kText, 0.35), frame == 0 ? palette::kTextSoft : palette::kText,
+            1};
 }
 
 void PaintStrip(Canvas& c, const BitmapSpec& s, TextPainter& text) {
@@ -135,9 +138,9 @@ void PaintPanel(Canvas& c, const BitmapSpec& s, TextPainter& text) {
     // reach, so a screenshot still tells which panel it is.
     const int height = std::clamp(s.height / 12, kSmallestReadableText, 14);
     const int width = std::min(text.Measure(s.label, height) + 4, s.width - 4);
-    PaintLabel(c, text, s.label, {s.width - width - 4, s.height - height * 3 / 2 - 2, width,
-                                  height * 3 / 2},
-               height, palette::kKeyEdge);
+    PaintLabel(c, text, s.label,
+               {s.width - width - 4, s.height - height * 3 / 2 - 2, width, height * 3 / 2}, height,
+               palette::kKeyEdge);
 }
 
 } // namespace

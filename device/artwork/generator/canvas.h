@@ -18,7 +18,7 @@ struct Rect {
 Rgb Mix(Rgb a, Rgb b, double t); // t = 0 gives a, 1 gives b
 
 class Canvas {
-public:
+  public:
     Canvas(int width, int height, Rgb fill);
 
     int Width() const { return m_width; }
@@ -38,7 +38,7 @@ public:
 
     bool WriteBmp(const std::string& path) const;
 
-private:
+  private:
     int m_width, m_height;
     std::vector<Rgb> m_pixels;
 };

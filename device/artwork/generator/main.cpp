@@ -39,8 +39,7 @@ int main(int argc, char** argv) {
     }
     const std::vector<BitmapSpec> specs = AllBitmaps();
     std::vector<std::string> faults = CheckSpecs(specs, text);
-    const std::vector<std::string> tableFaults =
-        CheckTables(kTableRows, specs);
+    const std::vector<std::string> tableFaults = CheckTables(kTableRows, specs);
     faults.insert(faults.end(), tableFaults.begin(), tableFaults.end());
     for (const std::string& f : faults)
         std::fprintf(stderr, "make_artwork: error: %s\n", f.c_str());
@@ -51,7 +50,13 @@ int main(int argc, char** argv) {
         const std::filesystem::path file = HostPath(root, spec.path);
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
-        if (ec || !PaintBitmap(spec, text).WriteBmp(file.string())) {
+        const Canvas canvas = PaintBitmap(spec, text);
+        const std::vector<std::string> keyFaults = CheckKey(spec, canvas);
+        for (const std::string& f : keyFaults)
+            std::fprintf(stderr, "make_artwork: error: %s\n", f.c_str());
+        if (!keyFaults.empty())
+            return 1;
+        if (ec || !canvas.WriteBmp(file.string())) {
             std::fprintf(stderr, "make_artwork: cannot write %s\n", file.string().c_str());
             return 1;
         }

@@ -6,16 +6,16 @@
 
 namespace palette {
 
-constexpr Rgb kScreen{0x18, 0x21, 0x2B};      // what lies behind every opaque key
+constexpr Rgb kScreen{0x18, 0x21, 0x2B}; // what lies behind every opaque key
 constexpr Rgb kScreenDeep{0x10, 0x16, 0x1D};
-constexpr Rgb kBand{0x22, 0x30, 0x3E};        // title band of backgrounds
+constexpr Rgb kBand{0x22, 0x30, 0x3E}; // title band of backgrounds
 constexpr Rgb kPanel{0x20, 0x2B, 0x37};
 constexpr Rgb kPanelEdge{0x3A, 0x4D, 0x61};
 
-constexpr Rgb kKey{0x33, 0x46, 0x5A};         // key face, normal
+constexpr Rgb kKey{0x33, 0x46, 0x5A}; // key face, normal
 constexpr Rgb kKeyLight{0x41, 0x58, 0x70};
 constexpr Rgb kKeyEdge{0x58, 0x74, 0x90};
-constexpr Rgb kPressed{0x17, 0x5E, 0x75};     // key face while pressed
+constexpr Rgb kPressed{0x17, 0x5E, 0x75}; // key face while pressed
 constexpr Rgb kPressedEdge{0x6C, 0xC8, 0xE0};
 constexpr Rgb kSelectedEdge{0xE3, 0xA9, 0x4B};
 constexpr Rgb kSelected{0x4A, 0x45, 0x3A};

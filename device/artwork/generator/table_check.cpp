@@ -1,5 +1,6 @@
 #include "table_check.h"
 
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -58,7 +59,8 @@ std::vector<std::string> CheckSpecs(const std::vector<BitmapSpec>& specs, TextPa
         const std::string folder = Directory(s.path);
         auto [it, inserted] = folderSpelling.emplace(FoldCase(folder), folder);
         if (!inserted && it->second != folder)
-            faults.push_back(where + ": folder spelt \"" + folder + "\" and \"" + it->second + "\"");
+            faults.push_back(where + ": folder spelt \"" + folder + "\" and \"" + it->second +
+                             "\"");
         if (s.width <= 0 || s.height <= 0)
             faults.push_back(where + ": has no size");
         if (s.frames < 1 || s.width % s.frames != 0)
@@ -68,4 +70,29 @@ std::vector<std::string> CheckSpecs(const std::vector<BitmapSpec>& specs, TextPa
             faults.push_back(where + ": the font has no glyph for \"" + missing + "\"");
     }
     return faults;
+}
+
+std::vector<std::string> CheckKey(const BitmapSpec& spec, const Canvas& canvas) {
+    constexpr int kNearKey = 48; // summed channel distance that still reads as magenta
+    int keyPixels = 0;
+    for (int y = 0; y < canvas.Height(); ++y) {
+        for (int x = 0; x < canvas.Width(); ++x) {
+            const Rgb p = canvas.At(x, y);
+            if (p == kTransparentKey) {
+                ++keyPixels;
+                continue;
+            }
+            const int distance = std::abs(p.r - kTransparentKey.r) +
+                                 std::abs(p.g - kTransparentKey.g) +
+                                 std::abs(p.b - kTransparentKey.b);
+            if (spec.keyed && distance < kNearKey)
+                return {"\"" + spec.path + "\": pixel " + std::to_string(x) + "," +
+                        std::to_string(y) + " is nearly the key colour"};
+        }
+    }
+    if (spec.keyed && keyPixels == 0)
+        return {"\"" + spec.path + "\": drawn transparently but has no key pixels"};
+    if (!spec.keyed && keyPixels > 0)
+        return {"\"" + spec.path + "\": drawn opaque but holds the key colour"};
+    return {};
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bitmap_spec.h"
+#include "canvas.h"
 #include "text_painter.h"
 
 #include <string>
@@ -19,6 +20,10 @@ struct TableRow {
 std::vector<std::string> CheckTables(const std::vector<TableRow>& rows,
                                      const std::vector<BitmapSpec>& specs);
 std::vector<std::string> CheckSpecs(const std::vector<BitmapSpec>& specs, TextPainter& text);
+
+// A transparently drawn bitmap must be exactly the key or plainly not it:
+// a pixel close to magenta would show as a pink fringe around the drawing.
+std::vector<std::string> CheckKey(const BitmapSpec& spec, const Canvas& canvas);
 
 // Paths compare as the unit's file system does: without case.
 std::string FoldCase(const std::string& path);

@@ -9,7 +9,7 @@ typedef struct FT_LibraryRec_* FT_Library;
 typedef struct FT_FaceRec_* FT_Face;
 
 class TextPainter {
-public:
+  public:
     ~TextPainter();
     bool Open(const std::string& fontPath, std::string& error);
 
@@ -20,12 +20,13 @@ public:
     int FitHeight(const std::string& utf8, int pixelHeight, int maxWidth);
     // Draws the text centred in `box` (both ways, by the font's ascent and
     // descent).
-    void DrawCentred(Canvas& canvas, const std::string& utf8, int pixelHeight, Rect box, Rgb colour);
+    void DrawCentred(Canvas& canvas, const std::string& utf8, int pixelHeight, Rect box,
+                     Rgb colour);
 
     // Characters of the text that the font has no glyph for.
     std::string MissingGlyphs(const std::string& utf8);
 
-private:
+  private:
     bool SetHeight(int pixelHeight);
 
     FT_Library m_library = nullptr;
