@@ -1,6 +1,7 @@
 #include "controller_objects.h"
 
 #include "debug_log.h"
+#include "main_frame.h"
 #include "startup_settings.h"
 
 #include "common/message_names.h"
@@ -35,6 +36,10 @@ void StartController(ControllerObjects& c) {
     // The settings reach the board before any window or module exists.
     controller::LoadAndApplyAtStartup(c.configStore, c.board, c.storage, LocalHour());
 
+    // The launcher and window control starts with its flags cleared; it
+    // joins through c.global, and the screen-switch table over it through
+    // c.hooks.screenSwitch.
+
     // The navigation link's broadcast message.
     c.msgNaviBroadcast = Register(names::KVL_MSG_BROADCAST);
     c.modules.SetNaviMessage(c.msgNaviBroadcast);
@@ -43,16 +48,26 @@ void StartController(ControllerObjects& c) {
     c.msgQarvi = Register(names::QARVI);
     c.msgCloseDmb = Register(names::CLOSE_DMB_APPLICATION);
 
-    // The channel messages; the window cache fills when the messaging
-    // module joins (hooks.cacheController and hooks.sendRecordToAll).
+    // The channel messages. The window cache (every known window looked up
+    // once, then logged) joins here, with c.hooks.cacheController and
+    // c.hooks.sendRecordToAll.
     c.msgGuiToController = Register(names::GUI_TO_CONTROLLER_MSG);
     c.msgControllerToGui = Register(names::CONTROLLER_TO_GUI_MSG);
 
-    // The settings module applies the FM transmitter once more as it comes up.
+    // The movie and photo modules come up here; the settings module applies
+    // the FM transmitter once more as it comes up.
     controller::ApplyFmTransmitter(c.settings, c.board);
+
+    // The trip link's registered names, then the click-sound player and the
+    // remaining modules, join here.
 
     // Modules in their slots; the other slots fill as their modules join.
     c.mainGui.SetGuiToControllerMessage(c.msgGuiToController);
     c.mainGui.SetGlobal(c.global);
+    c.mainGui.SetPostToSelf([&c](uint32_t code) {
+        if (c.frame == nullptr ||
+            !PostMessageW(c.frame->GetSafeHwnd(), c.msgGuiToController, code, 0))
+            controller::DebugLog("\n\nCONTROLLER___cannot post %u to itself\n", code);
+    });
     c.modules.Install(controller::ModuleSlot::kMainGui, &c.mainGui);
 }

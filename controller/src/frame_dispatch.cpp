@@ -10,7 +10,7 @@ FrameDispatch::FrameDispatch(const ModuleChain& chain, DefaultHandling defaultHa
     : m_chain(chain), m_default(std::move(defaultHandling)) {}
 
 LRESULT FrameDispatch::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) const {
-    DebugLog("\nCONTROLLER RECEIVE message %u\n", message);
+    DebugLog("\nCONTROLLER RECEIVE message %d\n", static_cast<int>(message));
     if ((message == MM_WOM_OPEN || message == MM_WOM_CLOSE || message == MM_WOM_DONE) &&
         m_clickSound)
         m_clickSound(message, wParam, lParam);

@@ -227,4 +227,24 @@ TEST_F(BootTest, DisplayPanelCodesReachTheBoard) {
     CloseAndExpectExit(frame);
 }
 
+// The main menu's init code opens the start screen of the settings: music
+// is asked for by the controller posting the switch to itself.
+TEST_F(BootTest, MainMenuInitRequestsTheStartScreen) {
+    ipc::SettingsRecord record;
+    record.nStartMenu = ipc::kStartMusic;
+    StoreSettings(record);
+
+    HWND frame = StartController();
+    ASSERT_NE(frame, nullptr) << "no window \"CONTROLLER\"";
+    const UINT guiToController = RegisterWindowMessageW(ipc::message_name::GUI_TO_CONTROLLER_MSG);
+    ASSERT_TRUE(PostMessageW(frame, guiToController, ipc::gui_to_controller::MAIN_GUI_INIT, 0));
+    const std::string request = "GUI To Controller message: wParam = 10\t";
+    EXPECT_TRUE(
+        WaitFor([&] { return ReadText(kDebugLog).find(request) != std::string::npos; }, 10000));
+    const std::string debug = ReadText(kDebugLog);
+    EXPECT_LT(debug.find("CONTROLLER___receive MAIN_GUI_INIT"), debug.find(request));
+
+    CloseAndExpectExit(frame);
+}
+
 } // namespace
