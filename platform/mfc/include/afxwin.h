@@ -1,5 +1,16 @@
 // The MFC subset of the head unit's programs: application, windows,
 // frames, dialogs, message maps, strings, geometry and GDI wrappers.
+//
+// Where it differs from desktop MFC, it does so for the unit:
+// - frames are borderless WS_POPUP windows without a menu, and never set
+//   their own title (CFrameWnd.h);
+// - AfxGetMainWnd returns the application's main window on every thread;
+// - AfxEndThread on the UI thread ends the process;
+// - CString::Format reads %s and %ls as wide strings, %hs as narrow;
+// - SelectObject and FromHandle return temporary wrappers of handles,
+//   valid until the thread's next idle time.
+// A test program may construct a CWinApp of its own and set m_pMainWnd;
+// wWinMain (AppEntry.cpp) is only the entry of programs linked -municode.
 #pragma once
 
 #include "afxres.h"

@@ -126,6 +126,10 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, i
     app->m_lpCmdLine = lpCmdLine ? lpCmdLine : const_cast<LPWSTR>(L"");
     app->m_nCmdShow = nCmdShow;
     app->m_nThreadID = GetCurrentThreadId();
+    if (!app->m_hThread &&
+        !DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(),
+                         &app->m_hThread, 0, FALSE, DUPLICATE_SAME_ACCESS))
+        afx::ReportFailure("DuplicateHandle(UI thread)");
     if (!app->InitApplication() || !app->InitInstance()) {
         if (app->m_pMainWnd)
             app->m_pMainWnd->DestroyWindow();

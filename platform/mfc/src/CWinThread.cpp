@@ -140,17 +140,18 @@ CWinThread* AfxBeginThread(AFX_THREADPROC pfnThreadProc, LPVOID pParam, int nPri
 }
 
 void AfxEndThread(UINT nExitCode, BOOL bDelete) {
-    CWinApp* app = AfxGetApp();
     // Other threads would keep the process (and its mutexes) alive after
     // its UI thread had ended.
-    if (!t_pThread || (app && app->m_nThreadID == GetCurrentThreadId()))
+    CWinApp* app = AfxGetApp();
+    if (app && app->m_nThreadID == GetCurrentThreadId())
         ExitProcess(nExitCode);
-    CWinThread* thread = t_pThread;
     afx::FreeTemporaryObjects();
-    t_pThread = nullptr;
-    if (bDelete)
-        thread->Delete();
-    _endthreadex(nExitCode);
-    // _endthreadex does not return.
-    ExitProcess(nExitCode);
+    if (CWinThread* thread = t_pThread) {
+        t_pThread = nullptr;
+        if (bDelete)
+            thread->Delete();
+        _endthreadex(nExitCode);
+    }
+    // A thread that this layer did not start.
+    ExitThread(nExitCode);
 }
