@@ -265,6 +265,24 @@ TEST(CWinAppTest, ModalDialogAsTheMainWindowEndsTheLoop) {
     EXPECT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
+UINT AFX_CDECL AnswerMessageBox(LPVOID) {
+    // The box is captioned with the application's name.
+    for (int i = 0; i < 250; ++i) {
+        if (HWND box = FindWindowW(L"#32770", theApp.m_pszAppName)) {
+            PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+            return 1;
+        }
+        Sleep(20);
+    }
+    return 0;
+}
+
+TEST(CWinAppTest, AfxMessageBoxReturnsTheAnswer) {
+    CWinThread* answerer = AfxBeginThread(AnswerMessageBox, nullptr);
+    ASSERT_NE(answerer, nullptr);
+    EXPECT_EQ(AfxMessageBox(L"Timeshifting is still in running!!", MB_OKCANCEL), IDCANCEL);
+}
+
 class CRecordingInfo : public CCommandLineInfo {
   public:
     std::vector<std::wstring> params;
