@@ -15,6 +15,26 @@ namespace {
 
 constexpr DWORD kIoctlBootingDone = 0x88542EFC;
 
+// Wine refuses waveOutSetVolume on a device id (only open handles), so the
+// volume goes through a short-lived handle of device 0; the volume then
+// holds for every later output of the process.
+MMRESULT SetVolumeThroughHandle(uint32_t volume) {
+    WAVEFORMATEX format = {};
+    format.wFormatTag = WAVE_FORMAT_PCM;
+    format.nChannels = 2;
+    format.nSamplesPerSec = 22050;
+    format.wBitsPerSample = 16;
+    format.nBlockAlign = format.nChannels * format.wBitsPerSample / 8;
+    format.nAvgBytesPerSec = format.nSamplesPerSec * format.nBlockAlign;
+    HWAVEOUT device = nullptr;
+    MMRESULT result = waveOutOpen(&device, 0, &format, 0, 0, CALLBACK_NULL);
+    if (result != MMSYSERR_NOERROR)
+        return result;
+    result = waveOutSetVolume(device, volume);
+    waveOutClose(device);
+    return result;
+}
+
 } // namespace
 
 void BoardIO::SetVolumeLevel(int level) {
@@ -24,7 +44,9 @@ void BoardIO::SetVolumeLevel(int level) {
     DebugLog("\n\nCONTROLLER___wave-out volume level %d (0x%08X)\n", level,
              static_cast<unsigned>(volume));
     // Device 0 is the unit's one wave-out device.
-    const MMRESULT result = waveOutSetVolume(reinterpret_cast<HWAVEOUT>(0), volume);
+    MMRESULT result = waveOutSetVolume(reinterpret_cast<HWAVEOUT>(0), volume);
+    if (result == MMSYSERR_INVALHANDLE)
+        result = SetVolumeThroughHandle(volume);
     if (result != MMSYSERR_NOERROR)
         DebugLog("\n\nCONTROLLER___waveOutSetVolume failed: %u\n", static_cast<unsigned>(result));
 }
