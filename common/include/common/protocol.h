@@ -10,3 +10,4 @@
 #include "common/settings_record.h"
 #include "common/window_titles.h"
 #include "common/storage_paths.h"
+#include "common/fixed_messages.h"
