@@ -152,7 +152,12 @@ bool MessageGlobal::isControllerMessage(UINT message) const {
 
 const COPYDATASTRUCT* MessageGlobal::acceptCopyData(UINT message, WPARAM wParam,
                                                     LPARAM lParam) const {
-    if (message != WM_COPYDATA || m_uiMsgControllerToGui == 0 || wParam != m_uiMsgControllerToGui)
+    return copyDataOnChannel(m_uiMsgControllerToGui, message, wParam, lParam);
+}
+
+const COPYDATASTRUCT* MessageGlobal::copyDataOnChannel(UINT channelId, UINT message, WPARAM wParam,
+                                                       LPARAM lParam) {
+    if (message != WM_COPYDATA || channelId == 0 || wParam != channelId)
         return nullptr;
     return reinterpret_cast<const COPYDATASTRUCT*>(lParam);
 }

@@ -109,4 +109,7 @@ public:
 
 protected:
     HWND& slot(PeerWindow peer);
+    // The record of a WM_COPYDATA whose wParam is channelId (never 0).
+    static const COPYDATASTRUCT* copyDataOnChannel(UINT channelId, UINT message, WPARAM wParam,
+                                                   LPARAM lParam);
 };
