@@ -69,7 +69,11 @@ bool PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs) {
         const DWORD elapsed = GetTickCount() - start;
         if (elapsed >= timeoutMs)
             return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, timeoutMs - elapsed, QS_ALLINPUT);
+        // Wakes for messages, and at least every kPollMs for conditions
+        // that change outside this thread.
+        const DWORD kPollMs = 20;
+        const DWORD left = timeoutMs - elapsed;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, left < kPollMs ? left : kPollMs, QS_ALLINPUT);
     }
 }
 

@@ -44,7 +44,8 @@ private:
 };
 
 // Dispatches this thread's messages until `done` holds or timeoutMs
-// passed; returns whether it held.
+// passed, checking `done` after every message and every few milliseconds;
+// returns whether it held.
 bool PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs);
 
 }  // namespace test_support
