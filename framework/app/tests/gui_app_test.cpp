@@ -85,6 +85,12 @@ HWND WaitForWindow(const wchar_t* title) {
     return hwnd;
 }
 
+// A window is found by its title as soon as it is created, before the
+// program shows it; this waits for the showing too.
+bool WaitUntilVisible(HWND hwnd) {
+    return WaitUntil([&] { return IsWindowVisible(hwnd) != FALSE; });
+}
+
 // The children inherit the variable and print into this log; each test
 // has a file of its own, since the debug print keeps its file open.
 std::string g_logPath;
@@ -120,7 +126,7 @@ TEST_F(SingleInstance, SecondStartTellsTheFirstAndEnds) {
     ASSERT_TRUE(first.Started());
     HWND frame = WaitForWindow(kTitle);
     ASSERT_NE(frame, nullptr) << "the first instance shows its frame";
-    EXPECT_TRUE(IsWindowVisible(frame));
+    EXPECT_TRUE(WaitUntilVisible(frame));
     RECT rect{};
     GetWindowRect(frame, &rect);
     EXPECT_EQ(rect.left, 0);
@@ -178,7 +184,7 @@ TEST_F(SingleInstance, AboutCommandOpensTheAboutBoxFromResources) {
     PostMessageW(frame, WM_COMMAND, 0xE140, 0);
     HWND about = WaitForWindow(L"About FrameworkDemo");
     ASSERT_NE(about, nullptr) << "dialog 100 of the program's resources";
-    EXPECT_TRUE(IsWindowVisible(about));
+    EXPECT_TRUE(WaitUntilVisible(about));
     PostMessageW(about, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); })) << "OK ends the modal box";
     EXPECT_TRUE(demo.CloseAndEnd(frame));
