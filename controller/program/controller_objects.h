@@ -10,6 +10,7 @@
 #include "module_chain.h"
 #include "storage_probe.h"
 
+#include "app/wave_sound.h"
 #include "common/settings_record.h"
 #include "launcher/global.h"
 
@@ -36,6 +37,10 @@ struct ControllerObjects {
     UINT msgNaviBroadcast = 0;
 
     CMainFrame* frame = nullptr;
+
+    // The key click; the remote keys play it, and the frame hands it the
+    // wave-out notifications of its device.
+    CWaveSound clickSound;
 };
 
 // The one set of controller objects.

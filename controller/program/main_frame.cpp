@@ -6,6 +6,8 @@
 #include "startup_settings.h"
 #include "win32_dmb_front_windows.h"
 
+#include "app/gui_frame.h"
+
 #include "common/message_codes.h"
 #include "common/window_titles.h"
 
@@ -39,6 +41,9 @@ CMainFrame::CMainFrame()
       }) {
     s_msgDeviceBroadcast = m_objects.msgDeviceBroadcast;
     m_dispatch.SetGuiToControllerMessage(m_objects.msgGuiToController);
+    m_dispatch.SetClickSoundHandler([this](UINT message, WPARAM wParam, LPARAM lParam) {
+        RouteWaveOutNotification(m_objects.clickSound, message, wParam, lParam);
+    });
     m_dispatch.SetSwitchStep(
         [this](WPARAM code, LPARAM argument) { OnGuiToController(code, argument); });
     // A factory program left from a factory-mode run is removed; the path is
