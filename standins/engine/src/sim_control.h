@@ -1,0 +1,67 @@
+// The simulator's settings, faults and log, shared by all its engines in
+// the process.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace ciplsim {
+
+class SimEngine;
+
+class SimControl {
+public:
+    static SimControl& Instance();
+
+    HRESULT Apply(const std::wstring& line);
+
+    double Speed();
+    // The failure for a command or manager call, S_OK for none.
+    HRESULT FailureFor(const std::wstring& text);
+    int OpenFlag();
+    int CurrentDevice();
+    void VolumeRange(int* minimum, int* maximum, int* step);
+    bool ReplyOverride(const std::wstring& command, std::wstring* reply);
+
+    void Log(const std::wstring& line);
+    std::wstring LogText();
+    void ClearLog();
+
+    void AddEngine(SimEngine* engine);
+    void RemoveEngine(SimEngine* engine);
+    SimEngine* NewestEngine();
+    int EngineCount();
+    void ThreadStarted();
+    void ThreadEnded();
+    int ThreadCount();
+    void EventDelivered();
+    int EventCount();
+
+private:
+    SimControl();
+    void ClearFaults();
+
+    std::recursive_mutex m_mutex;
+    double m_speed = 1.0;
+    std::vector<std::pair<std::wstring, HRESULT>> m_failures;
+    int m_openFlag = 0;
+    int m_currentDevice = 0;
+    int m_volumeMin = 0;
+    int m_volumeMax = 100;
+    int m_volumeStep = 1;
+    std::map<std::wstring, std::wstring> m_replies;
+    std::vector<std::wstring> m_log;
+    std::wstring m_logFile;
+    std::vector<SimEngine*> m_engines;
+    int m_threads = 0;
+    int m_events = 0;
+};
+
+// Undoes the control text escapes \t, \n, \e and \\.
+std::wstring UnescapeControlText(const std::wstring& text, wchar_t escape);
+
+}  // namespace ciplsim

@@ -1,0 +1,325 @@
+// The simulated engine through its own interface: what the media library
+// relies on (event order, the clock, replies, dropping a closed source's
+// events, shutdown), driven by tests through the manager directly.
+#include "avplay/cipl_manager.h"
+#include "ciplsim/ciplsim_control.h"
+#include "media_files.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
+using namespace testmedia;
+
+namespace {
+
+constexpr wchar_t kEsc = 26;
+
+#define EXPECT_FAILED(expression) EXPECT_TRUE(FAILED(expression))
+
+struct RecordedEvent {
+    std::wstring session;
+    std::wstring name;
+    std::wstring value;
+    bool hasValue;
+};
+
+// Collects the engine's events; a test may hold the engine's thread inside
+// the callback to let events pile up behind it.
+class EventRecorder {
+public:
+    static void __stdcall Callback(void* context, int32_t, void*, void*, const wchar_t* session,
+                                   const wchar_t* name, const wchar_t* value) {
+        static_cast<EventRecorder*>(context)->Record(session, name, value);
+    }
+
+    void Record(const wchar_t* session, const wchar_t* name, const wchar_t* value) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_events.push_back({session ? session : L"", name ? name : L"", value ? value : L"",
+                            value != nullptr});
+        m_changed.notify_all();
+        m_changed.wait(lock, [&] { return !m_holding; });
+    }
+
+    void Hold(bool hold) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_holding = hold;
+        m_changed.notify_all();
+    }
+
+    // Waits (bounded) until an event of that name has arrived count times.
+    bool WaitFor(const std::wstring& name, int count = 1, int timeoutMs = 10000) {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                  [&] { return CountLocked(name) >= count; });
+    }
+
+    std::vector<std::wstring> Names() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<std::wstring> names;
+        for (const RecordedEvent& event : m_events)
+            names.push_back(event.hasValue ? event.name + L" " + event.value : event.name);
+        return names;
+    }
+
+    int Count(const std::wstring& name) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return CountLocked(name);
+    }
+
+    void Clear() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_events.clear();
+    }
+
+private:
+    int CountLocked(const std::wstring& name) const {
+        int count = 0;
+        for (const RecordedEvent& event : m_events)
+            count += event.name == name ? 1 : 0;
+        return count;
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<RecordedEvent> m_events;
+    bool m_holding = false;
+};
+
+class EngineContract : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_module = LoadLibraryW(CIPLMGR_DLL_PATH);
+        ASSERT_NE(m_module, nullptr) << "CiplMgr.dll not loaded";
+        m_factory = Export<CoCreateCiplManagerFn>(kCiplFactoryName);
+        m_control = Export<CiplSimControlFn>(kCiplSimControlName);
+        m_stat = Export<CiplSimStatFn>(kCiplSimStatName);
+        ASSERT_NE(m_factory, nullptr);
+        ASSERT_NE(m_control, nullptr);
+        ASSERT_NE(m_stat, nullptr);
+        m_control(L"clear");
+        m_control(L"speed 1");
+        ASSERT_EQ(m_factory(CLSID_CiplManager, nullptr, 0, IID_ICiplManager,
+                            reinterpret_cast<void**>(&m_manager)),
+                  S_OK);
+        m_manager->SetEventCallback(&m_events, &EventRecorder::Callback);
+        m_manager->SetEscapeChar(0, kEsc);
+        ASSERT_EQ(m_manager->OpenSession(1, L"0", 0), S_OK);
+        m_folder = MakeTempFolder(L"ciplsim");
+    }
+
+    void TearDown() override {
+        m_events.Hold(false);
+        if (m_manager != nullptr) {
+            m_manager->Shutdown(0, 0);
+            m_manager->Release();
+        }
+        if (m_control != nullptr)
+            m_control(L"clear");
+        RemoveFolder(m_folder);
+        if (m_module != nullptr)
+            FreeLibrary(m_module);
+    }
+
+    template <typename Fn> Fn Export(const char* name) {
+        return reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(m_module, name)));
+    }
+
+    HRESULT Run(const std::wstring& command, std::wstring* reply = nullptr, int capacity = 260) {
+        std::vector<wchar_t> buffer(static_cast<size_t>(capacity), L'\0');
+        const HRESULT hr =
+            m_manager->Execute(nullptr, command.c_str(), buffer.data(), capacity, nullptr);
+        if (reply != nullptr)
+            *reply = buffer.data();
+        return hr;
+    }
+
+    std::wstring Write(const wchar_t* name, const std::vector<uint8_t>& bytes) {
+        const std::wstring path = m_folder + name;
+        EXPECT_TRUE(WriteBytes(path, bytes));
+        return path;
+    }
+
+    HRESULT Open(const std::wstring& path) { return Run(L"open file \"" + path + L"\""); }
+
+    HMODULE m_module = nullptr;
+    CoCreateCiplManagerFn m_factory = nullptr;
+    CiplSimControlFn m_control = nullptr;
+    CiplSimStatFn m_stat = nullptr;
+    ICiplManager* m_manager = nullptr;
+    EventRecorder m_events;
+    std::wstring m_folder;
+};
+
+TEST_F(EngineContract, FactoryServesOnlyTheManager) {
+    void* out = nullptr;
+    EXPECT_EQ(m_factory(IID_ICiplManager, nullptr, 0, IID_ICiplManager, &out),
+              CLASS_E_CLASSNOTAVAILABLE);
+    EXPECT_EQ(m_factory(CLSID_CiplManager, nullptr, 0, CLSID_CiplManager, &out), E_NOINTERFACE);
+    EXPECT_EQ(out, nullptr);
+}
+
+TEST_F(EngineContract, EventsOfOpenPlayPauseAndStopInOrder) {
+    ASSERT_EQ(Open(Write(L"a.wav", WaveBytes(5000))), S_OK);
+    ASSERT_TRUE(m_events.WaitFor(L"CIPL_PGD_ServiceAdd"));
+    EXPECT_EQ(Run(L"select service 0"), S_OK);
+    EXPECT_EQ(Run(L"play"), S_OK);
+    ASSERT_TRUE(m_events.WaitFor(L"CIPL_MPL_VideoSrcChanged"));
+    EXPECT_EQ(Run(L"pause"), S_OK);
+    EXPECT_EQ(Run(L"play"), S_OK);
+    EXPECT_EQ(Run(L"stop"), S_OK);
+    EXPECT_EQ(Run(L"play"), S_OK);
+    ASSERT_TRUE(m_events.WaitFor(L"CIPL_MPL_StateChanged", 6));
+    const std::vector<std::wstring> expected = {
+        L"CIPL_MPL_StateChanged Opened",  L"CIPL_PGD_ServiceAdd 1",
+        L"CIPL_MPL_StateChanged Running", L"CIPL_MPL_VideoSrcChanged",
+        L"CIPL_MPL_StateChanged Paused",  L"CIPL_MPL_StateChanged Running",
+        L"CIPL_MPL_StateChanged Stopped", L"CIPL_MPL_StateChanged Running",
+    };
+    EXPECT_EQ(m_events.Names(), expected);
+}
+
+TEST_F(EngineContract, EndOfFileComesAtTheScaledTime) {
+    // A three-minute song at 180 times real speed.
+    Mp3Spec song;
+    song.frames = Mp3FramesFor(180000);
+    ASSERT_EQ(Open(Write(L"song.mp3", Mp3Bytes(song))), S_OK);
+    std::wstring reply;
+    ASSERT_EQ(Run(L"get duration", &reply), S_OK);
+    EXPECT_EQ(reply, std::to_wstring(Mp3DurationMs(song)));
+    m_control(L"speed 180");
+    ASSERT_EQ(Run(L"play"), S_OK);
+    ASSERT_TRUE(m_events.WaitFor(L"CIPL_MPL_CurrFileEOF"));
+    ASSERT_TRUE(m_events.WaitFor(L"CIPL_MPL_StateChanged", 3));
+    EXPECT_EQ(m_events.Names().back(), L"CIPL_MPL_StateChanged Stopped");
+}
+
+TEST_F(EngineContract, SeekBeforePlayAndWhilePausedIsKept) {
+    ASSERT_EQ(Open(Write(L"a.wav", WaveBytes(60000))), S_OK);
+    std::wstring reply;
+    EXPECT_EQ(Run(L"set position 30000"), S_OK);
+    ASSERT_EQ(Run(L"get position", &reply), S_OK);
+    EXPECT_EQ(reply, L"30000");
+    EXPECT_EQ(Run(L"set position 90000"), S_OK);
+    ASSERT_EQ(Run(L"get position", &reply), S_OK);
+    EXPECT_EQ(reply, L"60000") << "a seek beyond the end stops at the duration";
+    EXPECT_EQ(Run(L"set position 1000"), S_OK);
+    ASSERT_EQ(Run(L"play"), S_OK);
+    ASSERT_EQ(Run(L"pause"), S_OK);
+    ASSERT_EQ(Run(L"get position", &reply), S_OK);
+    EXPECT_GE(_wtoi(reply.c_str()), 1000);
+    EXPECT_EQ(Run(L"set position 20000"), S_OK);
+    ASSERT_EQ(Run(L"get position", &reply), S_OK);
+    EXPECT_EQ(reply, L"20000");
+}
+
+TEST_F(EngineContract, ClosingDropsTheOldSourcesPendingEvents) {
+    const std::wstring a = Write(L"a.wav", WaveBytes(2000));
+    const std::wstring b = Write(L"b.wav", WaveBytes(2000));
+    m_events.Hold(true);
+    ASSERT_EQ(Open(a), S_OK);
+    // The engine's thread now waits inside the first event; the service
+    // event of a is still queued when the source closes.
+    ASSERT_TRUE(m_events.WaitFor(L"CIPL_MPL_StateChanged"));
+    ASSERT_EQ(Run(L"close"), S_OK);
+    ASSERT_EQ(Open(b), S_OK);
+    m_events.Hold(false);
+    ASSERT_TRUE(m_events.WaitFor(L"CIPL_PGD_ServiceAdd"));
+    ASSERT_TRUE(m_events.WaitFor(L"CIPL_MPL_StateChanged", 2));
+    EXPECT_EQ(m_events.Count(L"CIPL_PGD_ServiceAdd"), 1);
+}
+
+TEST_F(EngineContract, FilesThatCannotBeReadFailToOpen) {
+    EXPECT_EQ(Open(m_folder + L"missing.mp3"), HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(Open(Write(L"notes.mp3", Utf8Bytes("not a song at all"))), E_FAIL);
+    EXPECT_EQ(Run(L"play"), E_FAIL) << "nothing is open";
+    std::wstring reply;
+    EXPECT_FAILED(Run(L"get position", &reply));
+}
+
+TEST_F(EngineContract, Id3ReplyFitsAndNamesPicturesInTheCacheFolder) {
+    Mp3Spec spec;
+    spec.texts = {{"TIT2", L"Title\twith tab"}, {"TPE1", L"Artist"}, {"TALB", L"Album"}};
+    spec.comment = std::wstring(400, L'x');
+    spec.jpegPictures = {FakeJpeg(7)};
+    ASSERT_EQ(Open(Write(L"tagged.mp3", Mp3Bytes(spec))), S_OK);
+    ASSERT_EQ(Run(L"set syscachepath \"" + m_folder + L"\""), S_OK);
+    std::wstring reply;
+    ASSERT_EQ(Run(L"get id3", &reply), S_OK);
+    EXPECT_LE(reply.size(), 259u);
+    EXPECT_NE(reply.find(std::wstring(L"Title") + kEsc + L"twith tab\n"), std::wstring::npos);
+    const size_t pictureLine = reply.find(L"\n1\n");
+    ASSERT_NE(pictureLine, std::wstring::npos) << "one picture listed";
+    const std::wstring picture = reply.substr(pictureLine + 3, reply.size() - pictureLine - 4);
+    EXPECT_EQ(picture.compare(0, m_folder.size(), m_folder), 0) << "inside the cache folder";
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadBytes(picture, &bytes));
+    EXPECT_EQ(bytes, FakeJpeg(7));
+
+    ASSERT_EQ(Open(Write(L"plain.wav", WaveBytes(1000))), S_OK);
+    EXPECT_EQ(Run(L"get id3", &reply), E_FAIL) << "an untagged file has no id3 reply";
+}
+
+TEST_F(EngineContract, SubtitleCuesBecomeEventsWhilePlaying) {
+    ASSERT_EQ(Open(Write(L"movie.avi", AviBytes(10000, 320, 240))), S_OK);
+    const std::wstring srt = Write(
+        L"movie.srt", Utf8Bytes("1\n00:00:01,000 --> 00:00:02,000\nHello\nthere\n\n"));
+    ASSERT_EQ(Run(L"open exsubtitle \"" + srt + L"\""), S_OK);
+    m_control(L"speed 10");
+    ASSERT_EQ(Run(L"play"), S_OK);
+    ASSERT_TRUE(m_events.WaitFor(L"CIPL_MPL_SubtitleText", 2));
+    std::vector<std::wstring> subtitles;
+    for (const std::wstring& name : m_events.Names()) {
+        if (name.compare(0, 21, L"CIPL_MPL_SubtitleText") == 0)
+            subtitles.push_back(name);
+    }
+    ASSERT_GE(subtitles.size(), 2u);
+    EXPECT_EQ(subtitles[0], L"CIPL_MPL_SubtitleText Hello\r\nthere");
+    EXPECT_EQ(subtitles[1], L"CIPL_MPL_SubtitleText ");
+}
+
+TEST_F(EngineContract, VideoRectangleOutlivesTheSource) {
+    EXPECT_EQ(Run(L"setarray videorect 0 60 800 420"), S_OK);
+    ASSERT_EQ(Open(Write(L"a.avi", AviBytes(1000, 320, 240))), S_OK);
+    ASSERT_EQ(Run(L"close"), S_OK);
+    ASSERT_EQ(Open(Write(L"b.avi", AviBytes(1000, 320, 240))), S_OK);
+    std::wstring reply;
+    ASSERT_EQ(Run(L"get videorect", &reply), S_OK);
+    EXPECT_EQ(reply, L"0 60 800 420");
+}
+
+TEST_F(EngineContract, InjectedFaultsAndReplies) {
+    m_control(L"fail close 0x80004004");
+    EXPECT_EQ(Run(L"close"), static_cast<HRESULT>(0x80004004));
+    m_control(L"reply getrange volume|0 30");
+    std::wstring reply;
+    EXPECT_EQ(Run(L"getrange volume", &reply), S_OK);
+    EXPECT_EQ(reply, L"0 30");
+    m_control(L"clear");
+    EXPECT_EQ(Run(L"close"), S_OK);
+    EXPECT_EQ(Run(L"getrange volume", &reply), S_OK);
+    EXPECT_EQ(reply, L"0 100 1");
+    EXPECT_EQ(Run(L"no such command"), E_INVALIDARG);
+}
+
+TEST_F(EngineContract, ShutdownTwiceIsHarmlessAndEndsTheEvents) {
+    ASSERT_EQ(Open(Write(L"a.wav", WaveBytes(1000))), S_OK);
+    m_control(L"speed 100");
+    ASSERT_EQ(Run(L"play"), S_OK);
+    EXPECT_EQ(m_manager->Shutdown(0, 0), S_OK);
+    // The event thread has ended: nothing can be delivered any more.
+    EXPECT_EQ(m_stat(L"threads"), 0);
+    const int delivered = m_stat(L"events");
+    EXPECT_EQ(m_manager->Shutdown(0, 0), S_OK);
+    EXPECT_FAILED(Run(L"play"));
+    EXPECT_EQ(m_stat(L"events"), delivered);
+    m_manager->Release();
+    m_manager = nullptr;
+    EXPECT_EQ(m_stat(L"engines"), 0);
+    EXPECT_EQ(m_stat(L"threads"), 0);
+}
+
+}  // namespace

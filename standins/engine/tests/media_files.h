@@ -1,0 +1,49 @@
+// Small media files made by tests: a WAV header with silence, MPEG audio
+// frames with ID3 tags, an AVI header, subtitle files. Nothing is
+// decodable beyond its headers, which is all the simulated engine reads.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testmedia {
+
+std::vector<uint8_t> WaveBytes(int durationMs, int sampleRate = 8000, int channels = 1,
+                               int bitsPerSample = 8);
+
+struct Mp3Spec {
+    // 128 kbit/s, 44.1 kHz stereo layer III frames of 1152 samples.
+    int frames = 100;
+    // 0: no ID3v2 tag; else 2, 3 or 4.
+    int id3Version = 3;
+    // Text frames by their four-character ids ("TIT2", "TPE1", ...).
+    std::vector<std::pair<std::string, std::wstring>> texts;
+    std::wstring comment;
+    std::vector<std::vector<uint8_t>> jpegPictures;
+    bool id3v1 = false;
+    std::string v1Title;
+    std::string v1Artist;
+};
+std::vector<uint8_t> Mp3Bytes(const Mp3Spec& spec);
+// The exact duration of spec's frames in milliseconds.
+int64_t Mp3DurationMs(const Mp3Spec& spec);
+// The frame count for at least durationMs.
+int Mp3FramesFor(int64_t durationMs);
+
+std::vector<uint8_t> AviBytes(int durationMs, int width, int height);
+std::vector<uint8_t> DescriptorBytes(const std::string& keyValueLines);
+std::vector<uint8_t> Utf8Bytes(const std::string& text);
+// A few bytes that stand for a JPEG picture.
+std::vector<uint8_t> FakeJpeg(uint8_t seed);
+
+// A fresh folder under the temporary folder, with its trailing '\'.
+std::wstring MakeTempFolder(const wchar_t* name);
+bool WriteBytes(const std::wstring& path, const std::vector<uint8_t>& bytes);
+bool ReadBytes(const std::wstring& path, std::vector<uint8_t>* bytes);
+bool FileExists(const std::wstring& path);
+// Removes a folder made by MakeTempFolder with the files in it.
+void RemoveFolder(const std::wstring& folder);
+
+}  // namespace testmedia
