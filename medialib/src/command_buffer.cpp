@@ -9,7 +9,9 @@ CommandBuffer::CommandBuffer() : m_nCapacity(kInPlaceUnits), m_pText(m_inPlace) 
     m_inPlace[0] = 0;
 }
 
-CommandBuffer::~CommandBuffer() { FreeHeap(); }
+CommandBuffer::~CommandBuffer() {
+    FreeHeap();
+}
 
 void CommandBuffer::FreeHeap() {
     if (OnHeap())
@@ -46,4 +48,4 @@ HRESULT CommandBuffer::FormatV(const wchar_t* format, va_list args) {
     return S_OK;
 }
 
-}  // namespace avplay
+} // namespace avplay

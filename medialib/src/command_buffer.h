@@ -10,7 +10,7 @@
 namespace avplay {
 
 class CommandBuffer {
-public:
+  public:
     static constexpr int kInPlaceUnits = 256;
 
     CommandBuffer();
@@ -27,7 +27,7 @@ public:
     int Capacity() const { return m_nCapacity; }
     bool OnHeap() const { return m_pText != m_inPlace; }
 
-private:
+  private:
     void FreeHeap();
 
     int m_nCapacity;
@@ -35,4 +35,4 @@ private:
     wchar_t* m_pText;
 };
 
-}  // namespace avplay
+} // namespace avplay

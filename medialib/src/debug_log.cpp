@@ -18,4 +18,4 @@ void DebugPrint(const wchar_t* format, ...) {
         OutputDebugStringW(text);
 }
 
-}  // namespace avplay
+} // namespace avplay

@@ -5,4 +5,4 @@ namespace avplay {
 
 void DebugPrint(const wchar_t* format, ...);
 
-}  // namespace avplay
+} // namespace avplay

@@ -5,11 +5,11 @@ namespace {
 // The library finds its own resources by its file name.
 constexpr wchar_t kLibraryFileName[] = L"Avplay.dll";
 
-}  // namespace
+} // namespace
 
 CDialogBase::CDialogBase(int nTemplateId)
-    : m_dialogInterface(this), m_hWnd(nullptr), m_hWndParent(nullptr), m_uMessage(0),
-      m_wParam(0), m_lParam(0), m_nTemplateId(nTemplateId) {}
+    : m_dialogInterface(this), m_hWnd(nullptr), m_hWndParent(nullptr), m_uMessage(0), m_wParam(0),
+      m_lParam(0), m_nTemplateId(nTemplateId) {}
 
 CDialogBase::~CDialogBase() {
     // A derived class has gone already: its handlers must not run.
@@ -62,7 +62,9 @@ INT_PTR CDialogBase::DoModal(HWND parent) {
                                    reinterpret_cast<LPARAM>(this));
 }
 
-HWND CDialogBase::GetHwnd() const { return DialogWindow(); }
+HWND CDialogBase::GetHwnd() const {
+    return DialogWindow();
+}
 
 HWND CDialogBase::DialogWindow() const {
     return static_cast<HWND>(InterlockedCompareExchangePointer(
@@ -78,15 +80,31 @@ void CDialogBase::SetMessageResult(LRESULT result) {
         SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, result);
 }
 
-void CDialogBase::OnOK() { EndDialog(m_hWnd, IDOK); }
-void CDialogBase::OnCancel() { EndDialog(m_hWnd, IDCANCEL); }
-void CDialogBase::OnPaint() { Default(); }
-void CDialogBase::OnSysCommand(WPARAM, LPARAM) { Default(); }
-void CDialogBase::OnMove(int, int) { Default(); }
-void CDialogBase::OnTimer(UINT_PTR) { Default(); }
-BOOL CDialogBase::OnInitDialog() { return static_cast<BOOL>(Default()); }
+void CDialogBase::OnOK() {
+    EndDialog(m_hWnd, IDOK);
+}
+void CDialogBase::OnCancel() {
+    EndDialog(m_hWnd, IDCANCEL);
+}
+void CDialogBase::OnPaint() {
+    Default();
+}
+void CDialogBase::OnSysCommand(WPARAM, LPARAM) {
+    Default();
+}
+void CDialogBase::OnMove(int, int) {
+    Default();
+}
+void CDialogBase::OnTimer(UINT_PTR) {
+    Default();
+}
+BOOL CDialogBase::OnInitDialog() {
+    return static_cast<BOOL>(Default());
+}
 
-LRESULT CDialogBase::Default() { return DefWindowProcW(m_hWnd, m_uMessage, m_wParam, m_lParam); }
+LRESULT CDialogBase::Default() {
+    return DefWindowProcW(m_hWnd, m_uMessage, m_wParam, m_lParam);
+}
 
 INT_PTR CALLBACK CDialogBase::StaticDialogProc(HWND hwnd, UINT message, WPARAM wParam,
                                                LPARAM lParam) {
@@ -126,4 +144,6 @@ BOOL __stdcall CDialogBase::CDialogInterface::Create(HWND parent) {
 INT_PTR __stdcall CDialogBase::CDialogInterface::Launch(HWND parent) {
     return m_pOwner->OnLaunch(parent);
 }
-HWND __stdcall CDialogBase::CDialogInterface::GetHwnd() { return m_pOwner->GetHwnd(); }
+HWND __stdcall CDialogBase::CDialogInterface::GetHwnd() {
+    return m_pOwner->GetHwnd();
+}

@@ -10,8 +10,8 @@ namespace avplay {
 
 namespace {
 
-HRESULT ExecuteV(ICiplManager* manager, const wchar_t* session, wchar_t* reply,
-                 int replyCapacity, int32_t* outValue, const wchar_t* format, va_list args) {
+HRESULT ExecuteV(ICiplManager* manager, const wchar_t* session, wchar_t* reply, int replyCapacity,
+                 int32_t* outValue, const wchar_t* format, va_list args) {
     if (manager == nullptr)
         return E_POINTER;
     CommandBuffer command;
@@ -25,7 +25,7 @@ HRESULT ExecuteV(ICiplManager* manager, const wchar_t* session, wchar_t* reply,
     return hr;
 }
 
-}  // namespace
+} // namespace
 
 HRESULT EngineExecute(ICiplManager* manager, const wchar_t* session, wchar_t* reply,
                       int replyCapacity, int32_t* outValue, const wchar_t* format, ...) {
@@ -98,8 +98,8 @@ HRESULT EngineGetInt(ICiplManager* manager, const wchar_t* session, const wchar_
     if (name == nullptr || value == nullptr)
         return E_POINTER;
     wchar_t reply[kIntReplyUnits] = {};
-    const HRESULT hr = EngineExecute(manager, session, reply, kIntReplyUnits, nullptr,
-                                     L"get %ls", name);
+    const HRESULT hr =
+        EngineExecute(manager, session, reply, kIntReplyUnits, nullptr, L"get %ls", name);
     if (FAILED(hr))
         return hr;
     *value = _wtoi(reply);
@@ -112,8 +112,8 @@ HRESULT EngineGetText(ICiplManager* manager, const wchar_t* session, const wchar
         return E_POINTER;
     if (reply != nullptr && replyCapacity > 0)
         reply[0] = 0;
-    const HRESULT hr = EngineExecute(manager, session, reply, replyCapacity, outValue,
-                                     L"get %ls", name);
+    const HRESULT hr =
+        EngineExecute(manager, session, reply, replyCapacity, outValue, L"get %ls", name);
     return FAILED(hr) ? hr : S_OK;
 }
 
@@ -136,8 +136,8 @@ HRESULT EngineGetRange(ICiplManager* manager, const wchar_t* session, const wcha
     if (name == nullptr || minimum == nullptr || maximum == nullptr || step == nullptr)
         return E_POINTER;
     wchar_t reply[kRangeReplyUnits] = {};
-    const HRESULT hr = EngineExecute(manager, session, reply, kRangeReplyUnits, nullptr,
-                                     L"getrange %ls", name);
+    const HRESULT hr =
+        EngineExecute(manager, session, reply, kRangeReplyUnits, nullptr, L"getrange %ls", name);
     if (FAILED(hr))
         return hr;
     int values[3] = {*minimum, *maximum, *step};
@@ -155,8 +155,8 @@ HRESULT EngineSetArray(ICiplManager* manager, const wchar_t* session, const wcha
     return EngineExecute(manager, session, nullptr, 0, nullptr, L"setarray %ls %ls", name, text);
 }
 
-HRESULT EngineShow(ICiplManager* manager, const wchar_t* session, const wchar_t* name,
-                   int number, wchar_t* reply, int replyCapacity, int32_t* outValue) {
+HRESULT EngineShow(ICiplManager* manager, const wchar_t* session, const wchar_t* name, int number,
+                   wchar_t* reply, int replyCapacity, int32_t* outValue) {
     if (name == nullptr || (reply == nullptr) != (replyCapacity <= 0))
         return E_POINTER;
     if (reply != nullptr)
@@ -173,8 +173,7 @@ HRESULT EngineStoreService(ICiplManager* manager, const wchar_t* session, const 
     return EngineExecute(manager, session, nullptr, 0, nullptr, L"storeservice \"%ls\"", folder);
 }
 
-HRESULT EngineRestoreService(ICiplManager* manager, const wchar_t* session,
-                             const wchar_t* folder) {
+HRESULT EngineRestoreService(ICiplManager* manager, const wchar_t* session, const wchar_t* folder) {
     if (folder == nullptr)
         return E_POINTER;
     return EngineExecute(manager, session, nullptr, 0, nullptr, L"restoreservice \"%ls\"", folder);
@@ -213,4 +212,4 @@ HRESULT EngineSetEventCallback(ICiplManager* manager, void* context, CiplEventCa
     return FAILED(hr) ? hr : S_OK;
 }
 
-}  // namespace avplay
+} // namespace avplay

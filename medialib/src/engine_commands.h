@@ -60,11 +60,10 @@ HRESULT EngineSetArray(ICiplManager* manager, const wchar_t* session, const wcha
                        const wchar_t* text);
 // "show %ls %d", or "show %ls" for a negative number; reply and capacity
 // both or neither.
-HRESULT EngineShow(ICiplManager* manager, const wchar_t* session, const wchar_t* name,
-                   int number, wchar_t* reply, int replyCapacity, int32_t* outValue);
+HRESULT EngineShow(ICiplManager* manager, const wchar_t* session, const wchar_t* name, int number,
+                   wchar_t* reply, int replyCapacity, int32_t* outValue);
 HRESULT EngineStoreService(ICiplManager* manager, const wchar_t* session, const wchar_t* folder);
-HRESULT EngineRestoreService(ICiplManager* manager, const wchar_t* session,
-                             const wchar_t* folder);
+HRESULT EngineRestoreService(ICiplManager* manager, const wchar_t* session, const wchar_t* folder);
 HRESULT EngineCleanService(ICiplManager* manager, const wchar_t* session, const wchar_t* folder);
 
 // The manager's other calls.
@@ -74,4 +73,4 @@ HRESULT EngineCloseSession(ICiplManager* manager, const wchar_t* name);
 // The engine's result when negative, else 0.
 HRESULT EngineSetEventCallback(ICiplManager* manager, void* context, CiplEventCallback callback);
 
-}  // namespace avplay
+} // namespace avplay

@@ -44,7 +44,7 @@ bool CopyText(const wchar_t* source, wchar_t** target) {
     return *target != nullptr;
 }
 
-}  // namespace
+} // namespace
 
 void RecordSizesForEvent(int32_t eventId, size_t* record1Bytes, size_t* record2Bytes) {
     *record1Bytes = 0;
@@ -80,11 +80,10 @@ EngineEvent* NewEngineEvent(void* context, int32_t eventId, const void* record1,
     size_t record1Bytes = 0;
     size_t record2Bytes = 0;
     RecordSizesForEvent(eventId, &record1Bytes, &record2Bytes);
-    const bool copied =
-        CopyRecord(record1, record1Bytes, &event->record1, &event->record1Owned) &&
-        CopyRecord(record2, record2Bytes, &event->record2, &event->record2Owned) &&
-        CopyText(session, &event->session) && CopyText(name, &event->name) &&
-        CopyText(value, &event->value);
+    const bool copied = CopyRecord(record1, record1Bytes, &event->record1, &event->record1Owned) &&
+                        CopyRecord(record2, record2Bytes, &event->record2, &event->record2Owned) &&
+                        CopyText(session, &event->session) && CopyText(name, &event->name) &&
+                        CopyText(value, &event->value);
     if (!copied) {
         FreeEngineEvent(event);
         return nullptr;
@@ -111,4 +110,4 @@ wchar_t* TakeEventValue(EngineEvent* event) {
     return value;
 }
 
-}  // namespace avplay
+} // namespace avplay

@@ -39,4 +39,4 @@ wchar_t* TakeEventValue(EngineEvent* event);
 // A task-allocator copy of text, or null.
 wchar_t* TaskStringCopy(const wchar_t* text);
 
-}  // namespace avplay
+} // namespace avplay

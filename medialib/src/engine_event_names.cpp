@@ -60,7 +60,7 @@ constexpr NamedEvent kCaselessNames[] = {
     {L"CIPL_TVC_BcasCardRemoved", EngineEventKind::BcasCardRemoved},
 };
 
-}  // namespace
+} // namespace
 
 EngineEventKind ClassifyEngineEvent(const wchar_t* name) {
     if (name == nullptr)
@@ -76,4 +76,4 @@ EngineEventKind ClassifyEngineEvent(const wchar_t* name) {
     return EngineEventKind::Unknown;
 }
 
-}  // namespace avplay
+} // namespace avplay

@@ -36,4 +36,4 @@ enum class EngineEventKind {
 // B-CAS-card names without regard to case.
 EngineEventKind ClassifyEngineEvent(const wchar_t* name);
 
-}  // namespace avplay
+} // namespace avplay

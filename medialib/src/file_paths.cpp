@@ -9,9 +9,11 @@ namespace avplay {
 
 namespace {
 
-bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+bool IsSeparator(wchar_t c) {
+    return c == L'\\' || c == L'/';
+}
 
-}  // namespace
+} // namespace
 
 bool FolderOfPath(const wchar_t* path, wchar_t* out, size_t capacity) {
     if (out == nullptr || capacity == 0)
@@ -80,4 +82,4 @@ bool PathExists(const wchar_t* path) {
     return true;
 }
 
-}  // namespace avplay
+} // namespace avplay

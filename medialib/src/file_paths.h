@@ -21,4 +21,4 @@ bool IsFileDirectlyInFolder(const wchar_t* path, const wchar_t* folder);
 // closed again.
 bool PathExists(const wchar_t* path);
 
-}  // namespace avplay
+} // namespace avplay

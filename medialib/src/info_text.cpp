@@ -12,12 +12,12 @@ constexpr const wchar_t* kMetaLabels[kMetaInfoLines] = {
 };
 
 constexpr const wchar_t* kAudioLabels[] = {
-    L"Codec Name:", L"Codec Format:", L"Codec Add:", L"Channels:",
+    L"Codec Name:",  L"Codec Format:",   L"Codec Add:", L"Channels:",
     L"Sample_rate:", L"Bit_per_sample:", L"Bit_Rate:",
 };
 
 constexpr const wchar_t* kVideoLabels[] = {
-    L"Codec Name:", L"Codec Format:", L"Codec Add:", L"Width:",
+    L"Codec Name:", L"Codec Format:", L"Codec Add:",  L"Width:",
     L"Height:",     L"Aspect_Ratio:", L"Frame_Rate:", L"Bit_Rate:",
 };
 
@@ -28,8 +28,8 @@ const wchar_t* FieldOrNull(const ReplyTable& reply, int line) {
 
 // Writes "label value\n" for each label from line 0 on, cut to size units
 // with the zero.
-void WriteLabelled(const ReplyTable& reply, const wchar_t* const* labels, int count,
-                   wchar_t* out, size_t size) {
+void WriteLabelled(const ReplyTable& reply, const wchar_t* const* labels, int count, wchar_t* out,
+                   size_t size) {
     std::wstring text;
     for (int line = 0; line < count; ++line) {
         text += labels[line];
@@ -46,7 +46,7 @@ bool HasShape(const ReplyTable& reply, int lines, bool atLeast) {
     return linesOk && reply.FieldCount(0) == 1;
 }
 
-}  // namespace
+} // namespace
 
 bool FormatMetaInfo(const ReplyTable& reply, wchar_t* out, unsigned long size) {
     if (out == nullptr || size == 0 || !HasShape(reply, kMetaInfoLines, true))
@@ -64,8 +64,7 @@ std::vector<std::wstring> MetaPicturePaths(const ReplyTable& reply) {
     return paths;
 }
 
-void AppendPicturePaths(const std::vector<std::wstring>& paths, wchar_t* out,
-                        unsigned long size) {
+void AppendPicturePaths(const std::vector<std::wstring>& paths, wchar_t* out, unsigned long size) {
     static constexpr wchar_t kLabel[] = L"Picture Path:";
     size_t length = wcsnlen(out, size);
     for (const std::wstring& path : paths) {
@@ -93,4 +92,4 @@ bool FormatVideoInfo(const ReplyTable& reply, wchar_t* out) {
     return true;
 }
 
-}  // namespace avplay
+} // namespace avplay

@@ -20,8 +20,7 @@ bool FormatMetaInfo(const ReplyTable& reply, wchar_t* out, unsigned long size);
 std::vector<std::wstring> MetaPicturePaths(const ReplyTable& reply);
 // Appends "Picture Path:%s\n" for each path as long as the whole text
 // stays within size units with its zero.
-void AppendPicturePaths(const std::vector<std::wstring>& paths, wchar_t* out,
-                        unsigned long size);
+void AppendPicturePaths(const std::vector<std::wstring>& paths, wchar_t* out, unsigned long size);
 
 // The audio ("audioinfo", exactly 7 lines) and video ("videoinfo", exactly
 // 8 lines) texts; line 0 must have exactly one field. The caller's buffer
@@ -30,4 +29,4 @@ constexpr int kStreamInfoUnits = 341;
 bool FormatAudioInfo(const ReplyTable& reply, wchar_t* out);
 bool FormatVideoInfo(const ReplyTable& reply, wchar_t* out);
 
-}  // namespace avplay
+} // namespace avplay

@@ -33,13 +33,17 @@ ICiplManager* CreateManager(HMODULE engine) {
     return static_cast<ICiplManager*>(manager);
 }
 
-}  // namespace
+} // namespace
 
-void* CMediaCtrlDlg::operator new(size_t size) { return ::operator new(size); }
+void* CMediaCtrlDlg::operator new(size_t size) {
+    return ::operator new(size);
+}
 void* CMediaCtrlDlg::operator new(size_t size, const std::nothrow_t& tag) noexcept {
     return ::operator new(size, tag);
 }
-void CMediaCtrlDlg::operator delete(void* p) { ::operator delete(p); }
+void CMediaCtrlDlg::operator delete(void* p) {
+    ::operator delete(p);
+}
 
 CMediaCtrlDlg::CMediaCtrlDlg(int nTemplateId)
     : CDialogBase(nTemplateId), m_nPictureCount(0), m_ppPicturePaths(nullptr), m_hIcon(nullptr),
@@ -149,7 +153,9 @@ HRESULT CMediaCtrlDlg::SwitchSession(int index) {
     return S_OK;
 }
 
-CIPL_STATE CMediaCtrlDlg::GetPlayState() { return m_curSession.state; }
+CIPL_STATE CMediaCtrlDlg::GetPlayState() {
+    return m_curSession.state;
+}
 
 int CMediaCtrlDlg::SetCurrentService(int service, BOOL force) {
     return StoreCurrentService(m_curSession, service, force != FALSE);
@@ -182,14 +188,13 @@ int CMediaCtrlDlg::SetServiceCount(int count, BOOL force) {
 int CMediaCtrlDlg::UpdatePosition(int position, int aux, int duration, BOOL force) {
     if (StorePosition(m_curSession, position, aux, duration, force != FALSE) != 0)
         return 1;
-    SendMessageW(m_hWndParent, CIPL_MPL_PositionNotify,
-                 static_cast<WPARAM>(m_curSession.nPosition),
+    SendMessageW(m_hWndParent, CIPL_MPL_PositionNotify, static_cast<WPARAM>(m_curSession.nPosition),
                  static_cast<LPARAM>(m_curSession.nDuration));
     return 0;
 }
 
-extern "C" HRESULT __stdcall CoCreateCiplMediaDialog(REFCLSID clsid, IUnknown* outer,
-                                                     DWORD context, REFIID iid, void** out) {
+extern "C" HRESULT __stdcall CoCreateCiplMediaDialog(REFCLSID clsid, IUnknown* outer, DWORD context,
+                                                     REFIID iid, void** out) {
     if (!IsEqualCLSID(clsid, CLSID_CiplMediaDialog))
         return E_FAIL;
     CMediaCtrlDlg* dialog = new (std::nothrow) CMediaCtrlDlg(kMediaDialogTemplateId);

@@ -21,7 +21,7 @@ constexpr UINT kAboutCommand = 0x10;
 constexpr GUID kAboutDialogClsid = {
     0x735DC14C, 0xF84F, 0x4189, {0x8D, 0xBB, 0xCD, 0x47, 0xF9, 0x3B, 0x18, 0x65}};
 
-}  // namespace
+} // namespace
 
 INT_PTR CMediaCtrlDlg::OnLaunch(HWND parent) {
     m_bQuitOnClose = TRUE;
@@ -40,7 +40,9 @@ void CMediaCtrlDlg::OnCancel() {
         PostQuitMessage(0);
 }
 
-void CMediaCtrlDlg::OnPaint() { Default(); }
+void CMediaCtrlDlg::OnPaint() {
+    Default();
+}
 
 void CMediaCtrlDlg::OnSysCommand(WPARAM command, LPARAM lParam) {
     if ((command & 0xFFF0) != kAboutCommand) {
@@ -116,8 +118,8 @@ INT_PTR CMediaCtrlDlg::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         SetMessageResult(0);
         return TRUE;
     case kSelectSessionServiceMessage:
-        SetMessageResult(OnSelectSessionService(static_cast<int>(wParam),
-                                                static_cast<int>(lParam)));
+        SetMessageResult(
+            OnSelectSessionService(static_cast<int>(wParam), static_cast<int>(lParam)));
         return TRUE;
     case kStartRecordingMessage:
         // The record state is always 0 in this system.

@@ -30,12 +30,11 @@ const wchar_t* SecondField(const ReplyTable& table, int line) {
     return table.FieldCount(line) > 1 ? table.Field(line, 1) : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 void __stdcall CMediaCtrlDlg::EngineEventCallback(void* context, int32_t eventId, void* record1,
                                                   void* record2, const wchar_t* session,
-                                                  const wchar_t* eventName,
-                                                  const wchar_t* value) {
+                                                  const wchar_t* eventName, const wchar_t* value) {
     auto* self = static_cast<CMediaCtrlDlg*>(context);
     if (self == nullptr)
         return;
@@ -167,8 +166,8 @@ LRESULT CMediaCtrlDlg::OnEngineEvent(EngineEvent* event) {
         break;
     case EngineEventKind::UnlockUpdated:
         if (other != nullptr)
-            PostMessageW(m_hWnd, kSelectSessionServiceMessage,
-                         static_cast<WPARAM>(other->nIndex), 0);
+            PostMessageW(m_hWnd, kSelectSessionServiceMessage, static_cast<WPARAM>(other->nIndex),
+                         0);
         break;
     case EngineEventKind::CasStatusUpdated:
         OnCasStatusUpdated(value);
@@ -354,8 +353,7 @@ LRESULT CMediaCtrlDlg::OnOpenSourceRequest(wchar_t* path) {
 LRESULT CMediaCtrlDlg::OnVideoAllowed() {
     m_bVideoEnabled = TRUE;
     IVideoWindow* window = m_curSession.pVideoWindow;
-    if (window == nullptr ||
-        SendMessageW(window->GetHwnd(), STM_GETIMAGE, IMAGE_BITMAP, 0) == 0)
+    if (window == nullptr || SendMessageW(window->GetHwnd(), STM_GETIMAGE, IMAGE_BITMAP, 0) == 0)
         SetVideoOutput(true);
     return 1;
 }

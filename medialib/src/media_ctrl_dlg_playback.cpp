@@ -28,7 +28,7 @@ int SecondsToMilliseconds(long long seconds) {
     return static_cast<int>(ms);
 }
 
-}  // namespace
+} // namespace
 
 bool CMediaCtrlDlg::Play(const wchar_t* path) {
     // Paths that do not fit the media path field are as absent as on the
@@ -48,8 +48,8 @@ bool CMediaCtrlDlg::Play(const wchar_t* path) {
     return true;
 }
 
-HRESULT CMediaCtrlDlg::OpenSource(int device, const wchar_t* path, int sourceType,
-                                  wchar_t* reply, int* replySizeAndFlag) {
+HRESULT CMediaCtrlDlg::OpenSource(int device, const wchar_t* path, int sourceType, wchar_t* reply,
+                                  int* replySizeAndFlag) {
     ICiplManager* manager = m_curSession.pManager;
     if (manager == nullptr)
         return E_FAIL;
@@ -112,8 +112,8 @@ HRESULT CMediaCtrlDlg::RefreshDeviceList() {
             EngineShow(manager, nullptr, L"device", i, description, kDeviceReplyUnits, nullptr);
         return E_FAIL;
     }
-    EngineShow(manager, nullptr, L"device", m_curSession.nDevice, description,
-               kDeviceReplyUnits, nullptr);
+    EngineShow(manager, nullptr, L"device", m_curSession.nDevice, description, kDeviceReplyUnits,
+               nullptr);
     return S_OK;
 }
 

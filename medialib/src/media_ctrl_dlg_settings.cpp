@@ -15,11 +15,10 @@ void CMediaCtrlDlg::SetVol(int level) {
     if (!HasEngine())
         return;
     int minimum = 0, maximum = 0, step = 0;
-    if (FAILED(EngineGetRange(m_curSession.pManager, nullptr, L"volume", &minimum, &maximum,
-                              &step)))
+    if (FAILED(
+            EngineGetRange(m_curSession.pManager, nullptr, L"volume", &minimum, &maximum, &step)))
         return;
-    EngineSetInt(m_curSession.pManager, nullptr, L"volume",
-                 ScaleVolume(level, minimum, maximum));
+    EngineSetInt(m_curSession.pManager, nullptr, L"volume", ScaleVolume(level, minimum, maximum));
 }
 
 void CMediaCtrlDlg::SetEQ(int preset) {
@@ -49,8 +48,8 @@ wchar_t* CMediaCtrlDlg::GetMetaInfoStr(wchar_t* out, unsigned long size) {
     if (!HasEngine())
         return nullptr;
     wchar_t reply[kInfoReplyUnits];
-    if (FAILED(EngineGetText(m_curSession.pManager, nullptr, L"id3", reply, kInfoReplyUnits,
-                             nullptr)))
+    if (FAILED(
+            EngineGetText(m_curSession.pManager, nullptr, L"id3", reply, kInfoReplyUnits, nullptr)))
         return out;
     const ReplyTable table(reply, m_wEscapeChar);
     if (!FormatMetaInfo(table, out, size))

@@ -20,7 +20,7 @@ void SendVideoRect(ICiplManager* manager, const wchar_t* session, const RECT& re
     EngineSetArray(manager, session, L"videorect", text);
 }
 
-}  // namespace
+} // namespace
 
 long CMediaCtrlDlg::UpdateVideoWindow(RECT* rect) {
     if (m_pVideoWindows == nullptr)

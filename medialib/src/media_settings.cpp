@@ -7,10 +7,10 @@ namespace avplay {
 namespace {
 
 constexpr const wchar_t* kPresetNames[kEqualizerPresetCount] = {
-    L"Normal",    L"Pop",       L"Hiphop",     L"Rap",     L"Grunge",     L"Jazz",
-    L"Rock&Roll", L"Metal",     L"Dance",      L"Techno",  L"Classical",  L"Electronic",
-    L"Newage",    L"Folk",      L"Country",    L"Randb",   L"Blues",      L"Easylisten",
-    L"Oldies",    L"Reggae",    L"Opera",      L"Swing",   L"Speech",     L"Acoustic",
+    L"Normal",    L"Pop",    L"Hiphop",  L"Rap",    L"Grunge",    L"Jazz",
+    L"Rock&Roll", L"Metal",  L"Dance",   L"Techno", L"Classical", L"Electronic",
+    L"Newage",    L"Folk",   L"Country", L"Randb",  L"Blues",     L"Easylisten",
+    L"Oldies",    L"Reggae", L"Opera",   L"Swing",  L"Speech",    L"Acoustic",
 };
 
 struct VolumeStep {
@@ -23,7 +23,7 @@ constexpr VolumeStep kVolumeSteps[] = {
     {60, 50}, {70, 60}, {80, 70}, {90, 80}, {100, 90},
 };
 
-}  // namespace
+} // namespace
 
 int ScaleVolume(int level, int minimum, int maximum) {
     const long long span = static_cast<long long>(maximum) - minimum;
@@ -33,10 +33,12 @@ int ScaleVolume(int level, int minimum, int maximum) {
     if (value < minimum)
         value = minimum;
     for (const VolumeStep& step : kVolumeSteps) {
-        if (value == step.scaled)
-            return step.sent;
+        if (value == step.scaled) {
+            value = step.sent;
+            break;
+        }
     }
-    return static_cast<int>(value);
+    return static_cast<int>(value < minimum ? minimum : value);
 }
 
 const wchar_t* EqualizerPresetName(int preset) {
@@ -50,8 +52,8 @@ bool SubtitleCandidate(const wchar_t* mediaPath, const wchar_t* extension, wchar
     if (mediaPath == nullptr || extension == nullptr || out == nullptr || capacity == 0)
         return false;
     const wchar_t* dot = wcsrchr(mediaPath, L'.');
-    const size_t baseLength = dot != nullptr ? static_cast<size_t>(dot - mediaPath)
-                                             : wcslen(mediaPath);
+    const size_t baseLength =
+        dot != nullptr ? static_cast<size_t>(dot - mediaPath) : wcslen(mediaPath);
     const size_t length = baseLength + wcslen(extension);
     if (length + 1 > capacity)
         return false;
@@ -60,4 +62,4 @@ bool SubtitleCandidate(const wchar_t* mediaPath, const wchar_t* extension, wchar
     return true;
 }
 
-}  // namespace avplay
+} // namespace avplay

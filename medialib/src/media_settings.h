@@ -10,7 +10,8 @@ constexpr int kVolumeLevels = 10;
 // The engine value for a volume level of 0 to 10 over the engine's range:
 // minimum + level * (maximum - minimum) / 10, kept within the range, and
 // the scaled values 10, 20, ... 100 sent one step lower (10 becomes 5, 20
-// becomes 10, 30 becomes 20 and so on up to 100, which becomes 90).
+// becomes 10, 30 becomes 20 and so on up to 100, which becomes 90), never
+// below the minimum.
 int ScaleVolume(int level, int minimum, int maximum);
 
 constexpr int kEqualizerPresetCount = 24;
@@ -24,4 +25,4 @@ const wchar_t* EqualizerPresetName(int preset);
 bool SubtitleCandidate(const wchar_t* mediaPath, const wchar_t* extension, wchar_t* out,
                        size_t capacity);
 
-}  // namespace avplay
+} // namespace avplay

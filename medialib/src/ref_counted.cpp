@@ -15,7 +15,9 @@ HRESULT __stdcall CRefCounted::QueryInterface(REFIID iid, void** out) {
     return E_NOINTERFACE;
 }
 
-ULONG __stdcall CRefCounted::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&m_nRefCount)); }
+ULONG __stdcall CRefCounted::AddRef() {
+    return static_cast<ULONG>(InterlockedIncrement(&m_nRefCount));
+}
 
 ULONG __stdcall CRefCounted::Release() {
     const LONG count = InterlockedDecrement(&m_nRefCount);

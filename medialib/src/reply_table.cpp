@@ -26,7 +26,7 @@ std::vector<std::wstring> Split(const std::wstring& text, wchar_t separator, boo
     }
 }
 
-}  // namespace
+} // namespace
 
 void ReplyTable::Parse(const wchar_t* text, wchar_t escape) {
     m_lines.clear();
@@ -72,4 +72,4 @@ std::wstring ReplyTable::Unescape(const std::wstring& field, wchar_t escape) {
     return out;
 }
 
-}  // namespace avplay
+} // namespace avplay

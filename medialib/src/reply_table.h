@@ -13,7 +13,7 @@
 namespace avplay {
 
 class ReplyTable {
-public:
+  public:
     ReplyTable() = default;
     ReplyTable(const wchar_t* text, wchar_t escape) { Parse(text, escape); }
 
@@ -26,10 +26,10 @@ public:
     // Null when line or field is outside the table.
     const wchar_t* Field(int line, int field) const;
 
-private:
+  private:
     static std::wstring Unescape(const std::wstring& field, wchar_t escape);
 
     std::vector<std::vector<std::wstring>> m_lines;
 };
 
-}  // namespace avplay
+} // namespace avplay

@@ -93,4 +93,4 @@ int StorePosition(MediaSession& session, int position, int aux, int duration, bo
     return 0;
 }
 
-}  // namespace avplay
+} // namespace avplay

@@ -30,4 +30,4 @@ int StoreServiceCount(MediaSession& session, int count, bool force);
 // is told the position only on 0.
 int StorePosition(MediaSession& session, int position, int aux, int duration, bool force);
 
-}  // namespace avplay
+} // namespace avplay

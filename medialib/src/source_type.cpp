@@ -20,11 +20,16 @@ constexpr ExtensionType kExtensionTypes[] = {
 };
 
 constexpr const wchar_t* kStateTexts[] = {
-    L"Opened",    L"Stopped",      L"Paused", L"Running", L"Recording",
-    L"Timeshifting", L"Timeshifting Paused",
+    L"Opened",
+    L"Stopped",
+    L"Paused",
+    L"Running",
+    L"Recording",
+    L"Timeshifting",
+    L"Timeshifting Paused",
 };
 
-}  // namespace
+} // namespace
 
 int GetSourceType(const wchar_t* path) {
     if (path == nullptr)
@@ -55,4 +60,4 @@ CIPL_STATE PlayStateFromText(const wchar_t* text) {
     return CIPL_STATE_NONE;
 }
 
-}  // namespace avplay
+} // namespace avplay

@@ -24,4 +24,4 @@ const wchar_t* OpenKindFor(int sourceType);
 // null or any other text.
 CIPL_STATE PlayStateFromText(const wchar_t* text);
 
-}  // namespace avplay
+} // namespace avplay

@@ -4,7 +4,9 @@
 
 namespace avplay {
 
-SubtitleTexts::~SubtitleTexts() { ReleaseAll(); }
+SubtitleTexts::~SubtitleTexts() {
+    ReleaseAll();
+}
 
 void SubtitleTexts::Hold(wchar_t* text) {
     if (text != nullptr)
@@ -23,4 +25,4 @@ void SubtitleTexts::ReleaseAll() {
         ReleaseOldest();
 }
 
-}  // namespace avplay
+} // namespace avplay

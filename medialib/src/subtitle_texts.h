@@ -10,7 +10,7 @@
 namespace avplay {
 
 class SubtitleTexts {
-public:
+  public:
     SubtitleTexts() = default;
     ~SubtitleTexts();
     SubtitleTexts(const SubtitleTexts&) = delete;
@@ -22,8 +22,8 @@ public:
     void ReleaseAll();
     size_t Count() const { return m_texts.size(); }
 
-private:
+  private:
     std::deque<wchar_t*> m_texts;
 };
 
-}  // namespace avplay
+} // namespace avplay

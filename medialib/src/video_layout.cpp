@@ -14,7 +14,7 @@ int IntegerSquareRoot(int value) {
     return root;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<RECT> PipCells(const RECT& area, int others) {
     std::vector<RECT> cells;
@@ -45,4 +45,4 @@ bool SameSize(const RECT& a, const RECT& b) {
     return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
 }
 
-}  // namespace avplay
+} // namespace avplay

@@ -14,4 +14,4 @@ std::vector<RECT> PipCells(const RECT& area, int others);
 
 bool SameSize(const RECT& a, const RECT& b);
 
-}  // namespace avplay
+} // namespace avplay

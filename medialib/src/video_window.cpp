@@ -10,7 +10,7 @@ constexpr int kHiddenSize = 64;
 constexpr int kMaxTextUnits = 2080;
 constexpr COLORREF kPlainFace = RGB(192, 192, 192);
 
-}  // namespace
+} // namespace
 
 HBITMAP CopyBitmap(HBITMAP bitmap) {
     if (bitmap == nullptr)
@@ -18,8 +18,8 @@ HBITMAP CopyBitmap(HBITMAP bitmap) {
     BITMAP info;
     if (GetObjectW(bitmap, sizeof(info), &info) == 0)
         return nullptr;
-    HBITMAP copy = CreateBitmap(info.bmWidth, info.bmHeight, info.bmPlanes, info.bmBitsPixel,
-                                nullptr);
+    HBITMAP copy =
+        CreateBitmap(info.bmWidth, info.bmHeight, info.bmPlanes, info.bmBitsPixel, nullptr);
     if (copy == nullptr)
         return nullptr;
     HDC source = CreateCompatibleDC(nullptr);
@@ -43,10 +43,10 @@ VideoWindow::VideoWindow(HWND container, HWND notifyWindow, UINT notifyMessage, 
       m_uNotifyMessage(notifyMessage), m_bShown(rect != nullptr), m_hPicture(nullptr) {
     const RECT hidden = {0, 0, kHiddenSize, kHiddenSize};
     const RECT& at = rect != nullptr ? *rect : hidden;
-    m_hWindow = CreateWindowExW(0, L"Static", L"", rect != nullptr ? kVisibleChildStyle
-                                                                   : kHiddenChildStyle,
-                                at.left, at.top, at.right - at.left, at.bottom - at.top,
-                                container, nullptr, GetModuleHandleW(nullptr), nullptr);
+    m_hWindow =
+        CreateWindowExW(0, L"Static", L"", rect != nullptr ? kVisibleChildStyle : kHiddenChildStyle,
+                        at.left, at.top, at.right - at.left, at.bottom - at.top, container, nullptr,
+                        GetModuleHandleW(nullptr), nullptr);
     if (m_hWindow == nullptr) {
         m_bShown = FALSE;
         return;
@@ -68,8 +68,12 @@ VideoWindow::~VideoWindow() {
 HRESULT __stdcall VideoWindow::QueryInterface(REFIID iid, void** out) {
     return CRefCounted::QueryInterface(iid, out);
 }
-ULONG __stdcall VideoWindow::AddRef() { return CRefCounted::AddRef(); }
-ULONG __stdcall VideoWindow::Release() { return CRefCounted::Release(); }
+ULONG __stdcall VideoWindow::AddRef() {
+    return CRefCounted::AddRef();
+}
+ULONG __stdcall VideoWindow::Release() {
+    return CRefCounted::Release();
+}
 
 IUnknown* VideoWindow::OwnInterface(REFIID iid) {
     return IsEqualIID(iid, IID_IVideoWindow) ? static_cast<IVideoWindow*>(this) : nullptr;
@@ -88,8 +92,8 @@ HRESULT __stdcall VideoWindow::SetRect(const RECT* rect) {
         return E_POINTER;
     if (m_hWindow == nullptr)
         return E_FAIL;
-    MoveWindow(m_hWindow, rect->left, rect->top, rect->right - rect->left,
-               rect->bottom - rect->top, TRUE);
+    MoveWindow(m_hWindow, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top,
+               TRUE);
     if (!m_bShown)
         Show(TRUE);
     return S_OK;
@@ -162,8 +166,7 @@ void VideoWindow::Paint() {
     EndPaint(m_hWindow, &paint);
 }
 
-LRESULT CALLBACK VideoWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam,
-                                         LPARAM lParam) {
+LRESULT CALLBACK VideoWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* self = reinterpret_cast<VideoWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (self == nullptr)
         return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -185,4 +188,4 @@ LRESULT CALLBACK VideoWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam,
     }
 }
 
-}  // namespace avplay
+} // namespace avplay

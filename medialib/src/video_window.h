@@ -26,7 +26,7 @@ struct IVideoWindow : public IUnknown {
 namespace avplay {
 
 class VideoWindow : public CRefCounted, public IVideoWindow {
-public:
+  public:
     // A "Static" child of container; visible at rect, or hidden at (0, 0)
     // 64 x 64 without one. Taps post (notifyWindow, notifyMessage, 0x201,
     // this window's IVideoWindow).
@@ -44,10 +44,10 @@ public:
     HRESULT __stdcall SetText(const wchar_t* text) override;
     HWND __stdcall GetHwnd() override { return m_hWindow; }
 
-protected:
+  protected:
     IUnknown* OwnInterface(REFIID iid) override;
 
-private:
+  private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void Paint();
     // Keeps a copy of bitmap (null clears) when a picture or a bitmap exists.
@@ -64,4 +64,4 @@ private:
 // A device-dependent copy of bitmap, or null.
 HBITMAP CopyBitmap(HBITMAP bitmap);
 
-}  // namespace avplay
+} // namespace avplay

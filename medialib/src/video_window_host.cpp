@@ -10,23 +10,28 @@ constexpr DWORD kVisibleContainerStyle = WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS
 constexpr DWORD kHiddenContainerStyle = WS_POPUP | WS_CLIPSIBLINGS | SS_NOTIFY;
 constexpr int kHiddenSize = 64;
 
-}  // namespace
+} // namespace
 
 VideoWindowHost::VideoWindowHost()
     : m_hContainer(nullptr), m_hNotifyWindow(nullptr), m_uNotifyMessage(0), m_bShown(FALSE),
       m_rcVideo() {}
 
-VideoWindowHost::~VideoWindowHost() { Destroy(); }
+VideoWindowHost::~VideoWindowHost() {
+    Destroy();
+}
 
 HRESULT __stdcall VideoWindowHost::QueryInterface(REFIID iid, void** out) {
     return CRefCounted::QueryInterface(iid, out);
 }
-ULONG __stdcall VideoWindowHost::AddRef() { return CRefCounted::AddRef(); }
-ULONG __stdcall VideoWindowHost::Release() { return CRefCounted::Release(); }
+ULONG __stdcall VideoWindowHost::AddRef() {
+    return CRefCounted::AddRef();
+}
+ULONG __stdcall VideoWindowHost::Release() {
+    return CRefCounted::Release();
+}
 
 IUnknown* VideoWindowHost::OwnInterface(REFIID iid) {
-    return IsEqualIID(iid, IID_IVideoWindowHost) ? static_cast<IVideoWindowHost*>(this)
-                                                 : nullptr;
+    return IsEqualIID(iid, IID_IVideoWindowHost) ? static_cast<IVideoWindowHost*>(this) : nullptr;
 }
 
 HRESULT __stdcall VideoWindowHost::Init(HWND parent, UINT notifyMessage, int reserved,
@@ -37,10 +42,9 @@ HRESULT __stdcall VideoWindowHost::Init(HWND parent, UINT notifyMessage, int res
     const RECT hidden = {0, 0, kHiddenSize, kHiddenSize};
     const RECT& at = rect != nullptr ? *rect : hidden;
     m_hContainer = CreateWindowExW(0, L"Static", L"",
-                                   rect != nullptr ? kVisibleContainerStyle
-                                                   : kHiddenContainerStyle,
-                                   at.left, at.top, at.right - at.left, at.bottom - at.top,
-                                   parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+                                   rect != nullptr ? kVisibleContainerStyle : kHiddenContainerStyle,
+                                   at.left, at.top, at.right - at.left, at.bottom - at.top, parent,
+                                   nullptr, GetModuleHandleW(nullptr), nullptr);
     m_bShown = m_hContainer != nullptr && rect != nullptr;
     return S_OK;
 }
@@ -61,8 +65,8 @@ HRESULT __stdcall VideoWindowHost::CreateVideoWindow(IVideoWindow** out, int res
         return E_FAIL;
     if (out == nullptr)
         return E_POINTER;
-    auto* window = new (std::nothrow)
-        VideoWindow(m_hContainer, m_hNotifyWindow, m_uNotifyMessage, rect);
+    auto* window =
+        new (std::nothrow) VideoWindow(m_hContainer, m_hNotifyWindow, m_uNotifyMessage, rect);
     if (window == nullptr)
         return E_FAIL;
     *out = window;
@@ -97,4 +101,4 @@ HRESULT __stdcall VideoWindowHost::Show(BOOL show) {
     return S_OK;
 }
 
-}  // namespace avplay
+} // namespace avplay

@@ -26,7 +26,7 @@ struct IVideoWindowHost : public IUnknown {
 namespace avplay {
 
 class VideoWindowHost : public CRefCounted, public IVideoWindowHost {
-public:
+  public:
     VideoWindowHost();
     ~VideoWindowHost() override;
 
@@ -43,10 +43,10 @@ public:
     HRESULT __stdcall SetRect(const RECT* rect) override;
     HRESULT __stdcall Show(BOOL show) override;
 
-protected:
+  protected:
     IUnknown* OwnInterface(REFIID iid) override;
 
-private:
+  private:
     HWND m_hContainer;
     HWND m_hNotifyWindow;
     UINT m_uNotifyMessage;
@@ -54,4 +54,4 @@ private:
     RECT m_rcVideo;
 };
 
-}  // namespace avplay
+} // namespace avplay

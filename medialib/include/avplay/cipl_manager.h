@@ -48,14 +48,13 @@ struct ICiplManager : public IUnknown {
     // within `replyCapacity` units; `outValue` is an optional out value that
     // some commands set (open: non-zero when the source cannot be played).
     virtual HRESULT __stdcall Execute(const wchar_t* session, const wchar_t* command,
-                                      wchar_t* reply, int replyCapacity,
-                                      int32_t* outValue) = 0;
+                                      wchar_t* reply, int replyCapacity, int32_t* outValue) = 0;
     virtual HRESULT __stdcall SetEventCallback(void* context, CiplEventCallback callback) = 0;
 };
 
 // The engine library's one export.
-typedef HRESULT(__stdcall* CoCreateCiplManagerFn)(REFCLSID clsid, IUnknown* outer,
-                                                   DWORD context, REFIID iid, void** out);
+typedef HRESULT(__stdcall* CoCreateCiplManagerFn)(REFCLSID clsid, IUnknown* outer, DWORD context,
+                                                  REFIID iid, void** out);
 
 inline constexpr wchar_t kCiplEngineFileName[] = L"CiplMgr.dll";
 inline constexpr char kCiplFactoryName[] = "CoCreateCiplManager";

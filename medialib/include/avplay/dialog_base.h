@@ -8,7 +8,7 @@
 #include "avplay/ref_counted.h"
 
 class AVPLAY_API CDialogBase : public CRefCounted {
-public:
+  public:
     explicit CDialogBase(int nTemplateId);
     ~CDialogBase() override;
 
@@ -19,7 +19,7 @@ public:
 
     IMediaCtrlDialog* DialogInterface() { return &m_dialogInterface; }
 
-protected:
+  protected:
     IUnknown* OwnInterface(REFIID iid) override;
     // The second interface's Launch: a modal run in the base.
     virtual INT_PTR OnLaunch(HWND parent) { return DoModal(parent); }
@@ -43,7 +43,7 @@ protected:
     void SetMessageResult(LRESULT result);
 
     class CDialogInterface : public IMediaCtrlDialog {
-    public:
+      public:
         explicit CDialogInterface(CDialogBase* owner) : m_pOwner(owner) {}
         HRESULT __stdcall QueryInterface(REFIID iid, void** out) override;
         ULONG __stdcall AddRef() override;
@@ -56,7 +56,7 @@ protected:
         HRESULT __stdcall Reserved3() override { return E_FAIL; }
         LONG __stdcall Reserved4() override { return 0; }
 
-    private:
+      private:
         CDialogBase* m_pOwner;
     };
 
@@ -68,8 +68,7 @@ protected:
     LPARAM m_lParam;
     int m_nTemplateId;
 
-private:
-    static INT_PTR CALLBACK StaticDialogProc(HWND hwnd, UINT message, WPARAM wParam,
-                                             LPARAM lParam);
+  private:
+    static INT_PTR CALLBACK StaticDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     const DLGTEMPLATE* FindTemplate(HINSTANCE* module) const;
 };

@@ -18,14 +18,14 @@ struct IVideoWindowHost;
 namespace avplay {
 struct EngineEvent;
 class SubtitleTexts;
-}  // namespace avplay
+} // namespace avplay
 
 constexpr int kMediaDialogTemplateId = 102;
 constexpr int kMediaSessionCount = 8;
 constexpr int kPicturePathUnits = 261;
 
 class AVPLAY_API CMediaCtrlDlg : public CDialogBase {
-public:
+  public:
     explicit CMediaCtrlDlg(int nTemplateId = kMediaDialogTemplateId);
     ~CMediaCtrlDlg() override;
 
@@ -64,7 +64,7 @@ public:
                                               void* record2, const wchar_t* session,
                                               const wchar_t* eventName, const wchar_t* value);
 
-protected:
+  protected:
     INT_PTR OnLaunch(HWND parent) override;
     void OnOK() override;
     void OnCancel() override;
@@ -100,7 +100,7 @@ protected:
     // No scheduler library is loaded in this system.
     virtual HRESULT InitScheduler() { return E_FAIL; }
 
-private:
+  private:
     bool HasEngine() const { return m_curSession.pManager != nullptr; }
     bool HasPlayableService() const;
     void SelectCurrentService();

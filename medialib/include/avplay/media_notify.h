@@ -19,4 +19,4 @@ constexpr UINT CIPL_MPL_PositionNotify = 84042;
 // the owner copies it inside its handler.
 constexpr UINT CIPL_MPL_SubtitleTextNotify = 84043;
 
-}  // namespace avplay
+} // namespace avplay

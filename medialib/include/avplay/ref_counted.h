@@ -9,7 +9,7 @@
 #include <unknwn.h>
 
 class AVPLAY_API CRefCounted : public IUnknown {
-public:
+  public:
     CRefCounted();
     CRefCounted(const CRefCounted&) = delete;
     CRefCounted& operator=(const CRefCounted&) = delete;
@@ -25,7 +25,7 @@ public:
 
     LONG RefCount() const { return m_nRefCount; }
 
-protected:
+  protected:
     // AddRef, store the pointer, 0.
     virtual HRESULT ReturnInterface(IUnknown* itf, void** out);
     // The interface that the derived class serves for iid, or null.

@@ -8,10 +8,9 @@
 
 using namespace ciplsim;
 
-extern "C" __declspec(dllexport) HRESULT __stdcall CoCreateCiplManager(REFCLSID clsid,
-                                                                       IUnknown* outer,
-                                                                       DWORD context, REFIID iid,
-                                                                       void** out) {
+extern "C" __declspec(dllexport) HRESULT
+    __stdcall CoCreateCiplManager(REFCLSID clsid, IUnknown* outer, DWORD context, REFIID iid,
+                                  void** out) {
     if (out == nullptr)
         return E_POINTER;
     *out = nullptr;
@@ -56,8 +55,8 @@ extern "C" __declspec(dllexport) void __stdcall CiplSimAppendLog(const wchar_t* 
         SimControl::Instance().Log(line);
 }
 
-extern "C" __declspec(dllexport) HRESULT __stdcall CiplSimQuery(const wchar_t* command,
-                                                                wchar_t* reply, int capacity) {
+extern "C" __declspec(dllexport) HRESULT
+    __stdcall CiplSimQuery(const wchar_t* command, wchar_t* reply, int capacity) {
     SimEngine* engine = SimControl::Instance().NewestEngine();
     if (engine == nullptr)
         return E_FAIL;

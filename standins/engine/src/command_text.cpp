@@ -38,4 +38,4 @@ std::wstring TextAfterWords(const std::wstring& command, size_t words) {
     return command.substr(i);
 }
 
-}  // namespace ciplsim
+} // namespace ciplsim

@@ -13,4 +13,4 @@ std::vector<std::wstring> SplitCommand(const std::wstring& command);
 // text is not quoted).
 std::wstring TextAfterWords(const std::wstring& command, size_t words);
 
-}  // namespace ciplsim
+} // namespace ciplsim

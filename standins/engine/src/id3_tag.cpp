@@ -116,7 +116,7 @@ bool PictureFrame(const uint8_t* p, size_t length, bool v22, EmbeddedPicture* pi
     }
     if (offset >= length)
         return false;
-    ++offset;  // picture type
+    ++offset; // picture type
     if (offset > length)
         return false;
     offset += TerminatedLength(p + offset, length - offset, encoding);
@@ -133,8 +133,8 @@ struct FrameTarget {
 };
 
 const FrameTarget kTextFrames[] = {
-    {"TIT2", "TT2", &TagInfo::title}, {"TPE1", "TP1", &TagInfo::artist},
-    {"TALB", "TAL", &TagInfo::album}, {"TYER", "TYE", &TagInfo::year},
+    {"TIT2", "TT2", &TagInfo::title},  {"TPE1", "TP1", &TagInfo::artist},
+    {"TALB", "TAL", &TagInfo::album},  {"TYER", "TYE", &TagInfo::year},
     {"TDRC", nullptr, &TagInfo::year}, {"TCON", "TCO", &TagInfo::genre},
     {"TRCK", "TRK", &TagInfo::track},
 };
@@ -160,7 +160,7 @@ void ReadFrame(const char* id, const uint8_t* p, size_t length, bool v22, TagInf
     }
 }
 
-}  // namespace
+} // namespace
 
 size_t Id3v2TagSize(const std::vector<uint8_t>& bytes) {
     if (bytes.size() < kHeaderBytes || std::memcmp(bytes.data(), "ID3", 3) != 0)
@@ -181,8 +181,7 @@ bool ReadId3v2(const std::vector<uint8_t>& bytes, TagInfo* tag) {
     const uint8_t flags = bytes[5];
     if (major < 2 || major > 4)
         return false;
-    const size_t bodyLength =
-        std::min<size_t>(SyncSafe(&bytes[6]), bytes.size() - kHeaderBytes);
+    const size_t bodyLength = std::min<size_t>(SyncSafe(&bytes[6]), bytes.size() - kHeaderBytes);
     std::vector<uint8_t> body(bytes.begin() + kHeaderBytes,
                               bytes.begin() + kHeaderBytes + bodyLength);
     if ((flags & kFlagUnsynchronised) && major < 4)
@@ -198,11 +197,12 @@ bool ReadId3v2(const std::vector<uint8_t>& bytes, TagInfo* tag) {
     while (offset + frameHeaderBytes <= body.size()) {
         const uint8_t* header = &body[offset];
         if (header[0] == 0)
-            break;  // padding
+            break; // padding
         char id[5] = {};
         std::memcpy(id, header, idBytes);
-        const size_t frameSize = v22 ? BigEndian(header + 3, 3)
-                               : major == 4 ? SyncSafe(header + 4) : BigEndian(header + 4, 4);
+        const size_t frameSize = v22          ? BigEndian(header + 3, 3)
+                                 : major == 4 ? SyncSafe(header + 4)
+                                              : BigEndian(header + 4, 4);
         offset += frameHeaderBytes;
         if (frameSize > body.size() - offset)
             break;
@@ -233,8 +233,8 @@ bool ReadId3v1(const std::vector<uint8_t>& bytes, TagInfo* tag) {
         return false;
     const uint8_t* p = &bytes[bytes.size() - kId3v1Bytes];
     auto field = [&](size_t offset, size_t length) {
-        return TrimRight(Latin1ToWide(p + offset, strnlen(reinterpret_cast<const char*>(p + offset),
-                                                          length)));
+        return TrimRight(
+            Latin1ToWide(p + offset, strnlen(reinterpret_cast<const char*>(p + offset), length)));
     };
     auto fill = [](std::wstring& target, const std::wstring& value) {
         if (target.empty())
@@ -256,4 +256,4 @@ bool ReadId3v1(const std::vector<uint8_t>& bytes, TagInfo* tag) {
     return true;
 }
 
-}  // namespace ciplsim
+} // namespace ciplsim

@@ -19,4 +19,4 @@ bool ReadId3v2(const std::vector<uint8_t>& bytes, TagInfo* tag);
 bool ReadId3v1(const std::vector<uint8_t>& bytes, TagInfo* tag);
 bool HasId3v1(const std::vector<uint8_t>& bytes);
 
-}  // namespace ciplsim
+} // namespace ciplsim

@@ -15,7 +15,7 @@ struct EmbeddedPicture {
 
 struct TagInfo {
     bool present = false;
-    std::wstring version;  // "ID3v2.3", "ID3v1" ...
+    std::wstring version; // "ID3v2.3", "ID3v1" ...
     std::wstring track;
     std::wstring album;
     std::wstring artist;
@@ -53,4 +53,4 @@ struct MediaInfo {
     TagInfo tag;
 };
 
-}  // namespace ciplsim
+} // namespace ciplsim

@@ -20,23 +20,23 @@ constexpr size_t kReadLimit = 16u << 20;
 constexpr size_t kId3v1Bytes = 128;
 
 uint32_t Le32(const uint8_t* p) {
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) |
-           (uint32_t(p[3]) << 24);
+    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
-uint16_t Le16(const uint8_t* p) { return uint16_t(p[0] | (p[1] << 8)); }
+uint16_t Le16(const uint8_t* p) {
+    return uint16_t(p[0] | (p[1] << 8));
+}
 uint32_t Be32(const uint8_t* p) {
-    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) |
-           uint32_t(p[3]);
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
 }
 
 // One MPEG audio frame header.
 struct MpegFrame {
-    int version;  // 1, 2 or 25 (2.5)
-    int layer;    // 1, 2 or 3
-    int bitRate;  // bits per second
+    int version; // 1, 2 or 25 (2.5)
+    int layer;   // 1, 2 or 3
+    int bitRate; // bits per second
     int sampleRate;
     int channels;
-    int samples;  // per frame
+    int samples; // per frame
     size_t length;
 };
 
@@ -64,12 +64,14 @@ bool ParseMpegFrame(const uint8_t* p, MpegFrame* frame) {
     frame->layer = 4 - layerBits;
     const int table = frame->version == 1 ? 0 : 1;
     frame->bitRate = kBitRates[table][frame->layer - 1][bitRateIndex] * 1000;
-    frame->sampleRate = kSampleRates[sampleRateIndex] /
-                        (frame->version == 1 ? 1 : frame->version == 2 ? 2 : 4);
+    frame->sampleRate = kSampleRates[sampleRateIndex] / (frame->version == 1   ? 1
+                                                         : frame->version == 2 ? 2
+                                                                               : 4);
     frame->channels = ((p[3] >> 6) & 3) == 3 ? 1 : 2;
     if (frame->layer == 1) {
         frame->samples = 384;
-        frame->length = static_cast<size_t>((12 * frame->bitRate / frame->sampleRate + padding) * 4);
+        frame->length =
+            static_cast<size_t>((12 * frame->bitRate / frame->sampleRate + padding) * 4);
     } else {
         const bool half = frame->layer == 3 && frame->version != 1;
         frame->samples = half ? 576 : 1152;
@@ -81,8 +83,8 @@ bool ParseMpegFrame(const uint8_t* p, MpegFrame* frame) {
 
 // The frame count of a Xing/Info header in the first frame, 0 without one.
 uint32_t XingFrames(const uint8_t* frame, size_t available, const MpegFrame& header) {
-    const size_t sideInfo = header.version == 1 ? (header.channels == 1 ? 17 : 32)
-                                                : (header.channels == 1 ? 9 : 17);
+    const size_t sideInfo =
+        header.version == 1 ? (header.channels == 1 ? 17 : 32) : (header.channels == 1 ? 9 : 17);
     const size_t at = 4 + sideInfo;
     if (at + 12 > available)
         return 0;
@@ -116,7 +118,8 @@ bool ProbeMpegAudioSized(const std::vector<uint8_t>& bytes, int64_t fileSize, Me
         if (!ParseMpegFrame(&bytes[offset], &first))
             continue;
         MpegFrame next = {};
-        if (offset + first.length + 4 > end || ParseMpegFrame(&bytes[offset + first.length], &next)) {
+        if (offset + first.length + 4 > end ||
+            ParseMpegFrame(&bytes[offset + first.length], &next)) {
             found = true;
             break;
         }
@@ -145,7 +148,7 @@ bool ProbeMpegAudioSized(const std::vector<uint8_t>& bytes, int64_t fileSize, Me
         info->durationMs = audioBytes * 8 * 1000 / first.bitRate;
     }
     info->hasAudio = true;
-    info->audio.codecName = first.layer == 3 ? L"MPEG Audio Layer 3"
+    info->audio.codecName = first.layer == 3   ? L"MPEG Audio Layer 3"
                             : first.layer == 2 ? L"MPEG Audio Layer 2"
                                                : L"MPEG Audio Layer 1";
     info->audio.formatTag = first.layer == 3 ? 0x55 : 0x50;
@@ -167,7 +170,7 @@ bool ProbeBytesSized(const std::vector<uint8_t>& bytes, int64_t fileSize, MediaI
     return ProbeMpegAudioSized(bytes, fileSize, info);
 }
 
-}  // namespace
+} // namespace
 
 bool ProbeWave(const std::vector<uint8_t>& bytes, MediaInfo* info) {
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
@@ -323,4 +326,4 @@ bool ProbeMediaFile(const std::wstring& path, MediaInfo* info) {
     return ProbeBytesSized(bytes, FileSizeOf(path), info);
 }
 
-}  // namespace ciplsim
+} // namespace ciplsim

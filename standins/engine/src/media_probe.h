@@ -27,4 +27,4 @@ bool ProbeDescriptor(const std::vector<uint8_t>& bytes, MediaInfo* info);
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::wstring& path, std::vector<uint8_t>* bytes, size_t limit);
 
-}  // namespace ciplsim
+} // namespace ciplsim

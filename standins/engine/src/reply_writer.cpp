@@ -37,8 +37,8 @@ std::wstring FitLines(std::vector<std::wstring> fields, const std::vector<bool>&
         size_t longest = fields.size();
         for (size_t i = 0; i < fields.size(); ++i) {
             const bool mayCut = i < shrinkable.size() && shrinkable[i];
-            if (mayCut && !fields[i].empty() && (longest == fields.size() ||
-                                       fields[i].size() > fields[longest].size()))
+            if (mayCut && !fields[i].empty() &&
+                (longest == fields.size() || fields[i].size() > fields[longest].size()))
                 longest = i;
         }
         if (longest == fields.size())
@@ -51,4 +51,4 @@ std::wstring FitLines(std::vector<std::wstring> fields, const std::vector<bool>&
     return text;
 }
 
-}  // namespace ciplsim
+} // namespace ciplsim

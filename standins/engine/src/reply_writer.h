@@ -16,4 +16,4 @@ std::wstring EscapeField(const std::wstring& field, wchar_t escape);
 std::wstring FitLines(std::vector<std::wstring> fields, const std::vector<bool>& shrinkable,
                       wchar_t escape, size_t capacity);
 
-}  // namespace ciplsim
+} // namespace ciplsim

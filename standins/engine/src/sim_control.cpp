@@ -23,7 +23,7 @@ std::wstring EnvironmentText(const wchar_t* name) {
     return std::wstring(buffer, length);
 }
 
-}  // namespace
+} // namespace
 
 std::wstring UnescapeControlText(const std::wstring& text, wchar_t escape) {
     std::wstring out;
@@ -84,8 +84,8 @@ HRESULT SimControl::Apply(const std::wstring& line) {
             return E_INVALIDARG;
         const size_t bar2 = spec.find(L'|', bar1 + 1);
         const std::wstring session = spec.substr(0, bar1);
-        const std::wstring name =
-            spec.substr(bar1 + 1, bar2 == std::wstring::npos ? std::wstring::npos : bar2 - bar1 - 1);
+        const std::wstring name = spec.substr(
+            bar1 + 1, bar2 == std::wstring::npos ? std::wstring::npos : bar2 - bar1 - 1);
         const bool hasValue = bar2 != std::wstring::npos;
         engine->RaiseEvent(session, session != L"-", name, hasValue ? spec.substr(bar2 + 1) : L"",
                            hasValue);
@@ -255,4 +255,4 @@ int SimControl::EventCount() {
     return m_events;
 }
 
-}  // namespace ciplsim
+} // namespace ciplsim

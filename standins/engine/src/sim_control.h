@@ -14,7 +14,7 @@ namespace ciplsim {
 class SimEngine;
 
 class SimControl {
-public:
+  public:
     static SimControl& Instance();
 
     HRESULT Apply(const std::wstring& line);
@@ -41,7 +41,7 @@ public:
     void EventDelivered();
     int EventCount();
 
-private:
+  private:
     SimControl();
     void ClearFaults();
 
@@ -64,4 +64,4 @@ private:
 // Undoes the control text escapes \t, \n, \e and \\.
 std::wstring UnescapeControlText(const std::wstring& text, wchar_t escape);
 
-}  // namespace ciplsim
+} // namespace ciplsim

@@ -64,7 +64,7 @@ bool WriteFileBytes(const std::wstring& path, const std::vector<uint8_t>& data) 
     return ok;
 }
 
-}  // namespace
+} // namespace
 
 SimEngine::SimEngine() : m_engineNumber(++g_engineNumbers) {
     SimControl::Instance().AddEngine(this);
@@ -193,7 +193,8 @@ int64_t SimEngine::PositionMs(const Session& session) const {
 }
 
 void SimEngine::SetPositionMs(Session& session, int64_t positionMs) {
-    session.basePositionMs = std::max<int64_t>(0, std::min(positionMs, session.source.info.durationMs));
+    session.basePositionMs =
+        std::max<int64_t>(0, std::min(positionMs, session.source.info.durationMs));
     session.runStart = Clock::now();
 }
 
@@ -233,12 +234,13 @@ void SimEngine::Run() {
             void* context = m_context;
             CiplEventCallback callback = m_callback;
             lock.unlock();
-            SimControl::Instance().Log(
-                L"event [" + (event.hasSession ? event.session : L"-") + L"] " + event.name +
-                (event.hasValue ? L" " + event.value : L""));
+            SimControl::Instance().Log(L"event [" + (event.hasSession ? event.session : L"-") +
+                                       L"] " + event.name +
+                                       (event.hasValue ? L" " + event.value : L""));
             if (callback != nullptr) {
-                callback(context, 0, nullptr, nullptr, event.hasSession ? event.session.c_str() : nullptr,
-                         event.name.c_str(), event.hasValue ? event.value.c_str() : nullptr);
+                callback(context, 0, nullptr, nullptr,
+                         event.hasSession ? event.session.c_str() : nullptr, event.name.c_str(),
+                         event.hasValue ? event.value.c_str() : nullptr);
             }
             SimControl::Instance().EventDelivered();
             lock.lock();
@@ -263,8 +265,8 @@ HRESULT SimEngine::EndOfFileNow() {
     return S_OK;
 }
 
-HRESULT SimEngine::Execute(const wchar_t* sessionName, const std::wstring& command,
-                           wchar_t* reply, int replyCapacity, int32_t* outValue) {
+HRESULT SimEngine::Execute(const wchar_t* sessionName, const std::wstring& command, wchar_t* reply,
+                           int replyCapacity, int32_t* outValue) {
     if (reply != nullptr && replyCapacity > 0)
         reply[0] = 0;
     std::wstring override;
@@ -492,7 +494,7 @@ HRESULT SimEngine::Set(const std::wstring& name, Session& session,
             return E_FAIL;
         SetPositionMs(session, number);
         if (!session.cues.empty())
-            session.shownCue = -2;  // shown again from the new position
+            session.shownCue = -2; // shown again from the new position
         return S_OK;
     }
     if (property == L"volume") {
@@ -527,9 +529,9 @@ std::wstring SimEngine::Id3Reply(Session& session, size_t capacity) {
     }
     // As many pictures as the reply holds with every text field cut short.
     for (size_t count = candidates.size() + 1; count-- > 0;) {
-        std::vector<std::wstring> fields = {tag.version, tag.track, tag.album, tag.artist,
-                                            tag.title,   tag.year,  tag.genre, tag.comment,
-                                            std::to_wstring(count)};
+        std::vector<std::wstring> fields = {tag.version, tag.track,   tag.album,
+                                            tag.artist,  tag.title,   tag.year,
+                                            tag.genre,   tag.comment, std::to_wstring(count)};
         std::vector<bool> shrinkable = {false, true, true, true, true, true, true, true, false};
         for (size_t k = 0; k < count; ++k) {
             fields.push_back(candidates[k]);
@@ -568,4 +570,4 @@ std::wstring SimEngine::VideoInfoReply(const Session& session) const {
                     {true, false, false, false, false, true, true, false}, m_escape, 260);
 }
 
-}  // namespace ciplsim
+} // namespace ciplsim

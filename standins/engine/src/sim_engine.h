@@ -20,7 +20,7 @@
 namespace ciplsim {
 
 class SimEngine {
-public:
+  public:
     SimEngine();
     ~SimEngine();
     SimEngine(const SimEngine&) = delete;
@@ -41,7 +41,7 @@ public:
     void RaiseEvent(const std::wstring& session, bool hasSession, const std::wstring& name,
                     const std::wstring& value, bool hasValue);
 
-private:
+  private:
     using Clock = std::chrono::steady_clock;
 
     struct Source {
@@ -123,4 +123,4 @@ private:
     unsigned m_engineNumber;
 };
 
-}  // namespace ciplsim
+} // namespace ciplsim

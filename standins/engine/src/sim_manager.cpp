@@ -19,7 +19,7 @@ HRESULT LogCall(const std::wstring& call) {
     return control.FailureFor(call);
 }
 
-}  // namespace
+} // namespace
 
 HRESULT __stdcall SimManager::QueryInterface(REFIID iid, void** out) {
     if (out == nullptr)
@@ -32,7 +32,9 @@ HRESULT __stdcall SimManager::QueryInterface(REFIID iid, void** out) {
     return S_OK;
 }
 
-ULONG __stdcall SimManager::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&m_refCount)); }
+ULONG __stdcall SimManager::AddRef() {
+    return static_cast<ULONG>(InterlockedIncrement(&m_refCount));
+}
 
 ULONG __stdcall SimManager::Release() {
     const LONG count = InterlockedDecrement(&m_refCount);
@@ -85,7 +87,8 @@ HRESULT __stdcall SimManager::Execute(const wchar_t* session, const wchar_t* com
     if (command == nullptr)
         return E_POINTER;
     const std::wstring text = command;
-    const std::wstring line = session != nullptr ? L"[" + std::wstring(session) + L"] " + text : text;
+    const std::wstring line =
+        session != nullptr ? L"[" + std::wstring(session) + L"] " + text : text;
     if (const HRESULT hr = LogCall(line))
         return hr;
     return m_engine.Execute(session, text, reply, replyCapacity, outValue);
@@ -98,4 +101,4 @@ HRESULT __stdcall SimManager::SetEventCallback(void* context, CiplEventCallback 
     return S_OK;
 }
 
-}  // namespace ciplsim
+} // namespace ciplsim

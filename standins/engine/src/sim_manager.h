@@ -8,7 +8,7 @@
 namespace ciplsim {
 
 class SimManager : public ICiplManager {
-public:
+  public:
     SimManager() = default;
     virtual ~SimManager() = default;
 
@@ -28,9 +28,9 @@ public:
 
     SimEngine& Engine() { return m_engine; }
 
-private:
+  private:
     volatile LONG m_refCount = 1;
     SimEngine m_engine;
 };
 
-}  // namespace ciplsim
+} // namespace ciplsim

@@ -15,8 +15,8 @@ namespace {
 int64_t ParseSrtTime(const std::wstring& text) {
     int hours = 0, minutes = 0, seconds = 0, millis = 0;
     wchar_t separator = 0;
-    if (swscanf(text.c_str(), L"%d:%d:%d%lc%d", &hours, &minutes, &seconds, &separator,
-                &millis) != 5)
+    if (swscanf(text.c_str(), L"%d:%d:%d%lc%d", &hours, &minutes, &seconds, &separator, &millis) !=
+        5)
         return -1;
     return ((int64_t(hours) * 60 + minutes) * 60 + seconds) * 1000 + millis;
 }
@@ -58,7 +58,7 @@ std::wstring SamiText(const std::wstring& markup) {
     return Trim(text);
 }
 
-}  // namespace
+} // namespace
 
 std::vector<SubtitleCue> ParseSrt(const std::wstring& text) {
     std::vector<SubtitleCue> cues;
@@ -109,15 +109,14 @@ std::vector<SubtitleCue> ParseSami(const std::wstring& text) {
         if (start == std::wstring::npos || close == std::wstring::npos)
             break;
         const size_t equals = lower.find(L'=', start);
-        const int64_t time = equals != std::wstring::npos && equals < close
-                                 ? _wtoi64(text.c_str() + equals + 1 +
-                                           (text[equals + 1] == L'"' ? 1 : 0))
-                                 : 0;
+        const int64_t time =
+            equals != std::wstring::npos && equals < close
+                ? _wtoi64(text.c_str() + equals + 1 + (text[equals + 1] == L'"' ? 1 : 0))
+                : 0;
         const size_t next = lower.find(L"<sync", close);
-        const std::wstring body =
-            text.substr(close + 1, (next == std::wstring::npos ? lower.find(L"</body", close)
-                                                               : next) -
-                                       close - 1);
+        const std::wstring body = text.substr(
+            close + 1,
+            (next == std::wstring::npos ? lower.find(L"</body", close) : next) - close - 1);
         if (!cues.empty() && cues.back().endMs < 0)
             cues.back().endMs = time;
         const std::wstring shown = SamiText(body);
@@ -149,4 +148,4 @@ int ActiveCue(const std::vector<SubtitleCue>& cues, int64_t timeMs) {
     return -1;
 }
 
-}  // namespace ciplsim
+} // namespace ciplsim

@@ -11,7 +11,7 @@ namespace ciplsim {
 struct SubtitleCue {
     int64_t startMs;
     int64_t endMs;
-    std::wstring text;  // lines joined by CR LF
+    std::wstring text; // lines joined by CR LF
 };
 
 std::vector<SubtitleCue> ParseSrt(const std::wstring& text);
@@ -23,4 +23,4 @@ bool LoadSubtitleFile(const std::wstring& path, std::vector<SubtitleCue>* cues);
 // The index of the cue shown at time, -1 for none.
 int ActiveCue(const std::vector<SubtitleCue>& cues, int64_t timeMs);
 
-}  // namespace ciplsim
+} // namespace ciplsim

@@ -31,7 +31,7 @@ std::wstring CodePageToWide(UINT codePage, DWORD flags, const uint8_t* bytes, si
     return text;
 }
 
-}  // namespace
+} // namespace
 
 std::wstring Utf8ToWide(const uint8_t* bytes, size_t length) {
     bool ok = false;
@@ -57,8 +57,8 @@ std::wstring Utf16ToWide(const uint8_t* bytes, size_t length, bool bigEndian) {
 }
 
 std::wstring TextFileToWide(const uint8_t* bytes, size_t length) {
-    if (length >= 2 && ((bytes[0] == 0xFF && bytes[1] == 0xFE) ||
-                        (bytes[0] == 0xFE && bytes[1] == 0xFF)))
+    if (length >= 2 &&
+        ((bytes[0] == 0xFF && bytes[1] == 0xFE) || (bytes[0] == 0xFE && bytes[1] == 0xFF)))
         return Utf16ToWide(bytes, length, false);
     if (length >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)
         return Utf8ToWide(bytes + 3, length - 3);
@@ -77,4 +77,4 @@ std::wstring TrimRight(const std::wstring& text) {
     return text.substr(0, end);
 }
 
-}  // namespace ciplsim
+} // namespace ciplsim

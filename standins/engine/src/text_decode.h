@@ -18,4 +18,4 @@ std::wstring TextFileToWide(const uint8_t* bytes, size_t length);
 // Trailing zeros, blanks and line ends removed.
 std::wstring TrimRight(const std::wstring& text);
 
-}  // namespace ciplsim
+} // namespace ciplsim

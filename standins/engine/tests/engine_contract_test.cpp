@@ -30,7 +30,7 @@ struct RecordedEvent {
 // Collects the engine's events; a test may hold the engine's thread inside
 // the callback to let events pile up behind it.
 class EventRecorder {
-public:
+  public:
     static void __stdcall Callback(void* context, int32_t, void*, void*, const wchar_t* session,
                                    const wchar_t* name, const wchar_t* value) {
         static_cast<EventRecorder*>(context)->Record(session, name, value);
@@ -38,8 +38,8 @@ public:
 
     void Record(const wchar_t* session, const wchar_t* name, const wchar_t* value) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_events.push_back({session ? session : L"", name ? name : L"", value ? value : L"",
-                            value != nullptr});
+        m_events.push_back(
+            {session ? session : L"", name ? name : L"", value ? value : L"", value != nullptr});
         m_changed.notify_all();
         m_changed.wait(lock, [&] { return !m_holding; });
     }
@@ -75,7 +75,7 @@ public:
         m_events.clear();
     }
 
-private:
+  private:
     int CountLocked(const std::wstring& name) const {
         int count = 0;
         for (const RecordedEvent& event : m_events)
@@ -90,7 +90,7 @@ private:
 };
 
 class EngineContract : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         m_module = LoadLibraryW(CIPLMGR_DLL_PATH);
         ASSERT_NE(m_module, nullptr) << "CiplMgr.dll not loaded";
@@ -265,8 +265,8 @@ TEST_F(EngineContract, Id3ReplyFitsAndNamesPicturesInTheCacheFolder) {
 
 TEST_F(EngineContract, SubtitleCuesBecomeEventsWhilePlaying) {
     ASSERT_EQ(Open(Write(L"movie.avi", AviBytes(10000, 320, 240))), S_OK);
-    const std::wstring srt = Write(
-        L"movie.srt", Utf8Bytes("1\n00:00:01,000 --> 00:00:02,000\nHello\nthere\n\n"));
+    const std::wstring srt =
+        Write(L"movie.srt", Utf8Bytes("1\n00:00:01,000 --> 00:00:02,000\nHello\nthere\n\n"));
     ASSERT_EQ(Run(L"open exsubtitle \"" + srt + L"\""), S_OK);
     m_control(L"speed 10");
     ASSERT_EQ(Run(L"play"), S_OK);
@@ -322,4 +322,4 @@ TEST_F(EngineContract, ShutdownTwiceIsHarmlessAndEndsTheEvents) {
     EXPECT_EQ(m_stat(L"threads"), 0);
 }
 
-}  // namespace
+} // namespace

@@ -30,7 +30,7 @@ void PutText(std::vector<uint8_t>& out, const std::string& text) {
     out.insert(out.end(), text.begin(), text.end());
 }
 
-constexpr int kFrameBytes = 417;  // 144 * 128000 / 44100
+constexpr int kFrameBytes = 417; // 144 * 128000 / 44100
 constexpr int kFrameSamples = 1152;
 constexpr int kSampleRate = 44100;
 
@@ -96,8 +96,8 @@ std::vector<uint8_t> Id3v2Tag(const Mp3Spec& spec) {
             PutText(payload, "image/jpeg");
             payload.push_back(0);
         }
-        payload.push_back(3);  // front cover
-        payload.push_back(0);  // empty description
+        payload.push_back(3); // front cover
+        payload.push_back(0); // empty description
         payload.insert(payload.end(), picture.begin(), picture.end());
         PutFrame(frames, v, v == 2 ? "PIC" : "APIC", payload);
     }
@@ -109,7 +109,7 @@ std::vector<uint8_t> Id3v2Tag(const Mp3Spec& spec) {
     return tag;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<uint8_t> WaveBytes(int durationMs, int sampleRate, int channels, int bitsPerSample) {
     const uint32_t blockAlign = static_cast<uint32_t>(channels * bitsPerSample / 8);
@@ -162,11 +162,12 @@ int Mp3FramesFor(int64_t durationMs) {
 }
 
 std::vector<uint8_t> AviBytes(int durationMs, int width, int height) {
-    const uint32_t microsecondsPerFrame = 40000;  // 25 frames a second
-    const uint32_t frames = static_cast<uint32_t>(int64_t(durationMs) * 1000 / microsecondsPerFrame);
+    const uint32_t microsecondsPerFrame = 40000; // 25 frames a second
+    const uint32_t frames =
+        static_cast<uint32_t>(int64_t(durationMs) * 1000 / microsecondsPerFrame);
     std::vector<uint8_t> avih;
     PutLe32(avih, microsecondsPerFrame);
-    PutLe32(avih, 125000);  // bytes a second
+    PutLe32(avih, 125000); // bytes a second
     PutLe32(avih, 0);
     PutLe32(avih, 0x10);
     PutLe32(avih, frames);
@@ -212,8 +213,9 @@ std::wstring MakeTempFolder(const wchar_t* name) {
     const DWORD length = GetTempPathW(MAX_PATH, temp);
     if (length == 0 || length >= MAX_PATH)
         return std::wstring();
-    std::wstring folder = std::wstring(temp) + name + L"_" + std::to_wstring(GetCurrentProcessId()) +
-                          L"_" + std::to_wstring(GetTickCount()) + L"\\";
+    std::wstring folder = std::wstring(temp) + name + L"_" +
+                          std::to_wstring(GetCurrentProcessId()) + L"_" +
+                          std::to_wstring(GetTickCount()) + L"\\";
     CreateDirectoryW(folder.c_str(), nullptr);
     return folder;
 }
@@ -224,9 +226,10 @@ bool WriteBytes(const std::wstring& path, const std::vector<uint8_t>& bytes) {
     if (file == INVALID_HANDLE_VALUE)
         return false;
     DWORD written = 0;
-    const bool ok = bytes.empty() || (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()),
-                                                &written, nullptr) &&
-                                      written == bytes.size());
+    const bool ok =
+        bytes.empty() ||
+        (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+         written == bytes.size());
     CloseHandle(file);
     return ok;
 }
@@ -239,7 +242,8 @@ bool ReadBytes(const std::wstring& path, std::vector<uint8_t>* bytes) {
     const DWORD size = GetFileSize(file, nullptr);
     bytes->resize(size);
     DWORD read = 0;
-    const bool ok = size == 0 || (ReadFile(file, bytes->data(), size, &read, nullptr) && read == size);
+    const bool ok =
+        size == 0 || (ReadFile(file, bytes->data(), size, &read, nullptr) && read == size);
     CloseHandle(file);
     return ok;
 }
@@ -264,4 +268,4 @@ void RemoveFolder(const std::wstring& folder) {
     RemoveDirectoryW(folder.c_str());
 }
 
-}  // namespace testmedia
+} // namespace testmedia

@@ -46,4 +46,4 @@ bool FileExists(const std::wstring& path);
 // Removes a folder made by MakeTempFolder with the files in it.
 void RemoveFolder(const std::wstring& folder);
 
-}  // namespace testmedia
+} // namespace testmedia

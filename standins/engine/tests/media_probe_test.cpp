@@ -38,7 +38,7 @@ TEST(MediaProbe, DurationsFromHeaders) {
 
 TEST(MediaProbe, UnreadableBytesAreRefused) {
     std::vector<uint8_t> truncatedWave = WaveBytes(1000);
-    truncatedWave.resize(20);  // header cut before the format chunk ends
+    truncatedWave.resize(20); // header cut before the format chunk ends
     std::vector<uint8_t> oneFrameOfJunk(2000, 0x11);
     oneFrameOfJunk[100] = 0xFF;
     oneFrameOfJunk[101] = 0xFB;
@@ -112,4 +112,4 @@ TEST(MediaProbe, UntaggedFileHasNoTag) {
     EXPECT_FALSE(info.tag.present);
 }
 
-}  // namespace
+} // namespace

@@ -16,8 +16,8 @@ TEST(ReplyWriter, EscapesTabLineFeedAndEscape) {
 
 TEST(ReplyWriter, CutsTheLongestShrinkableFieldToFit) {
     const std::wstring longComment(300, L'c');
-    const std::wstring text = FitLines({L"v", L"title", longComment, L"0"},
-                                       {false, true, true, false}, kEsc, 260);
+    const std::wstring text =
+        FitLines({L"v", L"title", longComment, L"0"}, {false, true, true, false}, kEsc, 260);
     ASSERT_FALSE(text.empty());
     EXPECT_LE(text.size(), 259u);
     EXPECT_EQ(text.substr(0, 8), L"v\ntitle\n");
@@ -28,4 +28,4 @@ TEST(ReplyWriter, NothingWhenEvenTheFixedFieldsDoNotFit) {
     EXPECT_TRUE(FitLines({std::wstring(300, L'p')}, {false}, kEsc, 260).empty());
 }
 
-}  // namespace
+} // namespace

@@ -21,10 +21,9 @@ TEST(SubtitleFile, SrtCuesWithSeveralLines) {
 }
 
 TEST(SubtitleFile, SamiCuesEndAtTheNextSync) {
-    const std::wstring sami =
-        L"<SAMI><BODY><SYNC Start=1000><P Class=KRCC>Hello<br>world\n"
-        L"<SYNC Start=3000><P Class=KRCC>&nbsp;\n"
-        L"<SYNC Start=4000><P Class=KRCC>Again</BODY></SAMI>";
+    const std::wstring sami = L"<SAMI><BODY><SYNC Start=1000><P Class=KRCC>Hello<br>world\n"
+                              L"<SYNC Start=3000><P Class=KRCC>&nbsp;\n"
+                              L"<SYNC Start=4000><P Class=KRCC>Again</BODY></SAMI>";
     const std::vector<SubtitleCue> cues = ParseSami(sami);
     ASSERT_EQ(cues.size(), 2u);
     EXPECT_EQ(cues[0].startMs, 1000);
@@ -43,4 +42,4 @@ TEST(SubtitleFile, ActiveCueByTime) {
         EXPECT_EQ(ActiveCue(cues, c.timeMs), c.cue) << c.timeMs;
 }
 
-}  // namespace
+} // namespace

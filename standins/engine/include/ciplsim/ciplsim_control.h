@@ -39,7 +39,6 @@ typedef HRESULT(__stdcall* CiplSimQueryFn)(const wchar_t* command, wchar_t* repl
 // "engines": live engines; "threads": running engine threads; "events":
 // events delivered so far.
 typedef int(__stdcall* CiplSimStatFn)(const wchar_t* name);
-
 }
 
 inline constexpr char kCiplSimControlName[] = "CiplSimControl";

@@ -1,0 +1,153 @@
+// The media control object's construction, hidden dialog, start-up
+// commands, factories, video rectangle and destruction, with the simulated
+// engine.
+#include "media_fixture.h"
+
+#include <thread>
+
+using namespace mediatest;
+using namespace avplay;
+
+namespace {
+
+using AvplayDialog = MediaFixture;
+
+// {12345678-0000-0000-0000-000000000001}
+constexpr GUID kOtherGuid = {0x12345678, 0, 0, {0, 0, 0, 0, 0, 0, 0, 1}};
+
+TEST_F(AvplayDialog, StartsUpWithTheEnginesCommandSequence) {
+    LaunchMedia();
+    ASSERT_NE(m_dialog, nullptr);
+    EXPECT_FALSE(IsWindowVisible(m_dialog)) << "the dialog stays hidden";
+    EXPECT_EQ(GetWindow(m_dialog, GW_OWNER), m_owner->Hwnd());
+    const std::vector<std::wstring> expected = {
+        L"SetEventCallback", L"SetEscapeChar 0 26", L"OpenSession 1 0 0", L"[0] select session 0",
+        L"get ndevice",      L"show device 0",      L"set video 1",
+    };
+    EXPECT_EQ(EngineCommands(), expected);
+    // The first position notice, (0, 0), was sent during start-up.
+    EXPECT_EQ(NoticeLines(), std::vector<std::wstring>{L"notice 84042 0 0"});
+    EXPECT_EQ(m_media->GetPlayState(), CIPL_STATE_NONE);
+}
+
+TEST_F(AvplayDialog, DestructionClosesEverySessionBeforeTheEngineStops) {
+    LaunchMedia();
+    PlayAndWaitForStart(Write(L"a.wav", testmedia::WaveBytes(60000)));
+    ClearEngineLog();
+    m_owner->ClearNotices();
+    DestroyMedia();
+
+    // The teardown closes the current source, ends engine session "0",
+    // closes each other session's source, and only then stops the engine.
+    std::vector<std::wstring> expected = {L"close", L"CloseSession 1 0"};
+    expected.insert(expected.end(), kMediaSessionCount, L"close");
+    expected.insert(expected.end(), {L"Shutdown 0 0", L"Shutdown 0 0", L"Release"});
+    EXPECT_EQ(EngineCommands(), expected);
+    EXPECT_EQ(EngineStat(L"engines"), 0);
+    EXPECT_EQ(EngineStat(L"threads"), 0) << "no event can come any more";
+    EXPECT_FALSE(IsWindow(m_dialog));
+    PumpPending();
+    for (const Notice& notice : m_owner->Notices()) {
+        EXPECT_EQ(notice.message, CIPL_MPL_PositionNotify)
+            << "only the closing position notices reach the owner";
+    }
+}
+
+TEST_F(AvplayDialog, DialogCancelEndsTheThreadsMessageLoop) {
+    bool quit = false;
+    std::thread ui([&] {
+        OwnerWindow owner;
+        CMediaCtrlDlg* media = new CMediaCtrlDlg();
+        IMediaCtrlDialog* dialog = nullptr;
+        media->QueryInterface(IID_IMediaCtrlDialog, reinterpret_cast<void**>(&dialog));
+        dialog->Launch(owner.Hwnd());
+        PostMessageW(dialog->GetHwnd(), WM_COMMAND, IDCANCEL, 0);
+        dialog->Release();
+        MSG msg;
+        const DWORD start = GetTickCount();
+        while (GetTickCount() - start < 10000) {
+            if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+                continue;
+            }
+            if (msg.message == WM_QUIT) {
+                quit = true;
+                break;
+            }
+            DispatchMessageW(&msg);
+        }
+        delete media;
+    });
+    ui.join();
+    EXPECT_TRUE(quit);
+}
+
+TEST_F(AvplayDialog, FactoryServesItsOwnClassOnly) {
+    void* out = nullptr;
+    EXPECT_EQ(CoCreateCiplMediaDialog(kOtherGuid, nullptr, 0, IID_IMediaCtrlDialog, &out), E_FAIL);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_EQ(EngineStat(L"engines"), 0) << "nothing was created";
+
+    ASSERT_EQ(
+        CoCreateCiplMediaDialog(CLSID_CiplMediaDialog, nullptr, 0, IID_IMediaCtrlDialog, &out),
+        S_OK);
+    auto* dialog = static_cast<IMediaCtrlDialog*>(out);
+    EXPECT_EQ(dialog->GetHwnd(), nullptr) << "ready to be launched";
+    void* other = reinterpret_cast<void*>(1);
+    EXPECT_EQ(dialog->QueryInterface(kOtherGuid, &other), E_NOINTERFACE);
+    EXPECT_EQ(other, nullptr);
+    EXPECT_EQ(dialog->AddRef(), 2u);
+    EXPECT_EQ(dialog->Release(), 1u) << "only the caller's reference is left";
+    EXPECT_EQ(dialog->Release(), 0u);
+    EXPECT_EQ(EngineStat(L"engines"), 0);
+}
+
+TEST_F(AvplayDialog, SimpleLaunchCreatesAndDestroysItsDialog) {
+    const int before = EngineStat(L"engines");
+    EXPECT_EQ(LaunchMediaCtrlSimpleAPIDlg(), TRUE);
+    EXPECT_EQ(EngineStat(L"engines"), before);
+    for (HWND hwnd : ThreadWindows()) {
+        wchar_t name[16] = {};
+        GetClassNameW(hwnd, name, 16);
+        EXPECT_STRNE(name, L"#32770") << "a dialog is left";
+    }
+}
+
+TEST_F(AvplayDialog, VideoRectangleMovesOnlyOnANewSize) {
+    LaunchMedia();
+    RECT movie = {0, 0, 800, 360};
+    EXPECT_EQ(m_media->UpdateVideoWindow(&movie), S_OK);
+    ClearEngineLog();
+    RECT moved = {0, 60, 800, 420};
+    EXPECT_EQ(m_media->UpdateVideoWindow(&moved), S_OK);
+    EXPECT_TRUE(EngineCommands().empty()) << "same size: nothing moves";
+    RECT full = {0, 0, 800, 480};
+    EXPECT_EQ(m_media->UpdateVideoWindow(&full), S_OK);
+    EXPECT_EQ(EngineCommands(), std::vector<std::wstring>{L"setarray videorect 0 0 800 480"});
+
+    // The engine keeps the rectangle for the next source.
+    PlayAndWaitForStart(Write(L"a.avi", testmedia::AviBytes(10000, 320, 240)));
+    EXPECT_EQ(EngineQuery(L"get videorect"), L"0 0 800 480");
+}
+
+TEST_F(AvplayDialog, VideoWindowsNeverShowOnTheScreen) {
+    LaunchMedia();
+    RECT full = {0, 0, 800, 480};
+    m_media->UpdateVideoWindow(&full);
+    PlayAndWaitForStart(Write(L"a.avi", testmedia::AviBytes(10000, 320, 240)));
+    // Without a video overlay nothing of the library may cover the screen
+    // or take its taps.
+    POINT centre = {400, 240};
+    HWND top = WindowFromPoint(centre);
+    DWORD process = 0;
+    const DWORD thread = top != nullptr ? GetWindowThreadProcessId(top, &process) : 0;
+    EXPECT_FALSE(thread == GetCurrentThreadId() && top != m_owner->Hwnd())
+        << "a window of the library is at the screen's centre";
+    for (HWND hwnd : ThreadWindows()) {
+        if (hwnd != m_owner->Hwnd()) {
+            EXPECT_FALSE(IsWindowVisible(hwnd)) << "visible library window";
+        }
+    }
+}
+
+} // namespace
