@@ -1,8 +1,7 @@
-// The frame's one message to the controller, its init code. The GUI-side
-// messaging (MessageGlobal) takes this over; until then it is posted here
-// directly: "GUI_TO_CONTROLLER_MSG" to the window titled "CONTROLLER",
-// wParam the code, lParam the value. Nothing happens when the controller is
-// not running.
+// The frame's one message to the controller, its init code, posted
+// through the program's MessageGlobal: "GUI_TO_CONTROLLER_MSG" to the
+// controller found at start-up, wParam the code, lParam the value. Nothing
+// happens when the controller was not running then.
 #pragma once
 
 #include <windows.h>

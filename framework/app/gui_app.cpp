@@ -2,6 +2,7 @@
 
 #include "app/about_dlg.h"
 #include "app/single_instance.h"
+#include "ipc/gui_message_global.h"
 
 #include <cstdio>
 #include <memory>
@@ -16,6 +17,8 @@ BOOL CGuiApp::InitInstance() {
     // Logs go to stdout unbuffered, so lines survive when the controller
     // ends the process.
     setvbuf(stdout, nullptr, _IONBF, 0);
+    // The messages and the peers' windows, before any window of ours.
+    InitMessageGlobal();
     if (!ClaimSingleInstance(m_program.title))
         return FALSE;
     SetRegistryKey(L"Local AppWizard-Generated Applications");
