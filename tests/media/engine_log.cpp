@@ -57,6 +57,22 @@ std::vector<std::wstring> EngineCommands() {
     return commands;
 }
 
+std::vector<std::wstring> CommandsAndNotices() {
+    std::vector<std::wstring> lines;
+    for (const std::wstring& line : EngineLog()) {
+        if (line.compare(0, 6, L"event ") != 0)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+int CountLines(const std::wstring& prefix) {
+    int count = 0;
+    for (const std::wstring& line : EngineLog())
+        count += line.compare(0, prefix.size(), prefix) == 0 ? 1 : 0;
+    return count;
+}
+
 std::vector<std::wstring> LinesFrom(const std::vector<std::wstring>& lines,
                                     const std::wstring& from) {
     for (size_t i = 0; i < lines.size(); ++i) {

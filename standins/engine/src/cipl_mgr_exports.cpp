@@ -76,5 +76,7 @@ extern "C" __declspec(dllexport) int __stdcall CiplSimStat(const wchar_t* name) 
         return control.ThreadCount();
     if (stat == L"events")
         return control.EventCount();
+    if (stat == L"execute_us")
+        return static_cast<int>(control.ExecuteMicroseconds());
     return -1;
 }

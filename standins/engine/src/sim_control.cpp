@@ -250,6 +250,16 @@ void SimControl::EventDelivered() {
     ++m_events;
 }
 
+void SimControl::AddExecuteTime(int64_t microseconds) {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_executeMicroseconds += microseconds;
+}
+
+int64_t SimControl::ExecuteMicroseconds() {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_executeMicroseconds;
+}
+
 int SimControl::EventCount() {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     return m_events;

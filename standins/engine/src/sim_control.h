@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -40,6 +41,10 @@ class SimControl {
     int ThreadCount();
     void EventDelivered();
     int EventCount();
+    // Time spent inside Execute, for benchmarks that compare the caller's
+    // own time with the engine's.
+    void AddExecuteTime(int64_t microseconds);
+    int64_t ExecuteMicroseconds();
 
   private:
     SimControl();
@@ -59,6 +64,7 @@ class SimControl {
     std::vector<SimEngine*> m_engines;
     int m_threads = 0;
     int m_events = 0;
+    int64_t m_executeMicroseconds = 0;
 };
 
 // Undoes the control text escapes \t, \n, \e and \\.

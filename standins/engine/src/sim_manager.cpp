@@ -2,6 +2,7 @@
 
 #include "sim_control.h"
 
+#include <chrono>
 #include <string>
 
 namespace ciplsim {
@@ -89,9 +90,14 @@ HRESULT __stdcall SimManager::Execute(const wchar_t* session, const wchar_t* com
     const std::wstring text = command;
     const std::wstring line =
         session != nullptr ? L"[" + std::wstring(session) + L"] " + text : text;
-    if (const HRESULT hr = LogCall(line))
-        return hr;
-    return m_engine.Execute(session, text, reply, replyCapacity, outValue);
+    const auto start = std::chrono::steady_clock::now();
+    HRESULT hr = LogCall(line);
+    if (hr == S_OK)
+        hr = m_engine.Execute(session, text, reply, replyCapacity, outValue);
+    SimControl::Instance().AddExecuteTime(std::chrono::duration_cast<std::chrono::microseconds>(
+                                              std::chrono::steady_clock::now() - start)
+                                              .count());
+    return hr;
 }
 
 HRESULT __stdcall SimManager::SetEventCallback(void* context, CiplEventCallback callback) {

@@ -37,7 +37,8 @@ typedef void(__stdcall* CiplSimAppendLogFn)(const wchar_t* line);
 // "get position").
 typedef HRESULT(__stdcall* CiplSimQueryFn)(const wchar_t* command, wchar_t* reply, int capacity);
 // "engines": live engines; "threads": running engine threads; "events":
-// events delivered so far.
+// events delivered so far; "execute_us": microseconds spent inside Execute
+// (the engine's side of every command, logging included).
 typedef int(__stdcall* CiplSimStatFn)(const wchar_t* name);
 }
 
