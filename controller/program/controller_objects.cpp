@@ -1,6 +1,8 @@
 #include "controller_objects.h"
 
 #include "debug_log.h"
+#include "board/board_modules.h"
+#include "messaging/messaging_module.h"
 #include "main_frame.h"
 #include "startup_settings.h"
 
@@ -53,6 +55,10 @@ void StartController(ControllerObjects& c) {
     // c.hooks.sendRecordToAll.
     c.msgGuiToController = Register(names::GUI_TO_CONTROLLER_MSG);
     c.msgControllerToGui = Register(names::CONTROLLER_TO_GUI_MSG);
+    controller::InstallMessaging(c.hooks, c.settings);
+    controller::InstallBoardModules(
+        c.hooks, {c.settings, c.configStore, [&c](int level) { c.board.SetVolumeLevel(level); },
+                  [&c] { return c.global != nullptr ? &c.global->m_nUserVolume : nullptr; }});
 
     // The movie and photo modules come up here; the settings module applies
     // the FM transmitter once more as it comes up.

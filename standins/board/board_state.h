@@ -30,12 +30,20 @@ struct BoardState {
     uint8_t calibrationRequested;
     uint8_t reserved58[2];
     uint32_t calls;         // calls since power-on
-    uint8_t reserved64[64]; // room for later sensors
+    // The GPS receiver (driver "COM7:"): the ground speed it reports, and
+    // whether it refuses to report one.
+    double gpsSpeedMps;
+    uint8_t gpsRefuses;
+    // The board driver "MAI1:" was told that booting is done.
+    uint8_t driverBootingDone;
+    uint8_t reserved74[54]; // room for later sensors
 };
 static_assert(sizeof(BoardState) == 128, "the shared board state has a fixed size");
 static_assert(offsetof(BoardState, fmtFrequencyMhz) == 24);
 static_assert(offsetof(BoardState, telmoOn) == 52);
 static_assert(offsetof(BoardState, calls) == 60);
+static_assert(offsetof(BoardState, gpsSpeedMps) == 64);
+static_assert(offsetof(BoardState, gpsRefuses) == 72);
 
 constexpr uint32_t kBoardStateMagic = 0x31445242; // "BRD1"
 

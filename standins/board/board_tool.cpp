@@ -3,6 +3,8 @@
 //
 //   BoardTool state          print the board state
 //   BoardTool rearcam N      set the rear-camera status (0 no picture)
+//   BoardTool gpsspeed M     the GPS ground speed in metres per second
+//                            ("nan" and "inf" too); "fail" refuses it
 //   BoardTool log            print the call log
 //   BoardTool clearlog       empty the call log
 //   BoardTool poweron        back to the power-on state
@@ -16,7 +18,8 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: BoardTool state | rearcam N | log | clearlog | poweron\n");
+    std::fprintf(stderr, "usage: BoardTool state | rearcam N | gpsspeed M|fail | log | clearlog | "
+                         "poweron\n");
     return 2;
 }
 
@@ -35,6 +38,8 @@ void PrintState(const board::BoardState& s) {
     std::printf("reset requested %u\n", static_cast<unsigned>(s.resetRequested));
     std::printf("parking line %u\n", static_cast<unsigned>(s.parkingLineShown));
     std::printf("touch calibration %u\n", static_cast<unsigned>(s.calibrationRequested));
+    std::printf("GPS speed %.6g m/s%s\n", s.gpsSpeedMps, s.gpsRefuses ? " (refused)" : "");
+    std::printf("driver booting done %u\n", static_cast<unsigned>(s.driverBootingDone));
     std::printf("calls %u\n", s.calls);
 }
 
@@ -44,6 +49,15 @@ bool ParseInt(const char* text, int& value) {
     if (end == text || *end != '\0')
         return false;
     value = static_cast<int>(parsed);
+    return true;
+}
+
+bool ParseDouble(const char* text, double& value) {
+    char* end = nullptr;
+    const double parsed = std::strtod(text, &end);
+    if (end == text || *end != '\0')
+        return false;
+    value = parsed;
     return true;
 }
 
@@ -72,6 +86,22 @@ int main(int argc, char** argv) {
         }
         board.Call("BoardTool rearcam " + std::to_string(status),
                    [&](board::BoardState& s) { s.rearCamStatus = status; });
+        return 0;
+    }
+    if (command == "gpsspeed" && argc == 3) {
+        const bool refuse = std::strcmp(argv[2], "fail") == 0;
+        double speed = 0.0;
+        if (!refuse && !ParseDouble(argv[2], speed))
+            return Usage();
+        if (!board.IsOpen()) {
+            std::fprintf(stderr, "the board state cannot be opened\n");
+            return 1;
+        }
+        board.Call(std::string("BoardTool gpsspeed ") + argv[2], [&](board::BoardState& s) {
+            s.gpsRefuses = refuse ? 1 : 0;
+            if (!refuse)
+                s.gpsSpeedMps = speed;
+        });
         return 0;
     }
     if (command == "log" && argc == 2) {

@@ -78,6 +78,14 @@ void SharedBoard::Call(const std::string& line, const std::function<void(BoardSt
     AppendLog(line);
 }
 
+void SharedBoard::Change(const std::function<void(BoardState&)>& change) {
+    LockGuard guard(m_lock);
+    if (m_state != nullptr) {
+        change(*m_state);
+        FlushViewOfFile(m_state, sizeof(BoardState));
+    }
+}
+
 BoardState SharedBoard::Snapshot() {
     LockGuard guard(m_lock);
     return m_state != nullptr ? *m_state : PowerOnState();

@@ -24,6 +24,9 @@ class SharedBoard {
 
     // Changes the state under the lock and appends the line to the log.
     void Call(const std::string& line, const std::function<void(BoardState&)>& change);
+    // Changes the state under the lock, without a log line: what the board's
+    // drivers keep.
+    void Change(const std::function<void(BoardState&)>& change);
     BoardState Snapshot();
     // Back to the power-on state.
     void PowerOn();

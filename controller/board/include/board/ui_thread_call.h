@@ -1,0 +1,31 @@
+// Runs a function on the thread that made this object (the controller's UI
+// thread) and waits for it: the way the controller's other threads change
+// what the UI thread owns. A call made on that thread runs at once.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+namespace controller {
+
+class UiThreadCall {
+public:
+    // On the UI thread: a message-only window of that thread.
+    UiThreadCall();
+    ~UiThreadCall();
+    UiThreadCall(const UiThreadCall&) = delete;
+    UiThreadCall& operator=(const UiThreadCall&) = delete;
+
+    // Runs `work` on the UI thread once it dispatches its messages; false
+    // when it could not be run there (no window, or the window is gone).
+    bool Run(const std::function<void()>& work);
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    DWORD m_thread = 0;
+    HWND m_hwnd = nullptr;
+};
+
+}  // namespace controller
