@@ -105,39 +105,32 @@ TEST_F(ControllerBoardTest, BootingDoneRecordAndSpeedDependentVolume) {
     ASSERT_TRUE(peers.Start(L"MUSIC_WINDOW"));
     ASSERT_TRUE(StartController());
 
+    // The music program gets the record at start-up and then one per
+    // level, each written to the file before it is sent.
+    auto levelArrived = [&](int level) {
+        const std::string expected = "MUSIC_WINDOW RECORD 196 volume " + std::to_string(level) +
+                                     " mute 0 speed 1";
+        return peers.WaitForLine([&](const std::string& line) { return line == expected; },
+                                 kWaitMs);
+    };
+    for (int level = 3; level <= 9; ++level)
+        EXPECT_TRUE(levelArrived(level)) << "level " << level;
     ipc::SettingsRecord record;
-    const bool reached = peers.WaitForLine(
-        [&](const std::string&) { return ReadRecord(record) && record.nSystemVolume == 9; },
-        kWaitMs);
-    ASSERT_TRUE(reached) << "the volume is " << record.nSystemVolume;
+    ASSERT_TRUE(ReadRecord(record));
+    EXPECT_EQ(record.nSystemVolume, 9);
     EXPECT_EQ(record.bSpeedVolume, 1);
-    EXPECT_EQ(record.bMute, 0);
 
     EXPECT_EQ(board::SharedBoard().Snapshot().driverBootingDone, 1);
-
-    // The music program got the record at start-up and one per level, the
-    // last with level 9, and never on another channel.
-    ipc::SettingsRecord last = record;
-    const std::string lastCopy =
-        messaging_peer::CopyLine("MUSIC_WINDOW", "C2G", 196, &last, sizeof(last));
-    EXPECT_TRUE(peers.WaitForLine([&](const std::string& line) { return line == lastCopy; },
-                                  kWaitMs));
-    int copies = 0;
-    for (const std::string& line : peers.Lines()) {
-        if (line.rfind("MUSIC_WINDOW COPY ", 0) == 0) {
+    for (const std::string& line : peers.Lines())
+        if (line.rfind("MUSIC_WINDOW COPY ", 0) == 0)
             EXPECT_EQ(line.rfind("MUSIC_WINDOW COPY C2G 196 204 ", 0), 0u) << line;
-            ++copies;
-        }
-    }
-    EXPECT_GE(copies, 1 + 7) << "the start-up record and one per level from 3 to 9";
 
     // Slower, the volume comes down to the floor: the volume when it
     // started (2) is below level 3 at 0 km/h, so it stops at 3.
+    peers.ClearLog();
     ASSERT_TRUE(RunToEnd(kBoardTool, L"gpsspeed 0"));
-    EXPECT_TRUE(peers.WaitForLine(
-        [&](const std::string&) { return ReadRecord(record) && record.nSystemVolume == 3; },
-        kWaitMs))
-        << "the volume is " << record.nSystemVolume;
+    for (int level = 8; level >= 3; --level)
+        EXPECT_TRUE(levelArrived(level)) << "level " << level;
 }
 
 }  // namespace

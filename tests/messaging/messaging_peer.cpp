@@ -75,10 +75,16 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     if (message == WM_COPYDATA) {
         const auto* record = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
         std::string buffer;
-        if (record != nullptr)
-            LogLine(messaging_peer::CopyLine(g_peer.title, ChannelName(wParam, buffer),
-                                             static_cast<uint32_t>(record->dwData),
-                                             record->lpData, record->cbData));
+        if (record == nullptr)
+            return TRUE;
+        const auto code = static_cast<uint32_t>(record->dwData);
+        LogLine(messaging_peer::CopyLine(g_peer.title, ChannelName(wParam, buffer), code,
+                                         record->lpData, record->cbData));
+        ipc::SettingsRecord settings;
+        if (record->cbData == sizeof(settings) && record->lpData != nullptr) {
+            CopyMemory(&settings, record->lpData, sizeof(settings));
+            LogLine(messaging_peer::RecordLine(g_peer.title, code, settings));
+        }
         return TRUE;
     }
     if (message == g_peer.controllerToGui) {

@@ -12,6 +12,8 @@
 //   <title> CLOSE_DMB <wParam> <lParam>  "CLOSE_DMB_APPLICATION"
 //   <title> COPY <wParam> <code> <size> <checksum>
 //           wParam as C2G, G2C or its number
+//   <title> RECORD <code> volume <n> mute <0|1> speed <0|1>
+//           after the COPY line of a settings record (204 bytes)
 //
 // With the title "CONTROLLER" it also plays the controller: on the code
 // MUSIC_GUI_INIT from a GUI it answers the window "MUSIC_WINDOW" with
@@ -66,6 +68,14 @@ inline std::string CopyLine(const std::string& title, const char* channel, uint3
     char line[160];
     std::snprintf(line, sizeof(line), "%s COPY %s %u %u %08x", title.c_str(), channel, code,
                   static_cast<unsigned>(size), Checksum(data, size));
+    return line;
+}
+
+inline std::string RecordLine(const std::string& title, uint32_t code,
+                              const ipc::SettingsRecord& record) {
+    char line[160];
+    std::snprintf(line, sizeof(line), "%s RECORD %u volume %d mute %u speed %u", title.c_str(),
+                  code, static_cast<int>(record.nSystemVolume), record.bMute, record.bSpeedVolume);
     return line;
 }
 
