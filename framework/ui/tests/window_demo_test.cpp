@@ -1,0 +1,93 @@
+// The demonstration screen as a program of its own: scripted touches reach
+// its window, the key releases come back to its frame (the application's
+// main window) and its window shows a pressed key in its pressed look.
+#include <test_files.h>
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+constexpr DWORD kWaitMs = 10000;
+const char kLogPath[] = "\\TEMP\\window_demo_test.log";
+
+template <class Done> bool WaitUntil(Done done) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start >= kWaitMs)
+            return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+std::string ReadLog() {
+    std::ifstream in(kLogPath, std::ios::binary);
+    return std::string{std::istreambuf_iterator<char>(in), {}};
+}
+
+class DemoProgram : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(FindWindowW(nullptr, L"WINDOW_DEMO"), nullptr) << "a demo is still running";
+        DeleteFileA(kLogPath);
+        // The child inherits the variable and prints into this log.
+        SetEnvironmentVariableA("HEADUNIT_DEBUG_LOG", kLogPath);
+    }
+    void TearDown() override {
+        if (m_process.hProcess) {
+            if (m_frame)
+                PostMessageW(m_frame, WM_CLOSE, 0, 0);
+            if (WaitForSingleObject(m_process.hProcess, kWaitMs) != WAIT_OBJECT_0)
+                TerminateProcess(m_process.hProcess, 1);
+            CloseHandle(m_process.hProcess);
+        }
+        SetEnvironmentVariableA("HEADUNIT_DEBUG_LOG", nullptr);
+        DeleteFileA(kLogPath);
+    }
+    bool Start(const std::wstring& arguments) {
+        const std::wstring exe = ce_test::ProgramFolder() + L"\\WindowDemo.exe";
+        std::wstring commandLine = L"\"" + exe + L"\" " + arguments;
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        if (!CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                            nullptr, &si, &m_process))
+            return false;
+        CloseHandle(m_process.hThread);
+        return WaitUntil(
+            [&] { return (m_frame = FindWindowW(nullptr, L"WINDOW_DEMO")) != nullptr; });
+    }
+    HWND m_frame = nullptr;
+
+  private:
+    PROCESS_INFORMATION m_process{};
+};
+
+} // namespace
+
+TEST_F(DemoProgram, ScriptedTouchesComeBackAsKeyReleasesAndPressedLooks) {
+    // A tap on the music key, then the pictures key pressed and held.
+    ASSERT_TRUE(Start(L"tap 460 160 press 90 330"));
+    EXPECT_TRUE(WaitUntil([] { return ReadLog().find("WINDOW_DEMO up 3") != std::string::npos; }))
+        << ReadLog();
+    EXPECT_EQ(ReadLog().find("WINDOW_DEMO up 4"), std::string::npos) << "a press is no release";
+
+    ASSERT_NE(FindWindowExW(m_frame, nullptr, nullptr, L"ViewWindow"), nullptr);
+    // Pixels of another process's window are read through its top-level
+    // window (on Wine its child's DC reads nothing); the window covers
+    // the frame from (0, 0).
+    HDC dc = GetDC(m_frame);
+    // The same point of the pressed pictures key and the idle settings key.
+    COLORREF pressed = CLR_INVALID, idle = CLR_INVALID;
+    const bool differ = WaitUntil([&] {
+        pressed = GetPixel(dc, 32 + 10, 273 + 10);
+        idle = GetPixel(dc, 405 + 10, 273 + 10);
+        return pressed != CLR_INVALID && idle != CLR_INVALID && pressed != idle;
+    });
+    ReleaseDC(m_frame, dc);
+    EXPECT_TRUE(differ) << "pressed " << pressed << ", idle " << idle;
+}
