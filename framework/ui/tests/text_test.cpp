@@ -36,31 +36,27 @@ class CFontDC {
     CFont* m_old;
 };
 
-// The rows of the surface that hold ink, as [first, last], or {-1, -1}.
-std::pair<int, int> InkRows(const CTestSurface& surface, int width, int height) {
+// The first and last rows (or columns) of the surface that hold ink, or
+// {-1, -1}.
+std::pair<int, int> InkSpan(const CTestSurface& surface, int width, int height, bool rows) {
+    const int lines = rows ? height : width;
+    const int along = rows ? width : height;
     int first = -1, last = -1;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (surface.Pixel(x, y) != kPaper) {
+    for (int line = 0; line < lines; ++line)
+        for (int i = 0; i < along; ++i)
+            if ((rows ? surface.Pixel(i, line) : surface.Pixel(line, i)) != kPaper) {
                 if (first < 0)
-                    first = y;
-                last = y;
+                    first = line;
+                last = line;
                 break;
             }
     return {first, last};
 }
-
+std::pair<int, int> InkRows(const CTestSurface& surface, int width, int height) {
+    return InkSpan(surface, width, height, true);
+}
 std::pair<int, int> InkColumns(const CTestSurface& surface, int width, int height) {
-    int first = -1, last = -1;
-    for (int x = 0; x < width; ++x)
-        for (int y = 0; y < height; ++y)
-            if (surface.Pixel(x, y) != kPaper) {
-                if (first < 0)
-                    first = x;
-                last = x;
-                break;
-            }
-    return {first, last};
+    return InkSpan(surface, width, height, false);
 }
 
 CString Joined(const std::vector<CString>& lines) {

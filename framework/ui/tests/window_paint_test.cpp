@@ -130,24 +130,27 @@ void CountDrawCallback(CDC* surface) {
 
 } // namespace
 
-TEST(WindowPaint, PaintComposesTheElementsInItsOrder) {
-    CWindowFixture fixture;
-    CStaircase stairs(fixture);
-    const Layer order[7] = {kSeekBar, kList, kPanel, kButton, kText, kImage, kRow};
-    stairs.Place(order);
-    CTestSurface surface(800, 480, RGB(0, 0, 0));
-    fixture.Window().ComposeScreen(surface.DC());
-    ExpectStaircase(stairs, order, surface);
-}
-
-TEST(WindowPaint, DrawAllComposesTheElementsInItsOwnOrder) {
-    CWindowFixture fixture;
-    CStaircase stairs(fixture);
-    const Layer order[7] = {kPanel, kButton, kSeekBar, kList, kImage, kRow, kText};
-    stairs.Place(order);
-    CTestSurface surface(800, 480, RGB(0, 0, 0));
-    fixture.Window().DrawAll(surface.DC());
-    ExpectStaircase(stairs, order, surface);
+TEST(WindowPaint, PaintAndDrawAllComposeTheElementsEachInItsOrder) {
+    struct Case {
+        const char* name;
+        void (CUL2DWindow::*compose)(CDC*);
+        Layer order[7];
+    };
+    const Case cases[] = {
+        {"paint",
+         &CUL2DWindow::ComposeScreen,
+         {kSeekBar, kList, kPanel, kButton, kText, kImage, kRow}},
+        {"DrawAll", &CUL2DWindow::DrawAll, {kPanel, kButton, kSeekBar, kList, kImage, kRow, kText}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CWindowFixture fixture;
+        CStaircase stairs(fixture);
+        stairs.Place(c.order);
+        CTestSurface surface(800, 480, RGB(0, 0, 0));
+        (fixture.Window().*c.compose)(surface.DC());
+        ExpectStaircase(stairs, c.order, surface);
+    }
 }
 
 TEST(WindowPaint, ButtonsShowTheImageOfTheirState) {
