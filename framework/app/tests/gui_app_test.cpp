@@ -161,17 +161,21 @@ TEST_F(SingleInstance, FrameDrawsItsImageTable) {
     CProcess demo(L"1");
     HWND frame = WaitForWindow(kTitle);
     ASSERT_NE(frame, nullptr);
-    // Read the frame's pixels back through its own DC once it has painted.
+    ASSERT_TRUE(WaitUntilVisible(frame));
+    // Read the frame's pixels back once it has painted. The DC is taken
+    // anew each round: Wine does not update the visible region of a DC
+    // this process holds on another process's window, so a DC taken before
+    // the frame was shown would read nothing for good.
     constexpr COLORREF kScreenColour = RGB(0x18, 0x21, 0x2B); // the artwork's screen
-    HDC window = GetDC(frame);
     COLORREF background = CLR_INVALID, key = CLR_INVALID;
     WaitUntil([&] {
         UpdateWindow(frame);
+        HDC window = GetDC(frame);
         background = GetPixel(window, 700, 450);
         key = GetPixel(window, 32 + 115 / 2, 100 + 10);
+        ReleaseDC(frame, window);
         return background == kScreenColour;
     });
-    ReleaseDC(frame, window);
     EXPECT_EQ(background, kScreenColour) << "the main menu background";
     EXPECT_NE(key, background) << "a key is drawn over it";
     EXPECT_TRUE(demo.CloseAndEnd(frame));
