@@ -14,6 +14,7 @@ namespace {
 struct Peer {
     std::string title;
     HANDLE log = INVALID_HANDLE_VALUE;
+    HANDLE logLock = nullptr;
     bool hang = false;
     bool playsController = false;
     UINT guiToController = 0;
@@ -29,12 +30,14 @@ std::string Narrow(const wchar_t* text) {
     return out;
 }
 
-// One write per line on a handle opened for appending, so the lines of
-// several processes never mix.
+// One write per line, under a lock every peer shares: Wine's appends from
+// several processes at once can land on the same offset.
 void LogLine(const std::string& text) {
     const std::string line = text + "\n";
+    WaitForSingleObject(g_peer.logLock, INFINITE);
     DWORD written = 0;
     WriteFile(g_peer.log, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    ReleaseMutex(g_peer.logLock);
 }
 
 void LogMessage(const char* kind, WPARAM wParam, LPARAM lParam) {
@@ -121,7 +124,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     g_peer.playsController = lstrcmpW(title, L"CONTROLLER") == 0;
     g_peer.log = CreateFileW(argv[2], FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
                              nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (g_peer.log == INVALID_HANDLE_VALUE)
+    g_peer.logLock = CreateMutexW(nullptr, FALSE, L"HeadUnitMessagingPeerLog");
+    if (g_peer.log == INVALID_HANDLE_VALUE || g_peer.logLock == nullptr)
         return 3;
     g_peer.guiToController = RegisterWindowMessageW(ipc::message_name::GUI_TO_CONTROLLER_MSG);
     g_peer.controllerToGui = RegisterWindowMessageW(ipc::message_name::CONTROLLER_TO_GUI_MSG);
