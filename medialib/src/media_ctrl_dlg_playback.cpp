@@ -117,15 +117,23 @@ HRESULT CMediaCtrlDlg::RefreshDeviceList() {
     return S_OK;
 }
 
+HRESULT CMediaCtrlDlg::CloseEngineSource() {
+    KillPositionTimer();
+    const HRESULT hr = EngineClose(m_curSession.pManager, nullptr, nullptr, nullptr);
+    if (FAILED(hr)) {
+        // The source stays, and so do its position reports.
+        ArmPositionTimer();
+        return hr;
+    }
+    m_curSession.bSourceOpen = FALSE;
+    return S_OK;
+}
+
 HRESULT CMediaCtrlDlg::CloseSource() {
-    if (ICiplManager* manager = m_curSession.pManager) {
-        KillPositionTimer();
-        const HRESULT hr = EngineClose(manager, nullptr, nullptr, nullptr);
-        if (FAILED(hr)) {
-            ArmPositionTimer();
+    if (HasEngine()) {
+        const HRESULT hr = CloseEngineSource();
+        if (FAILED(hr))
             return hr;
-        }
-        m_curSession.bSourceOpen = FALSE;
     }
     m_curSession.nDevice = -1;
     m_curSession.nSelectedService = -1;
@@ -194,17 +202,9 @@ void CMediaCtrlDlg::Stop() {
 }
 
 long CMediaCtrlDlg::StopCloseSource() {
-    ICiplManager* manager = m_curSession.pManager;
-    if (manager == nullptr)
+    if (!HasEngine())
         return 0;
-    KillPositionTimer();
-    const HRESULT hr = EngineClose(manager, nullptr, nullptr, nullptr);
-    if (FAILED(hr)) {
-        ArmPositionTimer();
-        return hr;
-    }
-    m_curSession.bSourceOpen = FALSE;
-    return 0;
+    return CloseEngineSource();
 }
 
 void CMediaCtrlDlg::SeekFile(long seconds) {

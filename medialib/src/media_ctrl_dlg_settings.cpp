@@ -70,24 +70,23 @@ wchar_t* CMediaCtrlDlg::GetMetaInfoStr(wchar_t* out, unsigned long size) {
     return out;
 }
 
-wchar_t* CMediaCtrlDlg::GetAudioInfoStr(wchar_t* out) {
+wchar_t* CMediaCtrlDlg::GetStreamInfo(const wchar_t* property,
+                                      bool (*format)(const ReplyTable&, wchar_t*), wchar_t* out) {
     if (!HasEngine())
         return nullptr;
     wchar_t reply[kInfoReplyUnits];
-    if (SUCCEEDED(EngineGetText(m_curSession.pManager, nullptr, L"audioinfo", reply,
-                                kInfoReplyUnits, nullptr)))
-        FormatAudioInfo(ReplyTable(reply, m_wEscapeChar), out);
+    if (SUCCEEDED(EngineGetText(m_curSession.pManager, nullptr, property, reply, kInfoReplyUnits,
+                                nullptr)))
+        format(ReplyTable(reply, m_wEscapeChar), out);
     return out;
 }
 
+wchar_t* CMediaCtrlDlg::GetAudioInfoStr(wchar_t* out) {
+    return GetStreamInfo(L"audioinfo", FormatAudioInfo, out);
+}
+
 wchar_t* CMediaCtrlDlg::GetVideoInfoStr(wchar_t* out) {
-    if (!HasEngine())
-        return nullptr;
-    wchar_t reply[kInfoReplyUnits];
-    if (SUCCEEDED(EngineGetText(m_curSession.pManager, nullptr, L"videoinfo", reply,
-                                kInfoReplyUnits, nullptr)))
-        FormatVideoInfo(ReplyTable(reply, m_wEscapeChar), out);
-    return out;
+    return GetStreamInfo(L"videoinfo", FormatVideoInfo, out);
 }
 
 void CMediaCtrlDlg::DeleteCachedPictures() {

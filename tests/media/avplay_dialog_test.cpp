@@ -53,6 +53,22 @@ TEST_F(AvplayDialog, DestructionClosesEverySessionBeforeTheEngineStops) {
     }
 }
 
+TEST_F(AvplayDialog, EventsBeforeTheDialogExistsAreLost) {
+    m_media = new CMediaCtrlDlg();
+    const int delivered = EngineStat(L"events");
+    EngineControl(L"event 0|CIPL_MPL_CurrFileEOF");
+    ASSERT_TRUE(PumpUntil([&] { return EngineStat(L"events") > delivered; }));
+    IMediaCtrlDialog* dialog = nullptr;
+    ASSERT_EQ(m_media->QueryInterface(IID_IMediaCtrlDialog, reinterpret_cast<void**>(&dialog)),
+              S_OK);
+    dialog->Launch(m_owner->Hwnd());
+    dialog->Release();
+    PumpPending();
+    EXPECT_EQ(m_owner->Count(CIPL_MPL_CurrFileEOFNotify), 0);
+    MSG msg;
+    EXPECT_FALSE(PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) << "nothing left in the queue";
+}
+
 TEST_F(AvplayDialog, DialogCancelEndsTheThreadsMessageLoop) {
     bool quit = false;
     std::thread ui([&] {

@@ -72,6 +72,22 @@ TEST_F(AvplayPlayback, PlayStartsOnTheEnginesServiceEvent) {
     EXPECT_EQ(lines, expected);
 }
 
+TEST_F(AvplayPlayback, ServiceEventsWithoutAndWithServices) {
+    PlayAndWaitForStart(Write(L"song.wav", WaveBytes(60000)));
+    ClearEngineLog();
+    m_owner->ClearNotices();
+    EngineControl(L"event 0|CIPL_PGD_ServiceUpdate|0");
+    ASSERT_TRUE(PumpUntil([&] { return CountLines(L"event [0] CIPL_PGD_ServiceUpdate") == 1; }));
+    PumpPending();
+    EXPECT_TRUE(EngineCommands().empty()) << "no service: nothing starts";
+    EXPECT_FALSE(m_media->Play()) << "the current service was cleared";
+    EngineControl(L"event 0|CIPL_PGD_ServiceUpdate|2");
+    ASSERT_TRUE(PumpUntil([&] { return m_owner->Count(CIPL_MPL_PlayStartedNotify) == 1; }));
+    std::vector<std::wstring> commands = EngineCommands();
+    commands.resize(3);
+    EXPECT_EQ(commands, (std::vector<std::wstring>{L"stop", L"select service 0", L"play"}));
+}
+
 TEST_F(AvplayPlayback, PauseThenPlayResumes) {
     PlayAndWaitForStart(Write(L"song.wav", WaveBytes(60000)));
     ASSERT_TRUE(WaitForState(CIPL_STATE_RUNNING));

@@ -17,6 +17,7 @@
 struct IVideoWindowHost;
 namespace avplay {
 struct EngineEvent;
+class ReplyTable;
 class SubtitleTexts;
 } // namespace avplay
 
@@ -105,6 +106,10 @@ class AVPLAY_API CMediaCtrlDlg : public CDialogBase {
     bool HasPlayableService() const;
     void SelectCurrentService();
     void PollPositionAndDuration(int* position, int* duration);
+    // "close" with the position timer stopped, and armed again on failure.
+    HRESULT CloseEngineSource();
+    wchar_t* GetStreamInfo(const wchar_t* property,
+                           bool (*format)(const avplay::ReplyTable&, wchar_t*), wchar_t* out);
     void ArmPositionTimer();
     void KillPositionTimer();
     void SetVideoOutput(bool on);

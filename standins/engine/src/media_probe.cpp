@@ -1,5 +1,6 @@
 #include "media_probe.h"
 
+#include "file_io.h"
 #include "id3_tag.h"
 #include "text_decode.h"
 
@@ -292,27 +293,6 @@ bool ProbeDescriptor(const std::vector<uint8_t>& bytes, MediaInfo* info) {
     if (info->hasVideo)
         info->video.codecName = L"Simulated";
     return info->durationMs > 0;
-}
-
-bool ReadWholeFile(const std::wstring& path, std::vector<uint8_t>* bytes, size_t limit) {
-    bytes->clear();
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    LARGE_INTEGER size;
-    bool ok = GetFileSizeEx(file, &size) != FALSE;
-    if (ok) {
-        const size_t wanted =
-            static_cast<size_t>(std::min<LONGLONG>(size.QuadPart, static_cast<LONGLONG>(limit)));
-        bytes->resize(wanted);
-        DWORD read = 0;
-        ok = wanted == 0 ||
-             (ReadFile(file, bytes->data(), static_cast<DWORD>(wanted), &read, nullptr) &&
-              read == wanted);
-    }
-    CloseHandle(file);
-    return ok;
 }
 
 bool ProbeMediaBytes(const std::vector<uint8_t>& bytes, MediaInfo* info) {

@@ -24,7 +24,4 @@ bool ProbeMpegAudio(const std::vector<uint8_t>& bytes, MediaInfo* info);
 bool ProbeAvi(const std::vector<uint8_t>& bytes, MediaInfo* info);
 bool ProbeDescriptor(const std::vector<uint8_t>& bytes, MediaInfo* info);
 
-// Reads a whole file; false when it cannot be opened or read.
-bool ReadWholeFile(const std::wstring& path, std::vector<uint8_t>* bytes, size_t limit);
-
 } // namespace ciplsim

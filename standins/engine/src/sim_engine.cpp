@@ -1,6 +1,7 @@
 #include "sim_engine.h"
 
 #include "command_text.h"
+#include "file_io.h"
 #include "media_probe.h"
 #include "reply_writer.h"
 #include "sim_control.h"
@@ -49,19 +50,6 @@ std::wstring PictureExtension(const std::string& mimeType) {
     if (mimeType == "image/gif")
         return L".gif";
     return L".jpg";
-}
-
-bool WriteFileBytes(const std::wstring& path, const std::vector<uint8_t>& data) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD written = 0;
-    const bool ok = data.empty() || (WriteFile(file, data.data(), static_cast<DWORD>(data.size()),
-                                               &written, nullptr) &&
-                                     written == data.size());
-    CloseHandle(file);
-    return ok;
 }
 
 } // namespace
@@ -543,7 +531,7 @@ std::wstring SimEngine::Id3Reply(Session& session, size_t capacity) {
         if (!source.picturesWritten) {
             source.picturesWritten = true;
             for (size_t k = 0; k < count; ++k) {
-                if (WriteFileBytes(candidates[k], tag.pictures[k].data))
+                if (WriteWholeFile(candidates[k], tag.pictures[k].data))
                     source.picturePaths.push_back(candidates[k]);
             }
             if (source.picturePaths.size() != count)

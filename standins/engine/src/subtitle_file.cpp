@@ -1,6 +1,6 @@
 #include "subtitle_file.h"
 
-#include "media_probe.h"
+#include "file_io.h"
 #include "text_decode.h"
 
 #include <cwchar>

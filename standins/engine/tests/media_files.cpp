@@ -1,8 +1,11 @@
 #include "media_files.h"
 
+#include "file_io.h"
+
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 
@@ -221,31 +224,11 @@ std::wstring MakeTempFolder(const wchar_t* name) {
 }
 
 bool WriteBytes(const std::wstring& path, const std::vector<uint8_t>& bytes) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD written = 0;
-    const bool ok =
-        bytes.empty() ||
-        (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-         written == bytes.size());
-    CloseHandle(file);
-    return ok;
+    return ciplsim::WriteWholeFile(path, bytes);
 }
 
 bool ReadBytes(const std::wstring& path, std::vector<uint8_t>* bytes) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return false;
-    const DWORD size = GetFileSize(file, nullptr);
-    bytes->resize(size);
-    DWORD read = 0;
-    const bool ok =
-        size == 0 || (ReadFile(file, bytes->data(), size, &read, nullptr) && read == size);
-    CloseHandle(file);
-    return ok;
+    return ciplsim::ReadWholeFile(path, bytes, SIZE_MAX);
 }
 
 bool FileExists(const std::wstring& path) {
