@@ -10,18 +10,18 @@
 namespace standin_driver {
 
 struct DriverKey {
-    const wchar_t* key;     // below HKEY_LOCAL_MACHINE
-    const wchar_t* prefix;  // the device name's three letters
-    DWORD index;            // its digit
-    const wchar_t* dll;     // for LoadLibraryW, rooted on the device drive
+    const wchar_t* key;    // below HKEY_LOCAL_MACHINE
+    const wchar_t* prefix; // the device name's three letters
+    DWORD index;           // its digit
+    const wchar_t* dll;    // for LoadLibraryW, rooted on the device drive
 };
 
 // The board driver "MAI1:".
 constexpr DriverKey kMaiDriver = {L"Drivers\\BuiltIn\\MAI", L"MAI", 1,
-                                  L"\\ResidentFlash\\System\\MaiDriver.dll"};
+                                  L"\\ResidentFlash\\System\\BoardDrivers.dll"};
 // The GPS receiver, "COM7:" by the key the controller reads its port from.
 constexpr DriverKey kGpsDriver = {L"Drivers\\BuiltIn\\GPS", L"COM", 7,
-                                  L"\\ResidentFlash\\System\\GpsDriver.dll"};
+                                  L"\\ResidentFlash\\System\\BoardDrivers.dll"};
 
 // Writes the key's Prefix, Index and Dll; true when all three are set.
 inline bool RegisterStandInDriver(const DriverKey& driver) {
@@ -34,10 +34,10 @@ inline bool RegisterStandInDriver(const DriverKey& driver) {
                               static_cast<DWORD>((lstrlenW(value) + 1) * sizeof(wchar_t))) ==
                ERROR_SUCCESS;
     };
-    const bool ok = setString(L"Prefix", driver.prefix) && setString(L"Dll", driver.dll) &&
-                    RegSetValueExW(key, L"Index", 0, REG_DWORD,
-                                   reinterpret_cast<const BYTE*>(&driver.index),
-                                   sizeof(driver.index)) == ERROR_SUCCESS;
+    const bool ok =
+        setString(L"Prefix", driver.prefix) && setString(L"Dll", driver.dll) &&
+        RegSetValueExW(key, L"Index", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&driver.index),
+                       sizeof(driver.index)) == ERROR_SUCCESS;
     RegCloseKey(key);
     return ok;
 }
@@ -54,7 +54,7 @@ inline void UnregisterStandInDriver(const DriverKey& driver) {
 
 // A driver registered for the life of this object.
 class ScopedStandInDriver {
-public:
+  public:
     explicit ScopedStandInDriver(const DriverKey& driver)
         : m_driver(driver), m_registered(RegisterStandInDriver(driver)) {}
     ~ScopedStandInDriver() { UnregisterStandInDriver(m_driver); }
@@ -63,9 +63,9 @@ public:
 
     bool registered() const { return m_registered; }
 
-private:
+  private:
     DriverKey m_driver;
     bool m_registered;
 };
 
-}  // namespace standin_driver
+} // namespace standin_driver
