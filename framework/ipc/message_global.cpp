@@ -32,10 +32,9 @@ const PeerEntry kPeers[kPeerWindowCount] = {
 
 // The windows findWindows refreshes, in its order.
 const PeerWindow kFindOrder[] = {
-    PeerWindow::kMain,        PeerWindow::kMusic,    PeerWindow::kMovie,
-    PeerWindow::kPhoto,       PeerWindow::kSetting,  PeerWindow::kDmb,
-    PeerWindow::kScreenSaver, PeerWindow::kRevguide, PeerWindow::kTelmo,
-    PeerWindow::kSwiftbar,    PeerWindow::kQarvi,
+    PeerWindow::kMain,    PeerWindow::kMusic,    PeerWindow::kMovie,       PeerWindow::kPhoto,
+    PeerWindow::kSetting, PeerWindow::kDmb,      PeerWindow::kScreenSaver, PeerWindow::kRevguide,
+    PeerWindow::kTelmo,   PeerWindow::kSwiftbar, PeerWindow::kQarvi,
 };
 
 // The start-up dump, in its order.
@@ -56,13 +55,19 @@ const DumpEntry kDumpOrder[] = {
 };
 
 // Handles are 32-bit values on the unit and are logged as such.
-int HandleValue(HWND hwnd) { return static_cast<int>(reinterpret_cast<intptr_t>(hwnd)); }
+int HandleValue(HWND hwnd) {
+    return static_cast<int>(reinterpret_cast<intptr_t>(hwnd));
+}
 
-}  // namespace
+} // namespace
 
-const wchar_t* PeerTitle(PeerWindow peer) { return kPeers[static_cast<int>(peer)].title; }
+const wchar_t* PeerTitle(PeerWindow peer) {
+    return kPeers[static_cast<int>(peer)].title;
+}
 
-HWND& MessageGlobal::slot(PeerWindow peer) { return this->*kPeers[static_cast<int>(peer)].handle; }
+HWND& MessageGlobal::slot(PeerWindow peer) {
+    return this->*kPeers[static_cast<int>(peer)].handle;
+}
 
 HWND MessageGlobal::window(PeerWindow peer) const {
     return this->*kPeers[static_cast<int>(peer)].handle;
@@ -70,7 +75,8 @@ HWND MessageGlobal::window(PeerWindow peer) const {
 
 void MessageGlobal::init() {
     registerMessages();
-    for (int i = static_cast<int>(PeerWindow::kMain); i <= static_cast<int>(PeerWindow::kQarvi); ++i)
+    for (int i = static_cast<int>(PeerWindow::kMain); i <= static_cast<int>(PeerWindow::kQarvi);
+         ++i)
         slot(static_cast<PeerWindow>(i)) = nullptr;
     findWindows();
     findWindow(PeerWindow::kController);
@@ -93,7 +99,9 @@ HWND MessageGlobal::findWindow(PeerWindow peer) {
     return handle;
 }
 
-void MessageGlobal::forgetWindow(PeerWindow peer) { slot(peer) = nullptr; }
+void MessageGlobal::forgetWindow(PeerWindow peer) {
+    slot(peer) = nullptr;
+}
 
 std::vector<std::string> MessageGlobal::handleDump() const {
     std::vector<std::string> lines;

@@ -17,20 +17,20 @@
 
 // The windows of the cache, in the order of the handle members.
 enum class PeerWindow {
-    kMain,         // "MAINSCREEN_WINDOW"
-    kMusic,        // "MUSIC_WINDOW"
-    kMovie,        // "MOVIE_WINDOW"
-    kPhoto,        // "PHOTO_WINDOW"
-    kSetting,      // "SETTING_WINDOW", the settings program
-    kDmb,          // "DMB_WINDOW"
-    kScreenSaver,  // "SCREENSAVER"
-    kRevguide,     // "PAVO_PARK_LINE", the parking guide lines
-    kTelmo,        // "TELMO_WINDOW", the AV input
-    kController,   // "CONTROLLER"
-    kPopup,        // "POPUP", looked up by the controller only
-    kQarvi,        // "QARVI", the navigation program
-    kSwiftbar,     // "SWIFTBAR_WINDOW", the quick bar
-    kUpgrade,      // "UPGRADE_WINDOW", looked up by the controller only
+    kMain,        // "MAINSCREEN_WINDOW"
+    kMusic,       // "MUSIC_WINDOW"
+    kMovie,       // "MOVIE_WINDOW"
+    kPhoto,       // "PHOTO_WINDOW"
+    kSetting,     // "SETTING_WINDOW", the settings program
+    kDmb,         // "DMB_WINDOW"
+    kScreenSaver, // "SCREENSAVER"
+    kRevguide,    // "PAVO_PARK_LINE", the parking guide lines
+    kTelmo,       // "TELMO_WINDOW", the AV input
+    kController,  // "CONTROLLER"
+    kPopup,       // "POPUP", looked up by the controller only
+    kQarvi,       // "QARVI", the navigation program
+    kSwiftbar,    // "SWIFTBAR_WINDOW", the quick bar
+    kUpgrade,     // "UPGRADE_WINDOW", looked up by the controller only
 };
 constexpr int kPeerWindowCount = static_cast<int>(PeerWindow::kUpgrade) + 1;
 
@@ -38,7 +38,7 @@ constexpr int kPeerWindowCount = static_cast<int>(PeerWindow::kUpgrade) + 1;
 const wchar_t* PeerTitle(PeerWindow peer);
 
 class MessageGlobal {
-public:
+  public:
     // The start-up, in this order: registerMessages; the handles from
     // m_hwndMainGUI to m_hwndQarviGUI to 0; findWindows; the controller's
     // window; printHandles.
@@ -107,7 +107,7 @@ public:
     HWND m_hwndSwiftbarGUI = nullptr;
     HWND m_hwndUpgradeGUI = nullptr;
 
-protected:
+  protected:
     HWND& slot(PeerWindow peer);
     // The record of a WM_COPYDATA whose wParam is channelId (never 0).
     static const COPYDATASTRUCT* copyDataOnChannel(UINT channelId, UINT message, WPARAM wParam,

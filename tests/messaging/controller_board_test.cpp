@@ -33,8 +33,8 @@ bool ReadRecord(ipc::SettingsRecord& record) {
     if (file == INVALID_HANDLE_VALUE)
         return false;
     DWORD read = 0;
-    const bool whole = ReadFile(file, &record, sizeof(record), &read, nullptr) &&
-                       read == sizeof(record);
+    const bool whole =
+        ReadFile(file, &record, sizeof(record), &read, nullptr) && read == sizeof(record);
     CloseHandle(file);
     return whole;
 }
@@ -59,7 +59,7 @@ bool RunToEnd(const wchar_t* image, const wchar_t* arguments) {
 }
 
 class ControllerBoardTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(FindWindowW(nullptr, ipc::title::CONTROLLER), nullptr);
         ASSERT_TRUE(m_mai.registered());
@@ -108,8 +108,8 @@ TEST_F(ControllerBoardTest, BootingDoneRecordAndSpeedDependentVolume) {
     // The music program gets the record at start-up and then one per
     // level, each written to the file before it is sent.
     auto levelArrived = [&](int level) {
-        const std::string expected = "MUSIC_WINDOW RECORD 196 volume " + std::to_string(level) +
-                                     " mute 0 speed 1";
+        const std::string expected =
+            "MUSIC_WINDOW RECORD 196 volume " + std::to_string(level) + " mute 0 speed 1";
         return peers.WaitForLine([&](const std::string& line) { return line == expected; },
                                  kWaitMs);
     };
@@ -133,4 +133,4 @@ TEST_F(ControllerBoardTest, BootingDoneRecordAndSpeedDependentVolume) {
         EXPECT_TRUE(levelArrived(level)) << "level " << level;
 }
 
-}  // namespace
+} // namespace

@@ -19,9 +19,9 @@ constexpr DWORD kWaitMs = 10000;
 
 // Every title of the cache.
 const wchar_t* const kTitles[] = {
-    L"MAINSCREEN_WINDOW", L"MUSIC_WINDOW", L"MOVIE_WINDOW",   L"PHOTO_WINDOW",
-    L"SETTING_WINDOW",    L"DMB_WINDOW",   L"SCREENSAVER",    L"PAVO_PARK_LINE",
-    L"TELMO_WINDOW",      L"CONTROLLER",   L"POPUP",          L"QARVI",
+    L"MAINSCREEN_WINDOW", L"MUSIC_WINDOW",   L"MOVIE_WINDOW", L"PHOTO_WINDOW",
+    L"SETTING_WINDOW",    L"DMB_WINDOW",     L"SCREENSAVER",  L"PAVO_PARK_LINE",
+    L"TELMO_WINDOW",      L"CONTROLLER",     L"POPUP",        L"QARVI",
     L"SWIFTBAR_WINDOW",   L"UPGRADE_WINDOW",
 };
 
@@ -34,7 +34,7 @@ std::vector<std::string> CopyLines(const std::vector<std::string>& lines) {
 }
 
 class CopyToAllTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (const wchar_t* title : kTitles)
             ASSERT_TRUE(m_peers.Start(title)) << "peer did not start";
@@ -86,8 +86,8 @@ TEST_F(CopyToAllTest, BroadcastsReachEveryTopLevelWindow) {
         std::string name;
         for (const wchar_t* c = title; *c != L'\0'; ++c)
             name += static_cast<char>(*c);
-        EXPECT_TRUE(m_peers.WaitForLine([&](const std::string& l) { return l == name + " C2G 82 40"; },
-                                        kWaitMs))
+        EXPECT_TRUE(m_peers.WaitForLine(
+            [&](const std::string& l) { return l == name + " C2G 82 40"; }, kWaitMs))
             << name;
         EXPECT_TRUE(m_peers.WaitForLine(
             [&](const std::string& l) { return l == name + " C2G 164 0"; }, kWaitMs))
@@ -111,4 +111,4 @@ TEST(PeerThatStopsAnswering, DoesNotStopTheController) {
     EXPECT_TRUE(IsWindow(global.m_hwndSettingGUI));
 }
 
-}  // namespace
+} // namespace

@@ -78,9 +78,10 @@ TEST(GuiControllerExchange, CodesAndRecordsTravelBothWays) {
     EXPECT_TRUE(HasLine(lines, "CONTROLLER G2C 144 0"));
     EXPECT_TRUE(HasLine(lines, "CONTROLLER ANSWERED"));
     EXPECT_TRUE(HasLine(lines, "CONTROLLER G2C 2 146"));
-    EXPECT_TRUE(HasLine(lines, messaging_peer::CopyLine("CONTROLLER", "G2C", 145, path, pathBytes)));
+    EXPECT_TRUE(
+        HasLine(lines, messaging_peer::CopyLine("CONTROLLER", "G2C", 145, path, pathBytes)));
     EXPECT_TRUE(HasLine(lines, messaging_peer::CopyLine("CONTROLLER", "G2C", 150, &volume, 4)));
     EXPECT_TRUE(HasLine(lines, messaging_peer::CopyLine("CONTROLLER", "G2C", 150, nullptr, 0)));
 }
 
-}  // namespace
+} // namespace

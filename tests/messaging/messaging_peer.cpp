@@ -111,7 +111,7 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-}  // namespace
+} // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     int argc = 0;
@@ -122,8 +122,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     g_peer.title = Narrow(title);
     g_peer.hang = argc > 3 && lstrcmpW(argv[3], L"hang") == 0;
     g_peer.playsController = lstrcmpW(title, L"CONTROLLER") == 0;
-    g_peer.log = CreateFileW(argv[2], FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                             nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    g_peer.log = CreateFileW(argv[2], FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                             OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     g_peer.logLock = CreateMutexW(nullptr, FALSE, L"HeadUnitMessagingPeerLog");
     if (g_peer.log == INVALID_HANDLE_VALUE || g_peer.logLock == nullptr)
         return 3;

@@ -24,11 +24,10 @@ std::string NarrowPath(const std::wstring& path) {
     return out;
 }
 
-}  // namespace
+} // namespace
 
 PeerProcesses::PeerProcesses()
-    : m_logPath(L"D:\\TEMP\\messaging_peers_" + std::to_wstring(GetCurrentProcessId()) +
-                L".log") {
+    : m_logPath(L"D:\\TEMP\\messaging_peers_" + std::to_wstring(GetCurrentProcessId()) + L".log") {
     DeleteFileW(m_logPath.c_str());
 }
 
@@ -88,4 +87,4 @@ void PeerProcesses::ClearLog() {
         CloseHandle(log);
 }
 
-}  // namespace messaging_peer
+} // namespace messaging_peer

@@ -11,7 +11,7 @@
 namespace messaging_peer {
 
 class PeerProcesses {
-public:
+  public:
     PeerProcesses();
     ~PeerProcesses();
     PeerProcesses(const PeerProcesses&) = delete;
@@ -29,7 +29,7 @@ public:
     // Empties the log.
     void ClearLog();
 
-private:
+  private:
     std::wstring m_logPath;
     struct Process {
         PROCESS_INFORMATION info;
@@ -38,4 +38,4 @@ private:
     std::vector<Process> m_processes;
 };
 
-}  // namespace messaging_peer
+} // namespace messaging_peer

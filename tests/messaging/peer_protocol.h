@@ -79,4 +79,4 @@ inline std::string RecordLine(const std::string& title, uint32_t code,
     return line;
 }
 
-}  // namespace messaging_peer
+} // namespace messaging_peer

@@ -12,4 +12,4 @@ BoardModules& InstallBoardModules(ControllerHooks& hooks, SpeedVolumeWiring wiri
     return *modules;
 }
 
-}  // namespace controller
+} // namespace controller

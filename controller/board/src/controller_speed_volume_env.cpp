@@ -35,8 +35,8 @@ void ControllerSpeedVolumeEnv::ApplySystemVolume(const ipc::SettingsRecord& reco
 }
 
 void ControllerSpeedVolumeEnv::ReportState(bool on) {
-    m_messaging.post(PeerWindow::kSetting, ipc::controller_to_gui::CONTROLLER_2_SETTING_SPEED_VOLUME,
-                     on ? 1 : 0);
+    m_messaging.post(PeerWindow::kSetting,
+                     ipc::controller_to_gui::CONTROLLER_2_SETTING_SPEED_VOLUME, on ? 1 : 0);
 }
 
-}  // namespace controller
+} // namespace controller

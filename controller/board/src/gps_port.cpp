@@ -22,7 +22,7 @@ bool ReadDword(HKEY key, const wchar_t* name, DWORD& value) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 GpsPort::GpsPort(std::wstring registryKey) : m_registryKey(std::move(registryKey)) {}
 
@@ -109,6 +109,8 @@ double GpsPort::GroundSpeed() {
     return speed;
 }
 
-double GpsPort::GroundSpeedKmh() { return GroundSpeed() * 3.6; }
+double GpsPort::GroundSpeedKmh() {
+    return GroundSpeed() * 3.6;
+}
 
-}  // namespace controller
+} // namespace controller

@@ -33,7 +33,7 @@ void SpeedVolume::Start() {
     m_env.ReportState(true);
     bool idle = false;
     if (!m_running.compare_exchange_strong(idle, true))
-        return;  // the running thread sees the volume on at its next check
+        return; // the running thread sees the volume on at its next check
     {
         std::lock_guard<std::mutex> guard(m_threadLock);
         ++m_threads;
@@ -62,7 +62,7 @@ void SpeedVolume::ThreadBody() {
             break;
         bool idle = false;
         if (!m_running.compare_exchange_strong(idle, true))
-            break;  // a new thread took over
+            break; // a new thread took over
     }
     std::lock_guard<std::mutex> guard(m_threadLock);
     --m_threads;
@@ -70,8 +70,9 @@ void SpeedVolume::ThreadBody() {
 }
 
 void SpeedVolume::Run() {
-    m_env.Serialised(
-        [](ipc::SettingsRecord& record, int32_t& userVolume) { userVolume = record.nSystemVolume; });
+    m_env.Serialised([](ipc::SettingsRecord& record, int32_t& userVolume) {
+        userVolume = record.nSystemVolume;
+    });
     while (IsOn()) {
         Step(m_env.GroundSpeedKmh());
         m_env.Wait(kPeriodMs);
@@ -107,4 +108,4 @@ void SpeedVolume::Step(double kmh) {
     }
 }
 
-}  // namespace controller
+} // namespace controller

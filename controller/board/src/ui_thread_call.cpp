@@ -19,7 +19,7 @@ bool RegisterClassOnce() {
     return registered;
 }
 
-}  // namespace
+} // namespace
 
 UiThreadCall::UiThreadCall() : m_thread(GetCurrentThreadId()) {
     if (!RegisterClassOnce()) {
@@ -59,4 +59,4 @@ LRESULT CALLBACK UiThreadCall::WindowProc(HWND hwnd, UINT message, WPARAM wParam
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-}  // namespace controller
+} // namespace controller

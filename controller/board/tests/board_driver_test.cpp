@@ -18,17 +18,17 @@ TEST(BoardDriver, TakesBootingDone) {
     board.PowerOn();
     ASSERT_TRUE(board.ClearLog());
 
-    HANDLE device = ce::StreamCreateFile(L"MAI1:", GENERIC_READ | GENERIC_WRITE,
-                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                                         0, nullptr);
+    HANDLE device =
+        ce::StreamCreateFile(L"MAI1:", GENERIC_READ | GENERIC_WRITE,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS, 0, nullptr);
     ASSERT_NE(device, INVALID_HANDLE_VALUE) << "error " << GetLastError();
     BYTE done = 1;
     DWORD returned = 7;
     EXPECT_TRUE(ce::StreamDeviceIoControl(device, kIoctlBootingDone, &done, 1, nullptr, 0,
                                           &returned, nullptr));
     EXPECT_EQ(returned, 0u);
-    EXPECT_FALSE(ce::StreamDeviceIoControl(device, 0x1234, &done, 1, nullptr, 0, &returned,
-                                           nullptr));
+    EXPECT_FALSE(
+        ce::StreamDeviceIoControl(device, 0x1234, &done, 1, nullptr, 0, &returned, nullptr));
     EXPECT_TRUE(ce::StreamCloseHandle(device));
 
     EXPECT_EQ(board.Snapshot().driverBootingDone, 1);
@@ -36,4 +36,4 @@ TEST(BoardDriver, TakesBootingDone) {
     board.PowerOn();
 }
 
-}  // namespace
+} // namespace

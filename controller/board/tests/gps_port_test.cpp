@@ -46,7 +46,7 @@ void WriteTestKey(const DWORD* index, const DWORD* debugFlag) {
 }
 
 class GpsPortTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_TRUE(m_driver.registered());
         board::SharedBoard().PowerOn();
@@ -116,4 +116,4 @@ TEST_F(GpsPortTest, PortNumberAndDebugFlagFromTheKey) {
     }
 }
 
-}  // namespace
+} // namespace

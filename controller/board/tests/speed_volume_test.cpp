@@ -33,17 +33,14 @@ TEST(SpeedVolumeTarget, ForATableOfSpeeds) {
         std::optional<int32_t> target;
     };
     const Case cases[] = {
-        {-3.6, 0, 3},  // no GPS: -1 m/s
-        {0, 0, 3},      {15.9, 0, 3},    {26, 0, 4},    {30, 0, 4},    {46, 0, 5},
-        {56, 0, 6},     {66, 0, 6},      {76, 0, 7},    {86, 0, 8},    {96, 0, 9},
-        {100, 0, 9},    {105.9, 0, 9},   {106, 0, 10},  {150, 0, 10},  {205.9, 0, 10},
-        {206, 0, {}},   {250, 0, {}},    {1e300, 0, {}},
-        {-13.9, 0, 3},  // still step 0
-        {-14, 0, 10},   // below zero
-        {-1e300, 0, 10},
-        {30, 7, 7},     // the user volume is the floor
-        {150, 10, 10},  {0, 4, 4},
-        {kNaN, 0, {}},  {kInf, 0, {}},   {-kInf, 0, {}},
+        {-3.6, 0, 3}, // no GPS: -1 m/s
+        {0, 0, 3},       {15.9, 0, 3},  {26, 0, 4},     {30, 0, 4},    {46, 0, 5},
+        {56, 0, 6},      {66, 0, 6},    {76, 0, 7},     {86, 0, 8},    {96, 0, 9},
+        {100, 0, 9},     {105.9, 0, 9}, {106, 0, 10},   {150, 0, 10},  {205.9, 0, 10},
+        {206, 0, {}},    {250, 0, {}},  {1e300, 0, {}}, {-13.9, 0, 3}, // still step 0
+        {-14, 0, 10},                                                  // below zero
+        {-1e300, 0, 10}, {30, 7, 7}, // the user volume is the floor
+        {150, 10, 10},   {0, 4, 4},     {kNaN, 0, {}},  {kInf, 0, {}}, {-kInf, 0, {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SpeedVolumeTarget(c.kmh, c.userVolume), c.target)
@@ -54,10 +51,10 @@ TEST(SpeedVolumeTarget, ForATableOfSpeeds) {
 // A clock that moves only when the code waits, and a record of what the
 // volume did: "<time> level <n>" for each change, "<time> wait <ms>".
 class FakeEnv : public controller::SpeedVolumeEnv {
-public:
+  public:
     double GroundSpeedKmh() override {
         if (speeds.empty()) {
-            record.bSpeedVolume = 0;  // the script ended: switched off
+            record.bSpeedVolume = 0; // the script ended: switched off
             return 0;
         }
         const double kmh = speeds.front();
@@ -75,7 +72,9 @@ public:
         if (++applied == stopAfter)
             record.bSpeedVolume = 0;
     }
-    void ReportState(bool on) override { events.push_back(std::string("state ") + (on ? "1" : "0")); }
+    void ReportState(bool on) override {
+        events.push_back(std::string("state ") + (on ? "1" : "0"));
+    }
 
     ipc::SettingsRecord record;
     int32_t userVolume = 0;
@@ -147,7 +146,7 @@ TEST(SpeedVolumeStep, EachLevelUnmutesAndStopsOnceSwitchedOff) {
     FakeEnv env;
     env.record.bSpeedVolume = 1;
     env.record.nSystemVolume = 0;
-    env.stopAfter = 2;  // switched off while the second level applies
+    env.stopAfter = 2; // switched off while the second level applies
     SpeedVolume volume(env);
     volume.Step(100);
     EXPECT_EQ(env.events, Steps({1, 2}));
@@ -169,13 +168,13 @@ TEST(SpeedVolumeRun, StepsWithTheSpeedEvery500MsAndTakesTheFloorAtStart) {
     for (const std::string& step : Steps({6, 7, 8, 9}, 1000))
         expected.push_back(step);
     expected.push_back("2200 wait 500");
-    expected.push_back("2700 wait 500");  // the script ended and switched it off
+    expected.push_back("2700 wait 500"); // the script ended and switched it off
     EXPECT_EQ(env.events, expected);
 }
 
 // A real thread with a fake environment, to count the threads that step.
 class ThreadedEnv : public controller::SpeedVolumeEnv {
-public:
+  public:
     double GroundSpeedKmh() override {
         std::lock_guard<std::mutex> guard(lock);
         threads.insert(std::this_thread::get_id());
@@ -244,4 +243,4 @@ TEST(SpeedVolumeThread, StartingAgainWhileItRunsKeepsOneThread) {
     EXPECT_EQ(env.maxWaiting.load(), 1);
 }
 
-}  // namespace
+} // namespace

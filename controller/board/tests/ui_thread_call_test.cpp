@@ -34,4 +34,4 @@ TEST(UiThreadCall, RunsOtherThreadsWorkOnTheUiThread) {
     EXPECT_EQ(workerRanOn.load(), ui);
 }
 
-}  // namespace
+} // namespace

@@ -9,9 +9,9 @@ namespace {
 
 // The order of the copy to all windows; the DMB is in it twice.
 const PeerWindow kCopyToAllOrder[] = {
-    PeerWindow::kTelmo,    PeerWindow::kDmb,   PeerWindow::kMain,     PeerWindow::kMovie,
-    PeerWindow::kMusic,    PeerWindow::kDmb,   PeerWindow::kRevguide, PeerWindow::kPhoto,
-    PeerWindow::kPopup,    PeerWindow::kSwiftbar, PeerWindow::kSetting, PeerWindow::kUpgrade,
+    PeerWindow::kTelmo, PeerWindow::kDmb,      PeerWindow::kMain,     PeerWindow::kMovie,
+    PeerWindow::kMusic, PeerWindow::kDmb,      PeerWindow::kRevguide, PeerWindow::kPhoto,
+    PeerWindow::kPopup, PeerWindow::kSwiftbar, PeerWindow::kSetting,  PeerWindow::kUpgrade,
 };
 
 const PeerWindow kMediaPrograms[] = {
@@ -35,14 +35,13 @@ void CopyBounded(HWND target, WPARAM wParam, DWORD code, const void* data, DWORD
     ce::SendCopyData(target, wParam, code, data, size, ControllerMessageGlobal::kPeerSendTimeoutMs);
 }
 
-}  // namespace
+} // namespace
 
 ControllerMessageGlobal g_MessageGlobal;
 
 void ControllerMessageGlobal::init() {
     MessageGlobal::init();
-    m_uiMsgCloseDmbApplication =
-        RegisterWindowMessageW(ipc::message_name::CLOSE_DMB_APPLICATION);
+    m_uiMsgCloseDmbApplication = RegisterWindowMessageW(ipc::message_name::CLOSE_DMB_APPLICATION);
 }
 
 int ControllerMessageGlobal::send(PeerWindow peer, WPARAM wParam, LPARAM lParam) {
@@ -138,4 +137,4 @@ const COPYDATASTRUCT* ControllerMessageGlobal::acceptCopyDataFromGui(UINT messag
     return copyDataOnChannel(m_uiMsgGuiToController, message, wParam, lParam);
 }
 
-}  // namespace controller
+} // namespace controller

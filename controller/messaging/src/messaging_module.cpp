@@ -12,4 +12,4 @@ void InstallMessaging(ControllerHooks& hooks, const ipc::SettingsRecord& record)
     };
 }
 
-}  // namespace controller
+} // namespace controller

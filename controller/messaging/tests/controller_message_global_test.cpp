@@ -14,7 +14,9 @@ using test_support::RecordingWindow;
 
 namespace {
 
-UINT Registered(const wchar_t* name) { return RegisterWindowMessageW(name); }
+UINT Registered(const wchar_t* name) {
+    return RegisterWindowMessageW(name);
+}
 
 TEST(ControllerMessageGlobal, EveryWindowOperationSendsNothingToAProgramNotRunning) {
     ControllerMessageGlobal global;
@@ -23,7 +25,7 @@ TEST(ControllerMessageGlobal, EveryWindowOperationSendsNothingToAProgramNotRunni
     for (int i = 0; i < kPeerWindowCount; ++i) {
         const auto peer = static_cast<PeerWindow>(i);
         if (global.window(peer) != nullptr)
-            continue;  // a window of the host's desktop with a unit title
+            continue; // a window of the host's desktop with a unit title
         EXPECT_EQ(global.send(peer, 196, 0), 1) << i;
         EXPECT_EQ(global.post(peer, 196, 0), 1) << i;
         EXPECT_EQ(global.copy(peer, 196, &value, sizeof(value)), 1) << i;
@@ -43,7 +45,7 @@ TEST(ControllerMessageGlobal, SendPostAndCopyReachTheCachedWindow) {
     ASSERT_EQ(global.m_hwndMovieGUI, movie.hwnd());
 
     EXPECT_EQ(global.send(PeerWindow::kMovie, 193, 0), 0);
-    EXPECT_EQ(global.post(PeerWindow::kMovie, 0, 185), 0);  // channel 0, code 185
+    EXPECT_EQ(global.post(PeerWindow::kMovie, 0, 185), 0); // channel 0, code 185
     const int32_t position[2] = {12, 300};
     EXPECT_EQ(global.copy(PeerWindow::kMovie, 188, position, sizeof(position)), 0);
     ASSERT_TRUE(PumpMessagesUntil([&] { return movie.received().size() == 3; }, 5000));
@@ -101,7 +103,7 @@ TEST(ControllerMessageGlobal, MessagesToItselfTravelAsAGuiWouldSendThem) {
     ASSERT_EQ(global.m_hwndController, frame.hwnd());
 
     EXPECT_EQ(global.sendToSelf(2, 147), 0);
-    ASSERT_EQ(frame.received().size(), 1u);  // handled before the send returns
+    ASSERT_EQ(frame.received().size(), 1u); // handled before the send returns
     EXPECT_EQ(frame.received()[0].message, guiToController);
     EXPECT_EQ(frame.received()[0].wParam, 2u);
     EXPECT_EQ(frame.received()[0].lParam, 147);
@@ -132,4 +134,4 @@ TEST(ControllerMessageGlobal, AcceptsRecordsOnlyOnTheGuiChannel) {
     EXPECT_FALSE(global.isGuiMessage(global.m_uiMsgControllerToGui));
 }
 
-}  // namespace
+} // namespace

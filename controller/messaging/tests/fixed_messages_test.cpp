@@ -14,4 +14,4 @@ TEST(FixedMessages, NavigationVolumeLevelForEverySystemVolume) {
             << "system volume " << volume;
 }
 
-}  // namespace
+} // namespace

@@ -16,8 +16,12 @@ using test_support::RecordingWindow;
 
 namespace {
 
-UINT GuiToControllerId() { return RegisterWindowMessageW(L"GUI_TO_CONTROLLER_MSG"); }
-UINT ControllerToGuiId() { return RegisterWindowMessageW(L"CONTROLLER_TO_GUI_MSG"); }
+UINT GuiToControllerId() {
+    return RegisterWindowMessageW(L"GUI_TO_CONTROLLER_MSG");
+}
+UINT ControllerToGuiId() {
+    return RegisterWindowMessageW(L"CONTROLLER_TO_GUI_MSG");
+}
 
 std::string DumpLine(const char* member, HWND hwnd) {
     return std::string("\n\nMESSAGEGLOBAL___Init ") + member + ": " +
@@ -31,7 +35,7 @@ TEST(MessageGlobal, InitFindsRunningPeersOnceAndLeavesTheOthersZero) {
     ASSERT_NE(music.hwnd(), nullptr);
 
     MessageGlobal global;
-    global.m_hwndPopupGUI = reinterpret_cast<HWND>(1234);  // cleared by init
+    global.m_hwndPopupGUI = reinterpret_cast<HWND>(1234); // cleared by init
     global.init();
 
     EXPECT_EQ(global.m_uiMsgGuiToController, GuiToControllerId());
@@ -74,7 +78,7 @@ TEST(MessageGlobal, PostSendAndRecordReachTheController) {
     EXPECT_EQ(controller.received()[0].wParam, 31u);
 
     EXPECT_EQ(global.sendMessageToController(2, 146), 0);
-    ASSERT_EQ(controller.received().size(), 2u);  // a send is handled before it returns
+    ASSERT_EQ(controller.received().size(), 2u); // a send is handled before it returns
     EXPECT_EQ(controller.received()[1].wParam, 2u);
     EXPECT_EQ(controller.received()[1].lParam, 146);
 
@@ -151,4 +155,4 @@ TEST(MessageGlobal, StartUpRegistersTheNavigationAndDmbCloseMessages) {
     EXPECT_EQ(g_MessageGlobal.m_hwndController, controller.hwnd());
 }
 
-}  // namespace
+} // namespace

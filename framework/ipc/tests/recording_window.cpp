@@ -16,7 +16,7 @@ bool RegisterClassOnce() {
     return registered;
 }
 
-}  // namespace
+} // namespace
 
 RecordingWindow::RecordingWindow(const wchar_t* title, std::set<UINT> watched)
     : m_watched(std::move(watched)) {
@@ -77,4 +77,4 @@ bool PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs) {
     }
 }
 
-}  // namespace test_support
+} // namespace test_support

@@ -24,7 +24,7 @@ struct ReceivedMessage {
 };
 
 class RecordingWindow {
-public:
+  public:
     // Records the messages in `watched` and WM_COPYDATA.
     RecordingWindow(const wchar_t* title, std::set<UINT> watched);
     ~RecordingWindow();
@@ -35,7 +35,7 @@ public:
     const std::vector<ReceivedMessage>& received() const { return m_received; }
     void clear() { m_received.clear(); }
 
-private:
+  private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     HWND m_hwnd = nullptr;
@@ -48,4 +48,4 @@ private:
 // returns whether it held.
 bool PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs);
 
-}  // namespace test_support
+} // namespace test_support

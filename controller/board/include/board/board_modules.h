@@ -26,4 +26,4 @@ struct BoardModules {
 // thread may run until the process ends.
 BoardModules& InstallBoardModules(ControllerHooks& hooks, SpeedVolumeWiring wiring);
 
-}  // namespace controller
+} // namespace controller

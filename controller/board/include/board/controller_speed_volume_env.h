@@ -29,7 +29,7 @@ struct SpeedVolumeWiring {
 };
 
 class ControllerSpeedVolumeEnv : public SpeedVolumeEnv {
-public:
+  public:
     ControllerSpeedVolumeEnv(GpsPort& gps, UiThreadCall& uiThread,
                              ControllerMessageGlobal& messaging, SpeedVolumeWiring wiring)
         : m_gps(gps), m_uiThread(uiThread), m_messaging(messaging), m_wiring(std::move(wiring)) {}
@@ -40,7 +40,7 @@ public:
     void ApplySystemVolume(const ipc::SettingsRecord& record) override;
     void ReportState(bool on) override;
 
-private:
+  private:
     GpsPort& m_gps;
     UiThreadCall& m_uiThread;
     ControllerMessageGlobal& m_messaging;
@@ -48,4 +48,4 @@ private:
     int32_t m_ownUserVolume = 0;
 };
 
-}  // namespace controller
+} // namespace controller

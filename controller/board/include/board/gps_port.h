@@ -14,7 +14,7 @@
 namespace controller {
 
 class GpsPort {
-public:
+  public:
     static constexpr const wchar_t* kRegistryKey = L"Drivers\\BuiltIn\\GPS";
     static constexpr DWORD kDefaultPort = 7;
     static constexpr DWORD kIoctlGroundSpeed = 0x1B2050;
@@ -43,7 +43,7 @@ public:
     // The same in km/h.
     double GroundSpeedKmh();
 
-private:
+  private:
     void Log(const char* format, ...) const __attribute__((format(printf, 2, 3)));
 
     std::wstring m_registryKey;
@@ -53,4 +53,4 @@ private:
     DWORD m_debugFlag = 1;
 };
 
-}  // namespace controller
+} // namespace controller

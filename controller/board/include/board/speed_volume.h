@@ -28,7 +28,7 @@ namespace controller {
 std::optional<int32_t> SpeedVolumeTarget(double kmh, int32_t userVolume);
 
 class SpeedVolumeEnv {
-public:
+  public:
     virtual ~SpeedVolumeEnv() = default;
 
     // On the volume thread: the ground speed in km/h, and a plain wait.
@@ -48,7 +48,7 @@ public:
 };
 
 class SpeedVolume {
-public:
+  public:
     static constexpr uint32_t kPeriodMs = 500;
     static constexpr uint32_t kStepMs = 300;
 
@@ -77,7 +77,7 @@ public:
     // followed by a 300 ms wait, stopping early once it is switched off.
     void Step(double kmh);
 
-private:
+  private:
     bool IsOn();
     void ThreadBody();
 
@@ -88,4 +88,4 @@ private:
     int m_threads = 0;
 };
 
-}  // namespace controller
+} // namespace controller

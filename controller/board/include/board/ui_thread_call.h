@@ -10,7 +10,7 @@
 namespace controller {
 
 class UiThreadCall {
-public:
+  public:
     // On the UI thread: a message-only window of that thread.
     UiThreadCall();
     ~UiThreadCall();
@@ -21,11 +21,11 @@ public:
     // when it could not be run there (no window, or the window is gone).
     bool Run(const std::function<void()>& work);
 
-private:
+  private:
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     DWORD m_thread = 0;
     HWND m_hwnd = nullptr;
 };
 
-}  // namespace controller
+} // namespace controller

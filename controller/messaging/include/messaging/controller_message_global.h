@@ -21,7 +21,7 @@
 namespace controller {
 
 class ControllerMessageGlobal : public MessageGlobal {
-public:
+  public:
     static constexpr UINT kPeerSendTimeoutMs = 3000;
 
     // The start-up of the cache (MessageGlobal::init) and the id of
@@ -81,4 +81,4 @@ public:
 
 extern ControllerMessageGlobal g_MessageGlobal;
 
-}  // namespace controller
+} // namespace controller

@@ -13,4 +13,4 @@ namespace controller {
 // Before the frame exists, on the UI thread.
 void InstallMessaging(ControllerHooks& hooks, const ipc::SettingsRecord& record);
 
-}  // namespace controller
+} // namespace controller
