@@ -79,8 +79,9 @@ TEST_F(OsFileTest, ModeFlags) {
             dmb::OsFileSeek(file, 0, dmb::kOsSeekEnd);
             EXPECT_EQ(dmb::OsFileWrite(file, "new", 3), test.written) << "mode " << test.mode;
             const int32_t closed = dmb::OsFileClose(file);
-            if (test.written != 0)
+            if (test.written != 0) {
                 EXPECT_EQ(closed, 1) << "mode " << test.mode;
+            }
         }
         EXPECT_EQ(ReadText(), test.after) << "mode " << test.mode;
     }
