@@ -5,6 +5,8 @@
 #include "messaging/messaging_module.h"
 #include "main_frame.h"
 #include "startup_settings.h"
+#include "install_navlink.h"
+#include "install_storage_watch.h"
 
 #include "common/message_names.h"
 
@@ -76,4 +78,15 @@ void StartController(ControllerObjects& c) {
             controller::DebugLog("\n\nCONTROLLER___cannot post %u to itself\n", code);
     });
     c.modules.Install(controller::ModuleSlot::kMainGui, &c.mainGui);
+
+    // The navigation link, the DMB and AV-input modules and the storage
+    // watch act through the launcher.
+    if (c.global != nullptr) {
+        navlink::InstallNavLink(c.hooks, c.modules,
+                                {c.settings, c.configStore, *c.global,
+                                 [&c](int32_t level) { c.board.SetVolumeLevel(level); },
+                                 c.msgNaviBroadcast, c.msgGuiToController});
+        storage_watch::InstallStorageWatch(
+            c.hooks, {c.settings, c.configStore, *c.global, c.storage, c.msgDeviceBroadcast});
+    }
 }

@@ -54,8 +54,9 @@ CMainFrame::CMainFrame()
 CMainFrame::~CMainFrame() {
     if (m_objects.hooks.deleteMediaObject)
         m_objects.hooks.deleteMediaObject();
-    if (m_hStorageWatchThread != nullptr)
-        CloseHandle(m_hStorageWatchThread);
+    // The watch thread is asked to stop and waited for, never terminated.
+    if (m_objects.hooks.stopStorageWatch)
+        m_objects.hooks.stopStorageWatch();
     m_objects.frame = nullptr;
     DebugLog("\n Controller CMainFrame::~CMainFrame() \n");
 }

@@ -38,6 +38,4 @@ class CMainFrame : public CFrameWnd {
 
     ControllerObjects& m_objects;
     controller::FrameDispatch m_dispatch;
-    // The storage-watch thread, once it runs.
-    HANDLE m_hStorageWatchThread = nullptr;
 };

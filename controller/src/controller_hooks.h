@@ -16,9 +16,13 @@ struct ControllerHooks {
     // the media events come to the frame; deleted with the frame.
     std::function<void(HWND frame)> launchMediaObject;
     std::function<void()> deleteMediaObject;
-    // The storage watch thread, and the new probe when it reports a change.
+    // `SetVol` on the media object.
+    std::function<void(int32_t volume)> setMediaVolume;
+    // The storage watch thread, and the new probe when it reports a change;
+    // the thread is stopped when the frame goes.
     std::function<void()> startStorageWatch;
     std::function<void(WPARAM, LPARAM)> storageChanged;
+    std::function<void()> stopStorageWatch;
     // The controller's window cache: its own frame, and the settings record
     // copied to every cached window with a code.
     std::function<void(HWND frame)> cacheController;
@@ -33,6 +37,10 @@ struct ControllerHooks {
     std::function<void(UINT_PTR timer)> remoteKeyAction;
     // The navigation's pending voice request (0 or 1).
     std::function<void(int32_t value)> sendVoiceRequest;
+    // The media volume by who plays and whether voice guidance speaks.
+    std::function<void()> applyMediaVolume;
+    // A DMB layout 0-3 kept and told to the DMB program.
+    std::function<void(int32_t mode)> setDmbLayout;
     // Which screen opened the upgrade question: 0 the main menu.
     std::function<void(int32_t origin)> setUpgradeOrigin;
 };

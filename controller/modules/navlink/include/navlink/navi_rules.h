@@ -1,0 +1,22 @@
+// The navigation link's small decisions, kept apart from the module so they
+// are tested directly.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace navlink {
+
+// The system volume for a volume step of the navigation: 2, 4, 6, 8 or 10
+// for steps 1 to 5, 0 for any other step.
+int32_t VolumeLevelForStep(int32_t step);
+
+// The current screen after the navigation's resize: the split DMB (8) for
+// lParam 0 and 1, the navigation (9) for 2; none for any other value.
+std::optional<int32_t> ScreenAfterResize(int32_t lParam);
+
+// The layout code for the DMB program: 217 normal, 219 full, 218 split,
+// 220 second split for layouts 0 to 3; none for any other layout.
+std::optional<uint32_t> DmbLayoutCode(int32_t layout);
+
+} // namespace navlink

@@ -1,0 +1,205 @@
+// The DMB and AV-input modules against the recorders: the DMB placed when
+// its frame comes up, its mute, volume and layout, and the AV input routed
+// when its frame comes up.
+#include "navlink/dmb_controller.h"
+#include "navlink/telmo_controller.h"
+
+#include "navlink_fixture.h"
+
+#include "common/message_codes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace navlink {
+namespace {
+
+using launcher::WindowId;
+using testing::Calls;
+using testing::World;
+using W = WindowId;
+namespace g2c = ipc::gui_to_controller;
+
+constexpr UINT kGuiToController = 0xC200;
+constexpr const wchar_t* kTripControl = L"544F4C56414E4445525F54524950";
+
+struct Case {
+    const char* name;
+    uint32_t code;
+    int32_t lParam;
+    std::function<void(World&)> setUp;
+    Calls steps;
+    Calls ports;
+    std::function<void(World&)> check;
+};
+
+// The DMB's frame is there, not yet cached, as after its start.
+void DmbStarted(World& w) {
+    w.ops.Running(W::Dmb, false);
+}
+
+const std::vector<Case>& DmbCases() {
+    static const std::vector<Case> cases = {
+        {"frame up after the remote's DMB key: full screen, every other screen away",
+         g2c::DMB_GUI_INIT, 0,
+         [](World& w) {
+             DmbStarted(w);
+             w.Running({W::Main, W::Setting, W::Navi, W::Music, W::Movie, W::Photo, W::Telmo,
+                        W::Popup});
+             w.global.m_bDmbByRemote = 1;
+             w.global.m_bDmbWarning = 1;
+         },
+         {"record DMB 199", "send DMB 226 0", "hide MAIN", "hide SETTING", "hide NAVI",
+          "post MUSIC 1 85", "post MOVIE 0 85", "post PHOTO 86 0", "telmo 0", "telmo-audio off",
+          "post TELMO 6 85", "send POPUP 5 85", "post MAIN 33 0", "post SETTING 139 0",
+          "timer 117 1000"},
+         {},
+         [](World& w) {
+             EXPECT_EQ(w.record.nDmbLayout, ipc::kDmbLayoutNormal);
+             EXPECT_EQ(w.global.m_bDmbByRemote, 0);
+             EXPECT_EQ(w.global.m_bDmbWarning, 0);
+             EXPECT_TRUE(w.ops.Cached(W::Dmb));
+         }},
+        {"frame up without a navigation: alone", g2c::DMB_GUI_INIT, 0,
+         [](World& w) {
+             DmbStarted(w);
+             w.Running({W::Main});
+         },
+         {"record DMB 199", "send DMB 226 0", "hide MAIN", "timer 117 1000"},
+         {},
+         [](World& w) {
+             EXPECT_EQ(w.record.nDmbLayout, ipc::kDmbLayoutNormal);
+             EXPECT_TRUE(w.ops.Cached(W::Dmb));
+         }},
+        {"frame up beside a running navigation", g2c::DMB_GUI_INIT, 0,
+         [](World& w) {
+             DmbStarted(w);
+             w.Running({W::Main, W::Navi});
+             w.ops.Present(kTripControl);
+         },
+         {"navi 1036", "trip 544F4C56414E4445525F54524950 10 1", "record DMB 199",
+          "send DMB 226 0", "hide MAIN", "timer 117 1000"},
+         {},
+         [](World& w) { EXPECT_EQ(w.record.nDmbLayout, ipc::kDmbLayoutSplit); }},
+        {"frame up on the way back from the settings: alone over the navigation",
+         g2c::DMB_GUI_INIT, 0,
+         [](World& w) {
+             DmbStarted(w);
+             w.Running({W::Main, W::Navi});
+             w.global.m_bBackToDmb = 1;
+         },
+         {"record DMB 199", "send DMB 226 0", "hide MAIN", "timer 117 1000"},
+         {},
+         [](World& w) { EXPECT_EQ(w.record.nDmbLayout, ipc::kDmbLayoutNormal); }},
+        {"mute on: written and told back", g2c::DMB_GUI_SET_MUTE, 5,
+         [](World& w) { w.Running({W::Dmb}); }, {"send DMB 255 1"}, {"write"},
+         [](World& w) { EXPECT_EQ(w.record.bDmbMute, 1); }},
+        {"mute off", g2c::DMB_GUI_SET_MUTE, 0,
+         [](World& w) {
+             w.Running({W::Dmb});
+             w.record.bDmbMute = 1;
+         },
+         {"send DMB 255 0"},
+         {"write"},
+         [](World& w) { EXPECT_EQ(w.record.bDmbMute, 0); }},
+        {"volume kept, not written", g2c::DMB_GUI_SET_VOLUME, 7,
+         [](World& w) { w.Running({W::Dmb}); }, {}, {},
+         [](World& w) { EXPECT_EQ(w.record.nDmbVolume, 7); }},
+        {"layout kept, not written", g2c::DMB_GUI_SET_LAYOUT, 3,
+         [](World& w) { w.Running({W::Dmb}); }, {}, {},
+         [](World& w) { EXPECT_EQ(w.record.nDmbLayout, 3); }},
+        {"the AV input's code is not the DMB's", g2c::TELMO_GUI_INIT, 0,
+         [](World& w) { w.Running({W::Dmb, W::Telmo}); }, {}, {}},
+    };
+    return cases;
+}
+
+TEST(DMBControllerTest, Codes) {
+    for (const Case& c : DmbCases()) {
+        SCOPED_TRACE(c.name);
+        World w;
+        c.setUp(w);
+        DMBController dmb(w.record, w.global, w.ports);
+        dmb.SetGuiToControllerMessage(kGuiToController);
+        w.ops.ClearCalls();
+
+        dmb.Handle(kGuiToController, c.code, c.lParam);
+
+        EXPECT_EQ(w.ops.Calls(), c.steps);
+        EXPECT_EQ(w.ports.Recorded(), c.ports);
+        if (c.check)
+            c.check(w);
+    }
+}
+
+TEST(DMBControllerTest, OtherMessagesAreNotItsCodes) {
+    World w;
+    DmbStarted(w);
+    DMBController dmb(w.record, w.global, w.ports);
+    dmb.Handle(kGuiToController, g2c::DMB_GUI_INIT, 0);
+    dmb.SetGuiToControllerMessage(kGuiToController);
+    dmb.Handle(kGuiToController + 1, g2c::DMB_GUI_INIT, 0);
+    dmb.Handle(WM_TIMER, g2c::DMB_GUI_SET_VOLUME, 9);
+
+    EXPECT_TRUE(w.ops.Calls().empty());
+    EXPECT_NE(w.record.nDmbVolume, 9);
+}
+
+TEST(DMBControllerTest, LayoutForTheRemoteKeys) {
+    struct LayoutCase {
+        int32_t mode;
+        Calls steps;
+    };
+    const LayoutCase cases[] = {
+        {0, {"post DMB 217 0"}},
+        {1, {"post DMB 219 0"}},
+        {2, {"post DMB 218 0"}},
+        {3, {"post DMB 220 0"}},
+        {4, {}},
+        {-1, {}},
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.mode);
+        World w;
+        w.Running({W::Dmb});
+        DMBController dmb(w.record, w.global, w.ports);
+        w.ops.ClearCalls();
+
+        dmb.SetLayout(c.mode);
+
+        EXPECT_EQ(w.ops.Calls(), c.steps);
+        EXPECT_EQ(w.record.nDmbLayout, c.mode) << "kept whatever it is";
+    }
+}
+
+TEST(TelmoControllerTest, FrameUpRoutesTheAvInputFullScreen) {
+    World w;
+    w.ops.Running(W::Telmo, false);
+    TelmoController telmo(w.global, w.ports);
+    telmo.SetGuiToControllerMessage(kGuiToController);
+    w.ops.ClearCalls();
+
+    telmo.Handle(kGuiToController, g2c::TELMO_GUI_INIT, 0);
+
+    EXPECT_EQ(w.ops.Calls(), (Calls{"telmo-audio on", "telmo 1", "post TELMO 205 0"}));
+    EXPECT_EQ(w.ports.Recorded(), (Calls{"telmo-area 0 0 800 480", "telmo-volume 7"}));
+    EXPECT_TRUE(w.ops.Cached(W::Telmo));
+}
+
+TEST(TelmoControllerTest, OtherCodesAndMessagesChangeNothing) {
+    World w;
+    w.Running({W::Telmo});
+    TelmoController telmo(w.global, w.ports);
+    telmo.SetGuiToControllerMessage(kGuiToController);
+    w.ops.ClearCalls();
+
+    telmo.Handle(kGuiToController, g2c::DMB_GUI_INIT, 0);
+    telmo.Handle(kGuiToController + 1, g2c::TELMO_GUI_INIT, 0);
+
+    EXPECT_TRUE(w.ops.Calls().empty());
+    EXPECT_TRUE(w.ports.Recorded().empty());
+}
+
+} // namespace
+} // namespace navlink
