@@ -62,44 +62,75 @@ struct Case {
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
-        {"USB disk in with the SD card in place: 82 with the percentage, 84 with 1", true, true,
-         0, [](World&) {}, {"post-all 82 37", "post-all 84 1", "write"}, {"timer 2 300000"},
+        {"USB disk in with the SD card in place: 82 with the percentage, 84 with 1",
+         true,
+         true,
+         0,
+         [](World&) {},
+         {"post-all 82 37", "post-all 84 1", "write"},
+         {"timer 2 300000"},
          [](World& w) {
              EXPECT_EQ(w.record.bSdPresent, 1);
              EXPECT_EQ(w.record.nSdUsedPercent, kPercent);
              EXPECT_EQ(w.record.bUsbPresent, 1);
              EXPECT_EQ(w.record.bSdLocked, 0);
          }},
-        {"another folder made in the root: 82 again, no 84", true, true, 1, [](World&) {},
-         {"post-all 82 37", "write"}, {"timer 2 300000"}},
-        {"USB disk out: 84 with 0", true, false, 1, [](World&) {},
-         {"post-all 82 37", "post-all 84 0", "write"}, {"timer 2 300000"},
+        {"another folder made in the root: 82 again, no 84",
+         true,
+         true,
+         1,
+         [](World&) {},
+         {"post-all 82 37", "write"},
+         {"timer 2 300000"}},
+        {"USB disk out: 84 with 0",
+         true,
+         false,
+         1,
+         [](World&) {},
+         {"post-all 82 37", "post-all 84 0", "write"},
+         {"timer 2 300000"},
          [](World& w) { EXPECT_EQ(w.record.bUsbPresent, 0); }},
-        {"SD card out, no navigation: 83, the screen saver's timer stops", false, false, 0,
+        {"SD card out, no navigation: 83, the screen saver's timer stops",
+         false,
+         false,
+         0,
          [](World& w) {
              w.record.bSdPresent = 1;
              w.record.nSdUsedPercent = 50;
          },
-         {"post-all 83 0", "write"}, {"kill-timer 2"},
+         {"post-all 83 0", "write"},
+         {"kill-timer 2"},
          [](World& w) {
              EXPECT_EQ(w.record.bSdPresent, 0);
              EXPECT_EQ(w.record.nSdUsedPercent, 0);
          }},
-        {"SD card out while the navigation runs: popup 15 on top of it", false, true, 1,
+        {"SD card out while the navigation runs: popup 15 on top of it",
+         false,
+         true,
+         1,
          [](World& w) { w.ops.Running(WindowId::Navi, false); },
          {"post-all 83 0", "write"},
          {"kill-timer 2", "launch Popup.exe 15", "sleep 500", "show POPUP", "topmost POPUP",
           "foreground POPUP"},
          [](World& w) { EXPECT_TRUE(w.ops.Cached(WindowId::Navi)); }},
-        {"a write-protected SD card in", true, false, 0,
-         [](World& w) { w.ops.ReadOnly(storage::kSdRoot); }, {"post-all 82 37", "write"},
-         {"timer 2 300000"}, [](World& w) { EXPECT_EQ(w.record.bSdLocked, 1); }},
-        {"SD card in with the trip program on: it starts", true, false, 0,
+        {"a write-protected SD card in",
+         true,
+         false,
+         0,
+         [](World& w) { w.ops.ReadOnly(storage::kSdRoot); },
+         {"post-all 82 37", "write"},
+         {"timer 2 300000"},
+         [](World& w) { EXPECT_EQ(w.record.bSdLocked, 1); }},
+        {"SD card in with the trip program on: it starts",
+         true,
+         false,
+         0,
          [](World& w) {
              w.record.bTripOn = 1;
              w.ops.AddFile(launcher::program::kTrip.image, "");
          },
-         {"post-all 82 37", "write"}, {"launch trip.exe", "timer 2 300000"}},
+         {"post-all 82 37", "write"},
+         {"launch trip.exe", "timer 2 300000"}},
     };
     return cases;
 }

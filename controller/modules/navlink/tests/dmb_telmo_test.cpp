@@ -42,11 +42,12 @@ void DmbStarted(World& w) {
 const std::vector<Case>& DmbCases() {
     static const std::vector<Case> cases = {
         {"frame up after the remote's DMB key: full screen, every other screen away",
-         g2c::DMB_GUI_INIT, 0,
+         g2c::DMB_GUI_INIT,
+         0,
          [](World& w) {
              DmbStarted(w);
-             w.Running({W::Main, W::Setting, W::Navi, W::Music, W::Movie, W::Photo, W::Telmo,
-                        W::Popup});
+             w.Running(
+                 {W::Main, W::Setting, W::Navi, W::Music, W::Movie, W::Photo, W::Telmo, W::Popup});
              w.global.m_bDmbByRemote = 1;
              w.global.m_bDmbWarning = 1;
          },
@@ -61,7 +62,9 @@ const std::vector<Case>& DmbCases() {
              EXPECT_EQ(w.global.m_bDmbWarning, 0);
              EXPECT_TRUE(w.ops.Cached(W::Dmb));
          }},
-        {"frame up without a navigation: alone", g2c::DMB_GUI_INIT, 0,
+        {"frame up without a navigation: alone",
+         g2c::DMB_GUI_INIT,
+         0,
          [](World& w) {
              DmbStarted(w);
              w.Running({W::Main});
@@ -72,18 +75,21 @@ const std::vector<Case>& DmbCases() {
              EXPECT_EQ(w.record.nDmbLayout, ipc::kDmbLayoutNormal);
              EXPECT_TRUE(w.ops.Cached(W::Dmb));
          }},
-        {"frame up beside a running navigation", g2c::DMB_GUI_INIT, 0,
+        {"frame up beside a running navigation",
+         g2c::DMB_GUI_INIT,
+         0,
          [](World& w) {
              DmbStarted(w);
              w.Running({W::Main, W::Navi});
              w.ops.Present(kTripControl);
          },
-         {"navi 1036", "trip 544F4C56414E4445525F54524950 10 1", "record DMB 199",
-          "send DMB 226 0", "hide MAIN", "timer 117 1000"},
+         {"navi 1036", "trip 544F4C56414E4445525F54524950 10 1", "record DMB 199", "send DMB 226 0",
+          "hide MAIN", "timer 117 1000"},
          {},
          [](World& w) { EXPECT_EQ(w.record.nDmbLayout, ipc::kDmbLayoutSplit); }},
         {"frame up on the way back from the settings: alone over the navigation",
-         g2c::DMB_GUI_INIT, 0,
+         g2c::DMB_GUI_INIT,
+         0,
          [](World& w) {
              DmbStarted(w);
              w.Running({W::Main, W::Navi});
@@ -92,10 +98,16 @@ const std::vector<Case>& DmbCases() {
          {"record DMB 199", "send DMB 226 0", "hide MAIN", "timer 117 1000"},
          {},
          [](World& w) { EXPECT_EQ(w.record.nDmbLayout, ipc::kDmbLayoutNormal); }},
-        {"mute on: written and told back", g2c::DMB_GUI_SET_MUTE, 5,
-         [](World& w) { w.Running({W::Dmb}); }, {"send DMB 255 1"}, {"write"},
+        {"mute on: written and told back",
+         g2c::DMB_GUI_SET_MUTE,
+         5,
+         [](World& w) { w.Running({W::Dmb}); },
+         {"send DMB 255 1"},
+         {"write"},
          [](World& w) { EXPECT_EQ(w.record.bDmbMute, 1); }},
-        {"mute off", g2c::DMB_GUI_SET_MUTE, 0,
+        {"mute off",
+         g2c::DMB_GUI_SET_MUTE,
+         0,
          [](World& w) {
              w.Running({W::Dmb});
              w.record.bDmbMute = 1;
@@ -103,14 +115,28 @@ const std::vector<Case>& DmbCases() {
          {"send DMB 255 0"},
          {"write"},
          [](World& w) { EXPECT_EQ(w.record.bDmbMute, 0); }},
-        {"volume kept, not written", g2c::DMB_GUI_SET_VOLUME, 7,
-         [](World& w) { w.Running({W::Dmb}); }, {}, {},
+        {"volume kept, not written",
+         g2c::DMB_GUI_SET_VOLUME,
+         7,
+         [](World& w) { w.Running({W::Dmb}); },
+         {},
+         {},
          [](World& w) { EXPECT_EQ(w.record.nDmbVolume, 7); }},
-        {"layout kept, not written", g2c::DMB_GUI_SET_LAYOUT, 3,
-         [](World& w) { w.Running({W::Dmb}); }, {}, {},
+        {"layout kept, not written",
+         g2c::DMB_GUI_SET_LAYOUT,
+         3,
+         [](World& w) { w.Running({W::Dmb}); },
+         {},
+         {},
          [](World& w) { EXPECT_EQ(w.record.nDmbLayout, 3); }},
-        {"the AV input's code is not the DMB's", g2c::TELMO_GUI_INIT, 0,
-         [](World& w) { w.Running({W::Dmb, W::Telmo}); }, {}, {}},
+        {"the AV input's code is not the DMB's",
+         g2c::TELMO_GUI_INIT,
+         0,
+         [](World& w) {
+             w.Running({W::Dmb, W::Telmo});
+         },
+         {},
+         {}},
     };
     return cases;
 }

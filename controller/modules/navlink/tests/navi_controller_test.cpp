@@ -37,7 +37,9 @@ struct Case {
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
-        {"voice guidance starts: media and AV input silent", nav::BM_START_VOICE_GUIDE, 0,
+        {"voice guidance starts: media and AV input silent",
+         nav::BM_START_VOICE_GUIDE,
+         0,
          [](World& w) {
              w.Running({W::Movie, W::Telmo});
              w.record.nMovieVolume = 5;
@@ -47,7 +49,8 @@ const std::vector<Case>& Cases() {
          kUntouched,
          [](World& w) { EXPECT_EQ(w.record.bVoiceGuide, 1); }},
         {"voice guidance starts over media that keeps its volume: no volume changes",
-         nav::BM_START_VOICE_GUIDE, 0,
+         nav::BM_START_VOICE_GUIDE,
+         0,
          [](World& w) {
              w.Running({W::Movie, W::Telmo});
              w.record.bMultiSound = 1;
@@ -59,7 +62,8 @@ const std::vector<Case>& Cases() {
          kUntouched,
          [](World& w) { EXPECT_EQ(w.record.bVoiceGuide, 1); }},
         {"voice guidance ends: the players' and the AV input's volumes come back",
-         nav::BM_END_VOICE_GUIDE, 0,
+         nav::BM_END_VOICE_GUIDE,
+         0,
          [](World& w) {
              w.Running({W::Music, W::Telmo});
              w.record.bVoiceGuide = 1;
@@ -70,9 +74,17 @@ const std::vector<Case>& Cases() {
          {"setvol 6", "telmo-volume 30"},
          kUntouched,
          [](World& w) { EXPECT_EQ(w.record.bVoiceGuide, 0); }},
-        {"active", nav::BM_NOTIFY_ACTIVE, 0, [](World&) {}, {}, {}, kUntouched,
+        {"active",
+         nav::BM_NOTIFY_ACTIVE,
+         0,
+         [](World&) {},
+         {},
+         {},
+         kUntouched,
          [](World& w) { EXPECT_EQ(w.record.bNavActive, 1); }},
-        {"DMB check with the DMB in front: the DMB is over the map", nav::BM_DMB_CHECK, 0,
+        {"DMB check with the DMB in front: the DMB is over the map",
+         nav::BM_DMB_CHECK,
+         0,
          [](World& w) {
              w.Running({W::Navi, W::Dmb});
              w.ports.dmbForeground = true;
@@ -80,22 +92,34 @@ const std::vector<Case>& Cases() {
          {"navi 1036"},
          {},
          kUntouched},
-        {"DMB check with the DMB behind: nothing", nav::BM_DMB_CHECK, 0,
-         [](World& w) { w.Running({W::Navi, W::Dmb}); }, {}, {}, kUntouched},
-        {"main-menu call: the quick bar starts in front", nav::BM_MAIN_MENU_CALL, 0,
+        {"DMB check with the DMB behind: nothing",
+         nav::BM_DMB_CHECK,
+         0,
+         [](World& w) {
+             w.Running({W::Navi, W::Dmb});
+         },
+         {},
+         {},
+         kUntouched},
+        {"main-menu call: the quick bar starts in front",
+         nav::BM_MAIN_MENU_CALL,
+         0,
          [](World&) {},
          {"launch Swiftbar.exe 1", "sleep 300", "front SWIFTBAR"},
          {},
          kUntouched,
          [](World& w) { EXPECT_TRUE(w.ops.Exists(W::Swiftbar)); }},
-        {"main-menu call with the quick bar up: it closes", nav::BM_MAIN_MENU_CALL, 0,
+        {"main-menu call with the quick bar up: it closes",
+         nav::BM_MAIN_MENU_CALL,
+         0,
          [](World& w) { w.Running({W::Swiftbar}); },
          {"send-close SWIFTBAR_WINDOW", "sleep 500"},
          {},
          kUntouched,
          [](World& w) { EXPECT_FALSE(w.ops.Exists(W::Swiftbar)); }},
         {"volume step 3: level 6 to the board, the file and every running program",
-         nav::BM_SET_VOLUME, 3,
+         nav::BM_SET_VOLUME,
+         3,
          [](World& w) {
              w.Running({W::Dmb, W::Movie, W::Music, W::Photo});
              w.record.bMute = 1;
@@ -109,7 +133,9 @@ const std::vector<Case>& Cases() {
              EXPECT_EQ(w.record.bMute, 0);
              EXPECT_EQ(w.global.m_nUserVolume, 3) << "the speed volume's floor stays";
          }},
-        {"volume step 6 is no step: volume 0, still told", nav::BM_SET_VOLUME, 6,
+        {"volume step 6 is no step: volume 0, still told",
+         nav::BM_SET_VOLUME,
+         6,
          [](World& w) {
              w.Running({W::Dmb, W::Movie, W::Music, W::Photo});
              w.record.nSystemVolume = 8;
@@ -118,21 +144,53 @@ const std::vector<Case>& Cases() {
          {"volume 0", "write"},
          kUntouched,
          [](World& w) { EXPECT_EQ(w.record.nSystemVolume, 0); }},
-        {"volume step with only the photo program running", nav::BM_SET_VOLUME, 1,
-         [](World& w) { w.Running({W::Photo}); }, {"post PHOTO 258 2"}, {"volume 2", "write"},
+        {"volume step with only the photo program running",
+         nav::BM_SET_VOLUME,
+         1,
+         [](World& w) { w.Running({W::Photo}); },
+         {"post PHOTO 258 2"},
+         {"volume 2", "write"},
          kUntouched},
-        {"resize 0: redraw, the split DMB", nav::BM_RESIZE, 0,
-         [](World& w) { w.Running({W::Navi}); }, {"navi 1325"}, {}, ipc::kScreenDmb},
-        {"resize 1: redraw, the split DMB", nav::BM_RESIZE, 1,
-         [](World& w) { w.Running({W::Navi}); }, {"navi 1325"}, {}, ipc::kScreenDmb},
-        {"resize 2: redraw, the navigation", nav::BM_RESIZE, 2,
-         [](World& w) { w.Running({W::Navi}); }, {"navi 1325"}, {}, ipc::kScreenNavigation},
-        {"resize 3: nothing", nav::BM_RESIZE, 3, [](World& w) { w.Running({W::Navi}); }, {}, {},
+        {"resize 0: redraw, the split DMB",
+         nav::BM_RESIZE,
+         0,
+         [](World& w) { w.Running({W::Navi}); },
+         {"navi 1325"},
+         {},
+         ipc::kScreenDmb},
+        {"resize 1: redraw, the split DMB",
+         nav::BM_RESIZE,
+         1,
+         [](World& w) { w.Running({W::Navi}); },
+         {"navi 1325"},
+         {},
+         ipc::kScreenDmb},
+        {"resize 2: redraw, the navigation",
+         nav::BM_RESIZE,
+         2,
+         [](World& w) { w.Running({W::Navi}); },
+         {"navi 1325"},
+         {},
+         ipc::kScreenNavigation},
+        {"resize 3: nothing",
+         nav::BM_RESIZE,
+         3,
+         [](World& w) { w.Running({W::Navi}); },
+         {},
+         {},
          kUntouched},
-        {"start notice: not the controller's", nav::BM_NOTIFY_START, 0,
-         [](World& w) { w.Running({W::Navi, W::Dmb}); }, {}, {}, kUntouched},
+        {"start notice: not the controller's",
+         nav::BM_NOTIFY_START,
+         0,
+         [](World& w) {
+             w.Running({W::Navi, W::Dmb});
+         },
+         {},
+         {},
+         kUntouched},
         {"shown: navigation to the front, its voice level, the pending hide to the DMB",
-         nav::BM_NAV_SHOWN, 0,
+         nav::BM_NAV_SHOWN,
+         0,
          [](World& w) {
              w.Running({W::Navi, W::Dmb});
              w.global.m_bPendingHide = 1;
@@ -142,7 +200,9 @@ const std::vector<Case>& Cases() {
          {},
          kUntouched,
          [](World& w) { EXPECT_EQ(w.record.bNavShown, 1); }},
-        {"front with a pending hide: the navigation alone, the DMB hidden", nav::BM_NAV_FRONT, 0,
+        {"front with a pending hide: the navigation alone, the DMB hidden",
+         nav::BM_NAV_FRONT,
+         0,
          [](World& w) {
              w.Running({W::Navi, W::Dmb});
              w.global.m_bPendingHide = 1;
@@ -154,7 +214,9 @@ const std::vector<Case>& Cases() {
              EXPECT_EQ(w.global.m_bPendingHide, 0);
              EXPECT_EQ(w.global.m_bNaviFront, 1);
          }},
-        {"front with the DMB up: the DMB beside the map", nav::BM_NAV_FRONT, 0,
+        {"front with the DMB up: the DMB beside the map",
+         nav::BM_NAV_FRONT,
+         0,
          [](World& w) {
              w.Running({W::Navi, W::Dmb});
              w.ops.Present(L"Trip");
@@ -167,7 +229,9 @@ const std::vector<Case>& Cases() {
              EXPECT_EQ(w.record.nDmbLayout, ipc::kDmbLayoutSplit);
              EXPECT_EQ(w.global.m_bNaviFront, 1);
          }},
-        {"front alone with a voice request pending: timer 14", nav::BM_NAV_FRONT, 0,
+        {"front alone with a voice request pending: timer 14",
+         nav::BM_NAV_FRONT,
+         0,
          [](World& w) {
              w.Running({W::Navi});
              w.record.nVoiceRequest = 2;
@@ -175,7 +239,9 @@ const std::vector<Case>& Cases() {
          {"navi 1038", "timer 14 1000"},
          {},
          ipc::kScreenNavigation},
-        {"gone with music and photo running: the music comes back", nav::BM_NOTIFY_DESTROY, 0,
+        {"gone with music and photo running: the music comes back",
+         nav::BM_NOTIFY_DESTROY,
+         0,
          [](World& w) {
              w.Running({W::Main, W::Navi, W::Music, W::Photo, W::Swiftbar});
              w.global.m_bBackToDmb = 1;
@@ -193,12 +259,18 @@ const std::vector<Case>& Cases() {
              EXPECT_EQ(w.global.m_bNaviFront, 0);
              EXPECT_EQ(w.record.bNavActive, 0);
          }},
-        {"gone with the movie running: the movie comes back", nav::BM_NOTIFY_DESTROY, 0,
-         [](World& w) { w.Running({W::Main, W::Navi, W::Movie, W::Music}); },
+        {"gone with the movie running: the movie comes back",
+         nav::BM_NOTIFY_DESTROY,
+         0,
+         [](World& w) {
+             w.Running({W::Main, W::Navi, W::Movie, W::Music});
+         },
          {"raise MOVIE", "show MOVIE", "timer 2 300000"},
          {},
          ipc::kScreenMovie},
-        {"gone with only the DMB: the DMB full screen", nav::BM_NOTIFY_DESTROY, 0,
+        {"gone with only the DMB: the DMB full screen",
+         nav::BM_NOTIFY_DESTROY,
+         0,
          [](World& w) {
              w.Running({W::Main, W::Navi, W::Dmb});
              w.record.nDmbLayout = ipc::kDmbLayoutSplit;
@@ -207,12 +279,18 @@ const std::vector<Case>& Cases() {
          {},
          ipc::kScreenDmb,
          [](World& w) { EXPECT_EQ(w.record.nDmbLayout, ipc::kDmbLayoutNormal); }},
-        {"gone with nothing else: the main menu", nav::BM_NOTIFY_DESTROY, 0,
-         [](World& w) { w.Running({W::Main, W::Navi}); },
+        {"gone with nothing else: the main menu",
+         nav::BM_NOTIFY_DESTROY,
+         0,
+         [](World& w) {
+             w.Running({W::Main, W::Navi});
+         },
          {"raise MAIN", "show MAIN", "timer 2 300000"},
          {},
          ipc::kScreenMainMenu},
-        {"gone while its voice spoke: the music's volume comes back", nav::BM_NOTIFY_DESTROY, 0,
+        {"gone while its voice spoke: the music's volume comes back",
+         nav::BM_NOTIFY_DESTROY,
+         0,
          [](World& w) {
              w.Running({W::Main, W::Navi, W::Music});
              w.record.bVoiceGuide = 1;
@@ -275,13 +353,13 @@ TEST(NaviControllerTest, OnlyTheNavigationsBroadcastIsFollowed) {
 }
 
 TEST(NaviControllerTest, TheCodesItActsOn) {
-    for (uint32_t code : {nav::BM_START_VOICE_GUIDE, nav::BM_END_VOICE_GUIDE,
-                          nav::BM_NOTIFY_ACTIVE, nav::BM_DMB_CHECK, nav::BM_MAIN_MENU_CALL,
-                          nav::BM_SET_VOLUME, nav::BM_RESIZE, nav::BM_NAV_SHOWN, nav::BM_NAV_FRONT,
-                          nav::BM_NOTIFY_DESTROY})
+    for (uint32_t code :
+         {nav::BM_START_VOICE_GUIDE, nav::BM_END_VOICE_GUIDE, nav::BM_NOTIFY_ACTIVE,
+          nav::BM_DMB_CHECK, nav::BM_MAIN_MENU_CALL, nav::BM_SET_VOLUME, nav::BM_RESIZE,
+          nav::BM_NAV_SHOWN, nav::BM_NAV_FRONT, nav::BM_NOTIFY_DESTROY})
         EXPECT_TRUE(NaviController::Handles(code)) << code;
-    for (uint32_t code : {0u, 1000u, 1003u, 1004u, 1006u, 1011u, 1012u, nav::BM_NOTIFY_START,
-                          1016u, 1026u, 1028u})
+    for (uint32_t code :
+         {0u, 1000u, 1003u, 1004u, 1006u, 1011u, 1012u, nav::BM_NOTIFY_START, 1016u, 1026u, 1028u})
         EXPECT_FALSE(NaviController::Handles(code)) << code;
 }
 
@@ -299,7 +377,10 @@ TEST(NaviControllerTest, ApplyMediaVolumeByWhoPlays) {
         {"no guidance: the movie", 0, 0, {W::Movie}, {"setvol 4"}},
         {"no guidance: the music", 0, 0, {W::Music}, {"setvol 7"}},
         {"no guidance: the AV input", 0, 0, {W::Telmo}, {"telmo-volume 90"}},
-        {"no guidance, movie, music and AV input each set", 0, 0, {W::Movie, W::Music, W::Telmo},
+        {"no guidance, movie, music and AV input each set",
+         0,
+         0,
+         {W::Movie, W::Music, W::Telmo},
          {"setvol 4", "setvol 7", "telmo-volume 90"}},
         {"nothing plays", 0, 0, {}, {}},
     };

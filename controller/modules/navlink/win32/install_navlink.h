@@ -22,7 +22,7 @@ struct NavLinkWiring {
     launcher::Global& global;
     // The wave-out volume of a system volume level.
     std::function<void(int32_t level)> setVolumeLevel;
-    UINT msgNaviBroadcast;  // "KVL_MSG_BROADCAST"
+    UINT msgNaviBroadcast;   // "KVL_MSG_BROADCAST"
     UINT msgGuiToController; // "GUI_TO_CONTROLLER_MSG"
 };
 
