@@ -3,6 +3,7 @@
 #include "avplay/media_ctrl_dlg.h"
 
 #include "avplay/cipl_manager.h"
+#include "ce/module.h"
 #include "dialog_messages.h"
 #include "engine_commands.h"
 #include "session_state.h"
@@ -21,9 +22,8 @@ constexpr wchar_t kDbChangedMessageName[] = L"CI_WM_EVENT_DB_CHANGED";
 ICiplManager* CreateManager(HMODULE engine) {
     if (engine == nullptr)
         return nullptr;
-    // GetProcAddressW of the unit is GetProcAddress with a narrow name here.
     auto factory = reinterpret_cast<CoCreateCiplManagerFn>(
-        reinterpret_cast<void*>(GetProcAddress(engine, kCiplFactoryName)));
+        reinterpret_cast<void*>(GetProcAddressW(engine, kCiplFactoryWideName)));
     if (factory == nullptr)
         return nullptr;
     void* manager = nullptr;

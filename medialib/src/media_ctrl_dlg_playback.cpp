@@ -2,7 +2,8 @@
 // the position reports.
 #include "avplay/media_ctrl_dlg.h"
 
-#include "debug_log.h"
+#include "ce/debug.h"
+
 #include "dialog_messages.h"
 #include "engine_commands.h"
 #include "file_paths.h"
@@ -34,7 +35,7 @@ bool CMediaCtrlDlg::Play(const wchar_t* path) {
     // Paths that do not fit the media path field are as absent as on the
     // unit, whose file system refuses them.
     if (path == nullptr || wcslen(path) >= kMediaPathUnits || !PathExists(path)) {
-        DebugPrint(L"\n%ls does not exist", path != nullptr ? path : L"");
+        NKDbgPrintfW(L"\n%s does not exist", path != nullptr ? path : L"");
         return false;
     }
     wchar_t reply[kOpenReplyUnits];

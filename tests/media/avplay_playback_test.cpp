@@ -122,8 +122,16 @@ TEST_F(AvplayPlayback, EndOfFileAtTheScaledTime) {
 }
 
 TEST_F(AvplayPlayback, FilesThatCannotBePlayedAreReportedAsFailures) {
+    const std::wstring debugLog = m_folder + L"debug.log";
+    SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", debugLog.c_str());
     EXPECT_FALSE(m_media->Play((m_folder + L"missing.mp3").c_str()));
+    SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", nullptr);
     EXPECT_TRUE(EngineCommands().empty()) << "a missing file sends no command";
+    std::vector<uint8_t> logged;
+    ASSERT_TRUE(testmedia::ReadBytes(debugLog, &logged));
+    const std::string expectedLine =
+        "\n" + std::string(m_folder.begin(), m_folder.end()) + "missing.mp3 does not exist";
+    EXPECT_EQ(std::string(logged.begin(), logged.end()), expectedLine);
     const std::wstring tooLong = m_folder + std::wstring(300, L'x') + L".mp3";
     EXPECT_FALSE(m_media->Play(tooLong.c_str()));
     EXPECT_TRUE(EngineCommands().empty());

@@ -58,3 +58,4 @@ typedef HRESULT(__stdcall* CoCreateCiplManagerFn)(REFCLSID clsid, IUnknown* oute
 
 inline constexpr wchar_t kCiplEngineFileName[] = L"CiplMgr.dll";
 inline constexpr char kCiplFactoryName[] = "CoCreateCiplManager";
+inline constexpr wchar_t kCiplFactoryWideName[] = L"CoCreateCiplManager";
