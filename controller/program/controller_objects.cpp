@@ -2,6 +2,7 @@
 
 #include "debug_log.h"
 #include "board/board_modules.h"
+#include "media/media_modules.h"
 #include "messaging/messaging_module.h"
 #include "main_frame.h"
 #include "startup_settings.h"
@@ -62,8 +63,11 @@ void StartController(ControllerObjects& c) {
         c.hooks, {c.settings, c.configStore, [&c](int level) { c.board.SetVolumeLevel(level); },
                   [&c] { return c.global != nullptr ? &c.global->m_nUserVolume : nullptr; }});
 
-    // The movie and photo modules come up here; the settings module applies
+    // The music and movie modules, with the media object the frame creates;
+    // the photo module comes up here too, and the settings module applies
     // the FM transmitter once more as it comes up.
+    controller::InstallMediaModules(c.hooks, c.modules,
+                                    {c.settings, [&c] { return c.global; }, c.msgGuiToController});
     controller::ApplyFmTransmitter(c.settings, c.board);
 
     // The trip link's registered names, then the click-sound player and the

@@ -1,0 +1,119 @@
+#include "media/media_relay_module.h"
+
+#include "debug_log.h"
+
+#include "common/payload_reader.h"
+#include "common/payloads.h"
+
+namespace controller {
+
+MediaRelayModule::MediaRelayModule(const RelayChannel& channel, MediaRelayContext context)
+    : m_channel(channel), m_record(context.record), m_player(context.player),
+      m_peers(context.peers), m_hooks(context.hooks), m_global(std::move(context.global)),
+      m_guiToController(context.guiToController) {}
+
+void MediaRelayModule::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (IsEngineNotice(message)) {
+        RelayNotice(message, wParam, lParam);
+        return;
+    }
+    if (m_guiToController == 0)
+        return;
+    if (message == m_guiToController) {
+        OnCode(wParam, lParam);
+        return;
+    }
+    if (message == WM_COPYDATA && wParam == m_guiToController && lParam != 0) {
+        const auto* record = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+        OnCopyData(static_cast<uint32_t>(record->dwData), record->lpData, record->cbData);
+    }
+}
+
+void MediaRelayModule::RelayNotice(UINT notice, WPARAM wParam, LPARAM lParam) {
+    const RelayAction action = RelayForNotice(m_channel, notice, m_playFailed);
+    switch (action.kind) {
+    case RelayKind::kNothing:
+        return;
+    case RelayKind::kPost:
+        Post(action.code);
+        return;
+    case RelayKind::kCopyPosition: {
+        const ipc::PositionPayload position = PositionRecord(wParam, lParam);
+        m_peers.CopyToAll(action.code, &position, sizeof(position));
+        return;
+    }
+    case RelayKind::kCopySubtitle: {
+        // The library keeps the text valid until this handler returns.
+        const auto* text = reinterpret_cast<const wchar_t*>(wParam);
+        if (text == nullptr) {
+            DebugLog("\n\nCONTROLLER___subtitle notice without text");
+            return;
+        }
+        const ipc::SubtitlePayload block = SubtitleBlock(text);
+        m_peers.CopyToAll(action.code, &block, sizeof(block));
+        return;
+    }
+    }
+}
+
+void MediaRelayModule::Post(uint32_t code) {
+    m_peers.PostChannel(m_channel.program, m_channel.channel, code);
+}
+
+launcher::Global* MediaRelayModule::Global() const {
+    launcher::Global* global = m_global ? m_global() : nullptr;
+    if (global == nullptr)
+        LogMissingHook("launcher");
+    return global;
+}
+
+void MediaRelayModule::FailPlay() {
+    m_playFailed = true;
+    m_player.Stop();
+    Post(m_channel.playFailed);
+}
+
+bool MediaRelayModule::TakePath(const void* data, uint32_t size, std::wstring& path) {
+    if (ipc::DecodePath(data, size, path))
+        return true;
+    FailPlay();
+    return false;
+}
+
+void MediaRelayModule::PlayFile(const std::wstring& path) {
+    DebugLog("\n\nCONTROLLER___receive TEST_MESSAGE with data: %ls", path.c_str());
+    if (!m_player.Play(path.c_str())) {
+        FailPlay();
+        return;
+    }
+    m_playFailed = false;
+}
+
+void MediaRelayModule::Seek(uint32_t code, const void* data, uint32_t size) {
+    ipc::Int32Payload seconds;
+    if (!ipc::ReadFixed(code, data, size, seconds))
+        return;
+    if (State() != kStateStopped)
+        m_player.SeekFile(seconds.value);
+}
+
+void MediaRelayModule::SetVolume(uint32_t code, const void* data, uint32_t size, int32_t& field) {
+    ipc::Int32Payload level;
+    if (!ipc::ReadFixed(code, data, size, level))
+        return;
+    DebugLog("\nCONTROLLER___receive TEST_MESSAGE with data: %d\n", level.value);
+    field = level.value;
+    RunHook(m_hooks.applyMediaVolume, "navigation link");
+}
+
+void MediaRelayModule::ReturnToMainMenu(launcher::Global* global) {
+    if (global != nullptr) {
+        global->Ops().SetFocus(launcher::WindowId::Main);
+        global->ShowWnd(launcher::WindowId::Main);
+    }
+    m_record.nCurrentScreen = ipc::kScreenMainMenu;
+    if (global != nullptr)
+        global->RestartScreenSaverTimer();
+}
+
+} // namespace controller

@@ -1,0 +1,132 @@
+#include "media/music_controller.h"
+
+#include "debug_log.h"
+
+#include "common/message_codes.h"
+#include "common/payload_reader.h"
+
+namespace controller {
+
+namespace {
+
+namespace g2c = ipc::gui_to_controller;
+namespace transport = ipc::music_transport;
+namespace copy_in = ipc::copydata_to_controller;
+namespace copy_out = ipc::copydata_to_gui;
+using launcher::WindowId;
+
+} // namespace
+
+MusicController::MusicController(MediaRelayContext context)
+    : MediaRelayModule(kMusicRelay, std::move(context)) {}
+
+void MusicController::OnCode(WPARAM code, LPARAM argument) {
+    switch (code) {
+    case g2c::MUSIC_GUI_TRANSPORT:
+        OnTransport(argument);
+        return;
+    case g2c::MUSIC_GUI_CLOSE:
+        OnClose();
+        return;
+    case g2c::MUSIC_GUI_INIT:
+        OnInit();
+        return;
+    default:
+        return;
+    }
+}
+
+void MusicController::OnTransport(LPARAM request) {
+    switch (request) {
+    case transport::MUSIC_GUI_PLAY_PAUSE:
+        PlayPause();
+        return;
+    case transport::MUSIC_GUI_PAUSE:
+        if (State() == kStateRunning && m_player.Pause())
+            Post(m_channel.paused);
+        return;
+    case transport::MUSIC_GUI_STOP:
+        if (State() != kStateStopped) {
+            m_player.Stop();
+            Post(m_channel.paused);
+        }
+        return;
+    case transport::MUSIC_GUI_CLOSE_SOURCE:
+        m_player.StopCloseSource();
+        return;
+    case transport::MUSIC_GUI_GET_META:
+        SendTrackInformation();
+        return;
+    default:
+        return;
+    }
+}
+
+void MusicController::PlayPause() {
+    const int state = State();
+    if (state == kStateRunning) {
+        if (m_player.Pause())
+            Post(m_channel.paused);
+    } else if (state == kStateStopped || state == kStatePaused) {
+        if (m_player.Play())
+            Post(m_channel.playing);
+    }
+}
+
+void MusicController::SendTrackInformation() {
+    wchar_t buffer[kMetaBufferUnits] = {};
+    m_player.GetMetaInfoStr(buffer, kMetaBufferUnits);
+    const ipc::TrackInfoPayload block = TrackInfoBlock(buffer, kMetaBufferUnits);
+    m_peers.CopyToAll(copy_out::CONTROLLER_2_MUSIC_GUI_META, &block, sizeof(block));
+}
+
+// The window is cached before the record goes out, so a music program
+// that the launcher's lookup missed still gets its record.
+void MusicController::OnInit() {
+    DebugLog("\n\nCONTROLLER___receive MUSIC_GUI_INIT");
+    m_peers.Cache(PeerWindow::kMusic);
+    m_peers.CopyToAll(copy_out::CONTROLLER_2_MUSIC_GUI_SETUP, &m_record, sizeof(m_record));
+    if (launcher::Global* global = Global()) {
+        global->HideWnd(WindowId::Main);
+        global->HideWnd(WindowId::Setting);
+    }
+}
+
+void MusicController::OnClose() {
+    launcher::Global* global = Global();
+    if (global != nullptr && global->IsNaviRunning()) {
+        global->NaviShowHide();
+        global->NaviToFront();
+    } else {
+        ReturnToMainMenu(global);
+    }
+    Post(ipc::channel_code::CLOSE_APPLICATION);
+    m_peers.Forget(PeerWindow::kMusic);
+}
+
+void MusicController::OnCopyData(uint32_t code, const void* data, uint32_t size) {
+    switch (code) {
+    case copy_in::MUSIC_GUI_PLAY_FILE: {
+        std::wstring path;
+        if (TakePath(data, size, path))
+            PlayFile(path);
+        return;
+    }
+    case copy_in::MUSIC_GUI_SET_VOLUME:
+        SetVolume(code, data, size, m_record.nMusicVolume);
+        return;
+    case copy_in::MUSIC_GUI_SEEK:
+        Seek(code, data, size);
+        return;
+    case copy_in::MUSIC_GUI_SET_EQ: {
+        ipc::Int32Payload preset;
+        if (ipc::ReadFixed(code, data, size, preset))
+            m_player.SetEQ(preset.value);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+} // namespace controller

@@ -1,0 +1,204 @@
+// The movie module: transport by the play state, requests held while the
+// rear camera picture is up, the file to play, the video rectangle, seek,
+// volume, subtitles, the program's start and close, and the notices
+// relayed on the movie channel; with the music module, both relay every
+// notice.
+#include "media/movie_controller.h"
+#include "media/music_controller.h"
+
+#include "media_relay_fixture.h"
+#include "module_chain.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using mediatest::Events;
+using Fixture = mediatest::RelayFixture<controller::MovieController>;
+using launcher::WindowId;
+
+constexpr WPARAM kTransport = 3;
+
+TEST(MovieControllerTest, TransportByThePlayStateWhateverTheCallGives) {
+    struct Case {
+        const char* name;
+        LPARAM request;
+        int state;
+        Events events;
+    } cases[] = {
+        {"play/pause running", 176, 3, {"pause", "post MOVIE 0 192"}},
+        {"play/pause stopped", 176, 1, {"play", "post MOVIE 0 191"}},
+        {"play/pause paused", 176, 2, {"play", "post MOVIE 0 191"}},
+        {"play/pause opened", 176, 0, {}},
+        {"play/pause no state", 176, -1, {}},
+        {"pause running", 177, 3, {"pause", "post MOVIE 0 192"}},
+        {"pause stopped", 177, 1, {}},
+        {"stop paused", 178, 2, {"stop", "post MOVIE 0 192"}},
+        {"stop stopped", 178, 1, {}},
+        {"close source", 179, 3, {"close-source"}},
+        {"fast forward", 180, 3, {"forward"}},
+        {"fast backward", 181, 3, {"backward"}},
+        {"a music code", 146, 3, {}},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.player.state = c.state;
+        f.player.playResult = false;
+        f.player.pauseResult = false;
+        f.Code(kTransport, c.request);
+        EXPECT_EQ(f.events, c.events) << c.name;
+    }
+}
+
+TEST(MovieControllerTest, RequestsAreHeldWhileTheRearCameraIsUp) {
+    Fixture f;
+    f.record.bRearCamOn = 1;
+    f.player.state = 1;
+    f.CopyPath(174, L"\\SDMMC DISK\\Movie\\a.avi");
+    EXPECT_TRUE(f.events.empty());
+    EXPECT_EQ(f.module.PendingCode(), 174);
+    EXPECT_EQ(f.module.PendingPath(), L"\\SDMMC DISK\\Movie\\a.avi");
+    EXPECT_EQ(f.record.bMoviePlayPending, 1);
+
+    // A newer request replaces the held one.
+    f.Code(kTransport, 176);
+    EXPECT_TRUE(f.events.empty());
+    EXPECT_EQ(f.module.PendingCode(), 176);
+    EXPECT_EQ(f.record.bMoviePlayPending, 1);
+
+    f.record.bRearCamOn = 0;
+    f.Code(kTransport, 176);
+    EXPECT_EQ(f.events, (Events{"play", "post MOVIE 0 191"}));
+}
+
+TEST(MovieControllerTest, OtherRequestsPassWhileTheRearCameraIsUp) {
+    Fixture f;
+    f.record.bRearCamOn = 1;
+    f.player.state = 3;
+    f.Code(kTransport, 177);
+    f.CopyInt(183, 40);
+    EXPECT_EQ(f.events, (Events{"pause", "post MOVIE 0 192", "seek 40"}));
+    EXPECT_EQ(f.record.bMoviePlayPending, 0);
+}
+
+TEST(MovieControllerTest, PlayAndItsFailure) {
+    Fixture f;
+    f.CopyPath(174, L"\\USB DISK\\b.mkv");
+    EXPECT_EQ(f.events, (Events{"play \\USB DISK\\b.mkv"}));
+
+    f.events.clear();
+    f.player.playFileResult = false;
+    f.CopyPath(174, L"\\USB DISK\\c.mkv");
+    f.module.Handle(84042, 1, 100);
+    EXPECT_EQ(f.events, (Events{"play \\USB DISK\\c.mkv", "stop", "post MOVIE 0 186"}));
+    EXPECT_TRUE(f.module.PlayFailed());
+}
+
+TEST(MovieControllerTest, VideoRectangleVolumeAndSubtitles) {
+    Fixture f;
+    const ipc::RectPayload area = {0, 60, 800, 420};
+    f.Copy(175, &area, sizeof(area));
+    f.CopyInt(182, 5);
+    const uint8_t on = 1, off = 0;
+    f.Copy(184, &on, 1);
+    f.Copy(184, &off, 1);
+    EXPECT_EQ(f.events,
+              (Events{"video 0 60 800 420", "apply-volume", "subtitle on", "subtitle off"}));
+    EXPECT_EQ(f.record.nMovieVolume, 5);
+    EXPECT_EQ(f.record.nMusicVolume, 0);
+}
+
+TEST(MovieControllerTest, ShortRecordsAreRefused) {
+    Fixture f;
+    f.player.state = 3;
+    const uint8_t bytes[15] = {};
+    f.Copy(175, bytes, 15);
+    f.Copy(182, bytes, 3);
+    f.Copy(183, bytes, 2);
+    f.Copy(184, bytes, 0);
+    EXPECT_TRUE(f.events.empty());
+}
+
+TEST(MovieControllerTest, SeekWhileStoppedIsIgnored) {
+    Fixture f;
+    f.player.state = 1;
+    f.CopyInt(183, 40);
+    EXPECT_TRUE(f.events.empty());
+}
+
+TEST(MovieControllerTest, InitCachesTheWindowAndSendsItItsRecord) {
+    Fixture f;
+    f.Code(173);
+    EXPECT_EQ(f.events, (Events{"cache MOVIE", "copy MOVIE 198 204"}));
+}
+
+TEST(MovieControllerTest, CloseReturnsToTheMainMenuAndDropsTheHeldRequest) {
+    Fixture f;
+    f.ops.Running(WindowId::Main);
+    f.ops.Running(WindowId::Navi);
+    f.record.nCurrentScreen = 2;
+    f.record.bMoviePlayPending = 1;
+    f.Code(20);
+    EXPECT_EQ(f.ops.Calls(),
+              (std::vector<std::string>{"focus MAIN", "show MAIN", "timer 2 300000"}));
+    EXPECT_EQ(f.record.nCurrentScreen, 0);
+    EXPECT_EQ(f.record.bMoviePlayPending, 0);
+    EXPECT_EQ(f.events, (Events{"post MOVIE 0 85", "forget MOVIE"}));
+}
+
+TEST(MovieControllerTest, NoticesOnTheMovieChannelWithTheSubtitle) {
+    Fixture f;
+    f.module.Handle(84039, 0, 0);
+    f.module.Handle(84040, 0, 0);
+    f.module.Handle(84041, 0, 0);
+    f.module.Handle(84042, 7, 5400);
+    const std::wstring subtitle(600, L's');
+    f.module.Handle(84043, reinterpret_cast<WPARAM>(subtitle.c_str()), 0);
+    f.module.Handle(84043, 0, 0);
+    EXPECT_EQ(f.events, (Events{"post MOVIE 0 185", "post MOVIE 0 189", "post MOVIE 0 187",
+                                "copyall 188 8", "copyall 190 1024"}));
+    ASSERT_EQ(f.peers.copies.size(), 2u);
+    ipc::SubtitlePayload block;
+    std::memcpy(&block, f.peers.copies[1].bytes.data(), sizeof(block));
+    EXPECT_EQ(std::wstring(block.text), std::wstring(511, L's'));
+}
+
+TEST(MovieControllerTest, BothModulesRelayEveryNoticeEachOnItsChannel) {
+    // Music plays while the movie program runs hidden: every notice reaches
+    // both programs, music first.
+    Events events;
+    ipc::SettingsRecord record;
+    controller::ControllerHooks hooks;
+    mediatest::FakePlayer player(events);
+    mediatest::RecordingPeers peers(events);
+    auto noLauncher = [] { return static_cast<launcher::Global*>(nullptr); };
+    controller::MusicController music(
+        {record, player, peers, hooks, noLauncher, mediatest::kGuiToController});
+    controller::MovieController movie(
+        {record, player, peers, hooks, noLauncher, mediatest::kGuiToController});
+    controller::ModuleChain chain;
+    chain.Install(controller::ModuleSlot::kMovie, &movie);
+    chain.Install(controller::ModuleSlot::kMusic, &music);
+
+    const std::wstring path = L"\\SDMMC DISK\\a.wav";
+    COPYDATASTRUCT play = {145, static_cast<DWORD>(path.size() * 2),
+                           const_cast<wchar_t*>(path.data())};
+    chain.Dispatch(WM_COPYDATA, mediatest::kGuiToController, reinterpret_cast<LPARAM>(&play));
+    for (UINT notice : {84039u, 84042u, 84040u, 84041u})
+        chain.Dispatch(notice, notice == 84042u ? 3 : 0, notice == 84042u ? 9 : 0);
+    EXPECT_EQ(events, (Events{"play \\SDMMC DISK\\a.wav", "post MUSIC 1 155", "post MOVIE 0 185",
+                              "copyall 158 8", "copyall 188 8", "post MUSIC 1 159",
+                              "post MOVIE 0 189", "post MUSIC 1 157", "post MOVIE 0 187"}));
+
+    // The music module's failure stops only its own positions.
+    events.clear();
+    player.playFileResult = false;
+    chain.Dispatch(WM_COPYDATA, mediatest::kGuiToController, reinterpret_cast<LPARAM>(&play));
+    chain.Dispatch(84042, 0, 0);
+    EXPECT_EQ(events, (Events{"play \\SDMMC DISK\\a.wav", "stop", "post MUSIC 1 156",
+                              "copyall 188 8"}));
+}
+
+} // namespace
