@@ -1,17 +1,18 @@
-// The controller from the device image plays a song for a stand-in music
-// window with the simulated engine: the window starts as the music
-// program does, sends the path of a WAV file on the SD card, and hears
+// The controller from the device image plays a song with the simulated
+// engine for a stand-in music window of the test: the window starts as the
+// music program does, sends the path of a WAV file on the SD card, and hears
 // the play start (155), the positions (158, to every cached window), the
 // track information it asks for (160) and the end of the file (157); a
 // file that is not there comes back as a failed play (156).
-#include "relay_music_window.h"
-
 #include "media_files.h"
+#include "recording_window.h"
 
 #include "common/message_codes.h"
+#include "common/message_names.h"
 #include "common/payloads.h"
 #include "common/window_titles.h"
 
+#include <ce/copy_data.h>
 #include <ce/process_start.h>
 
 #include <gtest/gtest.h>
@@ -23,9 +24,8 @@
 
 namespace {
 
-using relaytest::PumpUntil;
-using relaytest::Received;
-using relaytest::RelayMusicWindow;
+using test_support::PumpMessagesUntil;
+using Received = test_support::ReceivedMessage;
 
 constexpr wchar_t kController[] = L"D:\\ResidentFlash\\System\\Controller.exe";
 constexpr wchar_t kFolder[] = L"\\SDMMC DISK\\RelayTest";
@@ -40,13 +40,22 @@ constexpr DWORD kSongLimitMs = 30000;
 
 constexpr WPARAM kMusicChannel = ipc::channel::CONTROLLER_2_MUSIC_GUI;
 
+const UINT g_guiToController = RegisterWindowMessageW(ipc::message_name::GUI_TO_CONTROLLER_MSG);
+const UINT g_controllerToGui = RegisterWindowMessageW(ipc::message_name::CONTROLLER_TO_GUI_MSG);
+
 bool IsChannelCode(const Received& message, uint32_t code) {
-    return !message.isCopy && message.wParam == kMusicChannel &&
+    return message.message == g_controllerToGui && message.wParam == kMusicChannel &&
            static_cast<uint32_t>(message.lParam) == code;
 }
 
+// A record on the controller's channel.
 bool IsCopy(const Received& message, uint32_t code) {
-    return message.isCopy && message.code == code;
+    return message.message == WM_COPYDATA && message.wParam == g_controllerToGui &&
+           message.code == code;
+}
+
+HWND Controller() {
+    return FindWindowW(nullptr, ipc::title::CONTROLLER);
 }
 
 // Index of the first message that matches, or -1.
@@ -58,9 +67,8 @@ template <typename Match> int IndexOf(const std::vector<Received>& messages, Mat
 class RelayPlaybackTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(FindWindowW(nullptr, ipc::title::CONTROLLER), nullptr)
-            << "a controller of an earlier test still runs";
-        ASSERT_NE(m_music.Hwnd(), nullptr);
+        ASSERT_EQ(Controller(), nullptr) << "a controller of an earlier test still runs";
+        ASSERT_NE(m_music.hwnd(), nullptr);
         ASSERT_TRUE(CreateDirectoryW(kFolder, nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
         ASSERT_TRUE(testmedia::WriteBytes(kSong, testmedia::WaveBytes(kSongMs)));
 
@@ -76,10 +84,10 @@ class RelayPlaybackTest : public ::testing::Test {
 
     void TearDown() override {
         if (m_controller.started) {
-            if (HWND frame = FindWindowW(nullptr, ipc::title::CONTROLLER))
+            if (HWND frame = Controller())
                 PostMessageW(frame, WM_CLOSE, 0, 0);
             // The media object reports its last position while it closes.
-            const bool ended = PumpUntil(
+            const bool ended = PumpMessagesUntil(
                 [&] { return WaitForSingleObject(m_controller.info.hProcess, 0) == WAIT_OBJECT_0; },
                 kReplyLimitMs);
             if (!ended)
@@ -94,7 +102,8 @@ class RelayPlaybackTest : public ::testing::Test {
 
     // The music program's start: its init code, answered with the record.
     void StartAsTheMusicProgram() {
-        ASSERT_TRUE(m_music.PostToController(ipc::gui_to_controller::MUSIC_GUI_INIT, 0));
+        ASSERT_TRUE(PostMessageW(Controller(), g_guiToController,
+                                 ipc::gui_to_controller::MUSIC_GUI_INIT, 0));
         ASSERT_TRUE(Await([](const Received& m) {
             return IsCopy(m, ipc::copydata_to_gui::CONTROLLER_2_MUSIC_GUI_SETUP);
         }, kReplyLimitMs)) << "no settings record for the music program";
@@ -102,16 +111,25 @@ class RelayPlaybackTest : public ::testing::Test {
 
     // The path as the music program sends it: UTF-16 without terminator.
     bool SendPath(const std::wstring& path) {
-        return m_music.CopyToController(ipc::copydata_to_controller::MUSIC_GUI_PLAY_FILE,
-                                        path.data(),
-                                        static_cast<uint32_t>(path.size() * sizeof(wchar_t)));
+        return ce::SendCopyData(Controller(), g_guiToController,
+                                ipc::copydata_to_controller::MUSIC_GUI_PLAY_FILE, path.data(),
+                                static_cast<DWORD>(path.size() * sizeof(wchar_t)), kReplyLimitMs);
+    }
+
+    // A transport request, sent as the music program sends it.
+    bool SendTransport(LPARAM request) {
+        DWORD_PTR answer = 0;
+        return SendMessageTimeoutW(Controller(), g_guiToController,
+                                   ipc::gui_to_controller::MUSIC_GUI_TRANSPORT, request,
+                                   SMTO_NORMAL, kReplyLimitMs, &answer) != 0;
     }
 
     template <typename Match> bool Await(Match match, DWORD limitMs) {
-        return PumpUntil([&] { return IndexOf(m_music.Messages(), match) >= 0; }, limitMs);
+        return PumpMessagesUntil([&] { return IndexOf(m_music.received(), match) >= 0; },
+                                 limitMs);
     }
 
-    RelayMusicWindow m_music;
+    test_support::RecordingWindow m_music{ipc::title::MUSIC, {g_controllerToGui}};
     ce::StartedProgram m_controller;
 };
 
@@ -123,14 +141,13 @@ TEST_F(RelayPlaybackTest, PlaysASongToItsEndForTheMusicProgram) {
         << "no play-started code";
     // After the play started the music program asks for the track
     // information; a WAV has no tags, so the cleared block comes back.
-    ASSERT_TRUE(m_music.SendToController(ipc::gui_to_controller::MUSIC_GUI_TRANSPORT,
-                                         ipc::music_transport::MUSIC_GUI_GET_META));
+    ASSERT_TRUE(SendTransport(ipc::music_transport::MUSIC_GUI_GET_META));
     ASSERT_TRUE(Await([](const Received& m) { return IsCopy(m, 160); }, kReplyLimitMs))
         << "no track information";
     ASSERT_TRUE(Await([](const Received& m) { return IsChannelCode(m, 157); }, kSongLimitMs))
         << "no end of file";
 
-    const std::vector<Received> messages = m_music.Messages();
+    const std::vector<Received> messages = m_music.received();
     const int started = IndexOf(messages, [](const Received& m) { return IsChannelCode(m, 155); });
     const int ended = IndexOf(messages, [](const Received& m) { return IsChannelCode(m, 157); });
     EXPECT_LT(started, ended);
@@ -169,7 +186,7 @@ TEST_F(RelayPlaybackTest, AFileThatIsNotThereComesBackAsAFailedPlay) {
     ASSERT_TRUE(SendPath(L"\\SDMMC DISK\\RelayTest\\missing.wav"));
     ASSERT_TRUE(Await([](const Received& m) { return IsChannelCode(m, 156); }, kReplyLimitMs))
         << "no play-failed code";
-    EXPECT_EQ(IndexOf(m_music.Messages(), [](const Received& m) { return IsChannelCode(m, 155); }),
+    EXPECT_EQ(IndexOf(m_music.received(), [](const Received& m) { return IsChannelCode(m, 155); }),
               -1);
 }
 
