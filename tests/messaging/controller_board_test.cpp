@@ -121,8 +121,14 @@ TEST_F(ControllerBoardTest, BootingDoneRecordAndSpeedDependentVolume) {
     EXPECT_EQ(record.bSpeedVolume, 1);
 
     EXPECT_EQ(board::SharedBoard().Snapshot().driverBootingDone, 1);
+    // Beside the media object's position reports (158 and 188), every
+    // record the music program gets is the settings record 196.
+    auto isPosition = [](const std::string& line) {
+        return line.rfind("MUSIC_WINDOW COPY C2G 158 8 ", 0) == 0 ||
+               line.rfind("MUSIC_WINDOW COPY C2G 188 8 ", 0) == 0;
+    };
     for (const std::string& line : peers.Lines())
-        if (line.rfind("MUSIC_WINDOW COPY ", 0) == 0)
+        if (line.rfind("MUSIC_WINDOW COPY ", 0) == 0 && !isPosition(line))
             EXPECT_EQ(line.rfind("MUSIC_WINDOW COPY C2G 196 204 ", 0), 0u) << line;
 
     // Slower, the volume comes down to the floor: the volume when it
