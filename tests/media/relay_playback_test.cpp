@@ -104,9 +104,12 @@ class RelayPlaybackTest : public ::testing::Test {
     void StartAsTheMusicProgram() {
         ASSERT_TRUE(PostMessageW(Controller(), g_guiToController,
                                  ipc::gui_to_controller::MUSIC_GUI_INIT, 0));
-        ASSERT_TRUE(Await([](const Received& m) {
-            return IsCopy(m, ipc::copydata_to_gui::CONTROLLER_2_MUSIC_GUI_SETUP);
-        }, kReplyLimitMs)) << "no settings record for the music program";
+        ASSERT_TRUE(Await(
+            [](const Received& m) {
+                return IsCopy(m, ipc::copydata_to_gui::CONTROLLER_2_MUSIC_GUI_SETUP);
+            },
+            kReplyLimitMs))
+            << "no settings record for the music program";
     }
 
     // The path as the music program sends it: UTF-16 without terminator.
@@ -125,8 +128,7 @@ class RelayPlaybackTest : public ::testing::Test {
     }
 
     template <typename Match> bool Await(Match match, DWORD limitMs) {
-        return PumpMessagesUntil([&] { return IndexOf(m_music.received(), match) >= 0; },
-                                 limitMs);
+        return PumpMessagesUntil([&] { return IndexOf(m_music.received(), match) >= 0; }, limitMs);
     }
 
     test_support::RecordingWindow m_music{ipc::title::MUSIC, {g_controllerToGui}};

@@ -7,8 +7,7 @@ MediaModules::MediaModules(const ControllerHooks& hooks, MediaWiring wiring)
       music({wiring.record, player, peers, hooks, wiring.global, wiring.guiToController}),
       movie({wiring.record, player, peers, hooks, wiring.global, wiring.guiToController}) {}
 
-MediaModules& InstallMediaModules(ControllerHooks& hooks, ModuleChain& chain,
-                                  MediaWiring wiring) {
+MediaModules& InstallMediaModules(ControllerHooks& hooks, ModuleChain& chain, MediaWiring wiring) {
     // Never destroyed: the frame deletes the media object, and the modules
     // stay in the chain for the life of the process.
     auto* modules = new MediaModules(hooks, std::move(wiring));

@@ -76,8 +76,7 @@ ipc::PositionPayload PositionRecord(WPARAM position, LPARAM duration) {
 ipc::SubtitlePayload SubtitleBlock(const wchar_t* text) {
     if (text == nullptr)
         return ipc::MakeSubtitle(std::wstring());
-    return ipc::MakeSubtitle(
-        std::wstring(text, wcsnlen(text, ipc::SubtitlePayload::kMaxChars)));
+    return ipc::MakeSubtitle(std::wstring(text, wcsnlen(text, ipc::SubtitlePayload::kMaxChars)));
 }
 
 ipc::TrackInfoPayload TrackInfoBlock(const wchar_t* buffer, size_t units) {

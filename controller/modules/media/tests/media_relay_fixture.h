@@ -112,9 +112,7 @@ class RecordingPeers : public controller::MediaPeers {
         Keep(code, data, size);
     }
     void Cache(PeerWindow program) override { Add(std::string("cache ") + ProgramName(program)); }
-    void Forget(PeerWindow program) override {
-        Add(std::string("forget ") + ProgramName(program));
-    }
+    void Forget(PeerWindow program) override { Add(std::string("forget ") + ProgramName(program)); }
 
   private:
     void Add(const std::string& event) { m_events.push_back(event); }

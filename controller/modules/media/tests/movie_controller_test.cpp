@@ -197,8 +197,8 @@ TEST(MovieControllerTest, BothModulesRelayEveryNoticeEachOnItsChannel) {
     player.playFileResult = false;
     chain.Dispatch(WM_COPYDATA, mediatest::kGuiToController, reinterpret_cast<LPARAM>(&play));
     chain.Dispatch(84042, 0, 0);
-    EXPECT_EQ(events, (Events{"play \\SDMMC DISK\\a.wav", "stop", "post MUSIC 1 156",
-                              "copyall 188 8"}));
+    EXPECT_EQ(events,
+              (Events{"play \\SDMMC DISK\\a.wav", "stop", "post MUSIC 1 156", "copyall 188 8"}));
 }
 
 } // namespace

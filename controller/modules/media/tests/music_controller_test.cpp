@@ -209,8 +209,8 @@ TEST(MusicControllerTest, CloseReturnsToTheNavigationWhenItRuns) {
     f.ops.Running(WindowId::Navi);
     f.record.nCurrentScreen = 3;
     f.Code(27);
-    EXPECT_EQ(f.ops.Calls(), (std::vector<std::string>{"navi 1038", "raise NAVI",
-                                                       "foreground NAVI"}));
+    EXPECT_EQ(f.ops.Calls(),
+              (std::vector<std::string>{"navi 1038", "raise NAVI", "foreground NAVI"}));
     EXPECT_EQ(f.record.nCurrentScreen, 3) << "the navigation's own messages set the screen";
     EXPECT_EQ(f.events, (Events{"post MUSIC 1 85", "forget MUSIC"}));
 }

@@ -90,7 +90,7 @@ TEST(RelayRulesTest, SubtitleBlockKeepsAtMost511CharactersAndATerminator) {
         const char* name;
         size_t length;
         size_t expected;
-    } cases[] = {{"empty", 0, 0}, {"short", 12, 12}, {"510", 510, 510},
+    } cases[] = {{"empty", 0, 0},   {"short", 12, 12}, {"510", 510, 510},
                  {"511", 511, 511}, {"512", 512, 511}, {"600", 600, 511}};
     for (const Case& c : cases) {
         std::wstring text(c.length, L'x');
@@ -125,8 +125,10 @@ TEST(RelayRulesTest, TrackInformationCarriesTheFirst520Units) {
         size_t length;
         size_t expected;
         bool terminated;
-    } cases[] = {{"empty", 0, 0, true},         {"short", 40, 40, true},
-                 {"519", 519, 519, true},       {"520", 520, 520, false},
+    } cases[] = {{"empty", 0, 0, true},
+                 {"short", 40, 40, true},
+                 {"519", 519, 519, true},
+                 {"520", 520, 520, false},
                  {"1039", 1039, 520, false}};
     for (const Case& c : cases) {
         std::vector<wchar_t> buffer(controller::kMetaBufferUnits, L'\0');

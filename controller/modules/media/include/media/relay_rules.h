@@ -18,7 +18,7 @@ namespace controller {
 // One program's channel: where its notices go and by which codes.
 struct RelayChannel {
     PeerWindow program;
-    uint32_t channel;    // wParam of the channel form
+    uint32_t channel; // wParam of the channel form
     uint32_t playStarted;
     uint32_t videoSource;
     uint32_t endOfFile;
@@ -34,9 +34,9 @@ extern const RelayChannel kMovieRelay;
 
 enum class RelayKind {
     kNothing,
-    kPost,          // the code posted on the channel
-    kCopyPosition,  // the position record copied to all windows
-    kCopySubtitle,  // the subtitle block copied to all windows
+    kPost,         // the code posted on the channel
+    kCopyPosition, // the position record copied to all windows
+    kCopySubtitle, // the subtitle block copied to all windows
 };
 
 struct RelayAction {
