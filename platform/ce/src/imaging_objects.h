@@ -1,0 +1,97 @@
+// The COM objects of the imaging layer: the factory, the image of a file
+// and the bitmap the factory makes. Every image can give the factory a
+// WIC source of its pixels.
+#pragma once
+
+#include "imaging_wic.h"
+
+#include <atomic>
+
+namespace ce::imaging {
+
+// What the factory reads pixels from; every image of this layer is one.
+class PixelSourceProvider {
+  public:
+    virtual HRESULT PixelSource(ComPtr<IWICBitmapSource>* out) = 0;
+
+  protected:
+    ~PixelSourceProvider() = default;
+};
+
+// The reference count every object shares.
+class RefCount {
+  public:
+    ULONG Add() { return ++m_count; }
+    ULONG Drop() { return --m_count; }
+
+  private:
+    std::atomic<ULONG> m_count{1};
+};
+
+class FileImage final : public IImage, public PixelSourceProvider {
+  public:
+    FileImage(ComPtr<IWICImagingFactory> wic, ComPtr<IWICBitmapFrameDecode> frame)
+        : m_wic(std::move(wic)), m_frame(std::move(frame)) {}
+
+    STDMETHOD(QueryInterface)(REFIID iid, void** object) override;
+    STDMETHOD_(ULONG, AddRef)() override { return m_refs.Add(); }
+    STDMETHOD_(ULONG, Release)() override;
+    STDMETHOD(GetImageInfo)(ImageInfo* info) override;
+    STDMETHOD(Draw)(HDC hdc, const RECT* dstRect, const RECT* srcRect) override;
+
+    HRESULT PixelSource(ComPtr<IWICBitmapSource>* out) override;
+
+  private:
+    ~FileImage() = default;
+
+    RefCount m_refs;
+    ComPtr<IWICImagingFactory> m_wic;
+    ComPtr<IWICBitmapFrameDecode> m_frame;
+};
+
+class BitmapImage final : public IBitmapImage,
+                          public IBasicBitmapOps,
+                          public IImage,
+                          public PixelSourceProvider {
+  public:
+    BitmapImage(ComPtr<IWICImagingFactory> wic, PixelBuffer pixels)
+        : m_wic(std::move(wic)), m_pixels(std::move(pixels)) {}
+
+    STDMETHOD(QueryInterface)(REFIID iid, void** object) override;
+    STDMETHOD_(ULONG, AddRef)() override { return m_refs.Add(); }
+    STDMETHOD_(ULONG, Release)() override;
+    STDMETHOD(GetSize)(SIZE* size) override;
+    STDMETHOD(Rotate)(FLOAT angle, InterpolationHint hints, IBitmapImage** outBitmap) override;
+    STDMETHOD(GetImageInfo)(ImageInfo* info) override;
+    STDMETHOD(Draw)(HDC hdc, const RECT* dstRect, const RECT* srcRect) override;
+
+    HRESULT PixelSource(ComPtr<IWICBitmapSource>* out) override;
+
+  private:
+    ~BitmapImage() = default;
+
+    RefCount m_refs;
+    ComPtr<IWICImagingFactory> m_wic;
+    PixelBuffer m_pixels;
+};
+
+class ImagingFactory final : public IImagingFactory {
+  public:
+    explicit ImagingFactory(ComPtr<IWICImagingFactory> wic) : m_wic(std::move(wic)) {}
+
+    STDMETHOD(QueryInterface)(REFIID iid, void** object) override;
+    STDMETHOD_(ULONG, AddRef)() override { return m_refs.Add(); }
+    STDMETHOD_(ULONG, Release)() override;
+    STDMETHOD(CreateImageFromFile)(const WCHAR* filename, IImage** image) override;
+    STDMETHOD(CreateBitmapFromImage)
+    (IImage* image, UINT width, UINT height, PixelFormat pixelFormat, InterpolationHint hints,
+     IBitmapImage** bitmap) override;
+
+  private:
+    ~ImagingFactory() = default;
+
+    RefCount m_refs;
+    ComPtr<IWICImagingFactory> m_wic;
+};
+
+} // namespace ce::imaging
