@@ -8,6 +8,7 @@
 #include "startup_settings.h"
 #include "install_navlink.h"
 #include "install_storage_watch.h"
+#include "install_picture.h"
 
 #include "common/message_names.h"
 
@@ -82,6 +83,8 @@ void StartController(ControllerObjects& c) {
             controller::DebugLog("\n\nCONTROLLER___cannot post %u to itself\n", code);
     });
     c.modules.Install(controller::ModuleSlot::kMainGui, &c.mainGui);
+    picture::InstallPicture(c.modules,
+                            {c.settings, c.configStore, c.global, c.msgGuiToController});
 
     // The navigation link, the DMB and AV-input modules and the storage
     // watch act through the launcher.

@@ -1,0 +1,16 @@
+// Which files the photo viewer's delete request may remove: the request
+// comes by a window message any program can send, so the controller
+// deletes only what the viewer can show, a picture on the SD card or the
+// USB disk.
+#pragma once
+
+#include <string>
+
+namespace picture {
+
+// True for a path below "\SDMMC DISK\" or "\USB DISK\" (in any letter
+// case) whose file name ends in .bmp, .jpg, .jpeg, .gif or .png, with no
+// "." or ".." folder in it and no drive or stream colon.
+bool IsDeletablePicture(const std::wstring& path);
+
+} // namespace picture

@@ -1,0 +1,83 @@
+// `PhotoController`: the controller's photo module. It serves the photo
+// viewer, which never decodes a picture itself: thumbnails are decoded on
+// a worker thread per request and answered with the path (47) followed by
+// the thumbnail (48); a full picture is decoded on the UI thread and
+// answered (49) before the viewer's request returns. Each answer record
+// names a shared surface that lives until the answer's send has returned.
+//
+// The module also runs the viewer's start-up handshake and its leaving,
+// keeps its three settings and their reset, and deletes pictures for it.
+#pragma once
+
+#include "picture/photo_ports.h"
+
+#include "controller_module.h"
+#include "launcher/global.h"
+
+#include "common/settings_record.h"
+
+#include <windows.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+namespace picture {
+
+class PhotoController : public controller::ControllerModule {
+  public:
+    // How long destruction waits for thumbnail workers still answering.
+    static constexpr DWORD kWorkerStopLimitMs = 15000;
+
+    PhotoController(ipc::SettingsRecord& record, PhotoPorts& ports);
+    ~PhotoController() override;
+    PhotoController(const PhotoController&) = delete;
+    PhotoController& operator=(const PhotoController&) = delete;
+
+    void SetGuiToControllerMessage(UINT id) { m_guiToController = id; }
+    // The launcher; none while it is not part of the program, and then the
+    // handshake and the leaving only send the settings record.
+    void SetGlobal(launcher::Global* global) { m_global = global; }
+
+    void Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // Waits until no thumbnail worker runs; false when some still ran after
+    // limitMs.
+    bool WaitForThumbnailWorkers(DWORD limitMs);
+    // The path of the most recent thumbnail request.
+    std::wstring RequestPath() const { return m_requestPath; }
+
+  private:
+    struct ThumbnailJob;
+
+    void OnCode(WPARAM code, LPARAM value);
+    void OnCopyData(const COPYDATASTRUCT& data);
+
+    void StartUp();
+    void Leave();
+    void ResetSettings();
+    void RequestThumbnail(const std::wstring& path);
+    void AnswerPicture(const std::wstring& path);
+    void DeletePicture(const std::wstring& path);
+
+    static DWORD WINAPI ThumbnailWorker(void* job);
+    void AnswerThumbnail(const std::wstring& path, int32_t rotation);
+    void WorkerEnded();
+
+    ipc::SettingsRecord& m_record;
+    PhotoPorts& m_ports;
+    launcher::Global* m_global = nullptr;
+    UINT m_guiToController = 0;
+
+    // `lock`: one worker's path and thumbnail go out as a pair.
+    CRITICAL_SECTION m_lock;
+    // `requestPath`.
+    std::wstring m_requestPath;
+    // The workers that run (each closes its own handle at once).
+    std::mutex m_workersMutex;
+    std::condition_variable m_workersDone;
+    int m_workers = 0;
+};
+
+} // namespace picture

@@ -1,0 +1,69 @@
+#include "picture/deletable_picture.h"
+
+#include "common/storage_paths.h"
+
+#include <cwctype>
+
+namespace picture {
+
+namespace {
+
+bool IsSeparator(wchar_t c) {
+    return c == L'\\' || c == L'/';
+}
+
+bool EqualsIgnoringCase(const std::wstring& a, const std::wstring& b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::towlower(a[i]) != std::towlower(b[i]))
+            return false;
+    return true;
+}
+
+// The part of the path after a storage root and its separator; empty when
+// the path is not below one.
+std::wstring BelowStorageRoot(const std::wstring& path) {
+    for (const wchar_t* root : {storage::kSdRoot, storage::kUsbRoot}) {
+        const std::wstring prefix = root;
+        if (path.size() > prefix.size() + 1 &&
+            EqualsIgnoringCase(path.substr(0, prefix.size()), prefix) &&
+            IsSeparator(path[prefix.size()]))
+            return path.substr(prefix.size() + 1);
+    }
+    return std::wstring();
+}
+
+bool HasPictureExtension(const std::wstring& name) {
+    const size_t dot = name.rfind(L'.');
+    if (dot == std::wstring::npos || dot == 0)
+        return false;
+    const std::wstring extension = name.substr(dot + 1);
+    for (const wchar_t* picture : {L"bmp", L"jpg", L"jpeg", L"gif", L"png"})
+        if (EqualsIgnoringCase(extension, picture))
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool IsDeletablePicture(const std::wstring& path) {
+    if (path.find(L':') != std::wstring::npos)
+        return false;
+    const std::wstring below = BelowStorageRoot(path);
+    if (below.empty())
+        return false;
+    std::wstring name;
+    for (size_t start = 0; start <= below.size();) {
+        size_t end = start;
+        while (end < below.size() && !IsSeparator(below[end]))
+            ++end;
+        name = below.substr(start, end - start);
+        if (name.empty() || name == L"." || name == L"..")
+            return false;
+        start = end + 1;
+    }
+    return HasPictureExtension(name);
+}
+
+} // namespace picture
