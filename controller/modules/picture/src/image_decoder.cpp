@@ -39,8 +39,8 @@ ImageDecoder::~ImageDecoder() {
         CoUninitialize();
 }
 
-bool ImageDecoder::Decode(const std::wstring& path, int width, int height, int angle,
-                          HDC surface, uint32_t fill, bool autoOrientation) {
+bool ImageDecoder::Decode(const std::wstring& path, int width, int height, int angle, HDC surface,
+                          uint32_t fill, bool autoOrientation) {
     if (m_factory == nullptr)
         return false;
     IImage* file = nullptr;
@@ -87,7 +87,8 @@ IImage* ImageDecoder::FittedImage(IImage* file, int fittedWidth, int fittedHeigh
     IBitmapImage* turned = nullptr;
     if (angle != 0) {
         IBasicBitmapOps* ops = nullptr;
-        if (SUCCEEDED(bitmap->QueryInterface(IID_IBasicBitmapOps, reinterpret_cast<void**>(&ops)))) {
+        if (SUCCEEDED(
+                bitmap->QueryInterface(IID_IBasicBitmapOps, reinterpret_cast<void**>(&ops)))) {
             if (FAILED(ops->Rotate(static_cast<FLOAT>(angle), InterpolationHintNearestNeighbor,
                                    &turned)))
                 turned = nullptr;

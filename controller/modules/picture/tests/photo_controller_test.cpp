@@ -134,8 +134,9 @@ TEST_F(PhotoControllerTest, StartUpSendsTheRecordShowsThePhotoAndClosesTheOthers
     std::memcpy(&sent, copies[0].bytes.data(), sizeof(sent));
     EXPECT_EQ(sent.nSlideTime, 7000);
 
-    const std::vector<std::string> inOrder = {"foreground PHOTO", "show PHOTO", "front PHOTO",
-                                              "hide MAIN", "hide SETTING", "send PHOTO 43 0"};
+    const std::vector<std::string> inOrder = {"foreground PHOTO", "show PHOTO",
+                                              "front PHOTO",      "hide MAIN",
+                                              "hide SETTING",     "send PHOTO 43 0"};
     for (size_t i = 0; i < inOrder.size(); ++i) {
         ASSERT_LT(IndexOf(inOrder[i]), ops.Calls().size()) << inOrder[i];
         if (i > 0) {

@@ -37,9 +37,9 @@ TEST(PictureFit, FitsCentresAndNeverEnlarges) {
         {"negative sides", -5, 10, 800, 480, 0, {0, 0, 0, 0}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FitPicture(c.pictureWidth, c.pictureHeight, c.targetWidth, c.targetHeight,
-                             c.angle),
-                  c.expected)
+        EXPECT_EQ(
+            FitPicture(c.pictureWidth, c.pictureHeight, c.targetWidth, c.targetHeight, c.angle),
+            c.expected)
             << c.what;
 }
 

@@ -6,8 +6,8 @@
 
 namespace picture {
 std::ostream& operator<<(std::ostream& out, const FitRect& rect) {
-    return out << "{" << rect.left << ", " << rect.top << ", " << rect.width << "x"
-               << rect.height << "}";
+    return out << "{" << rect.left << ", " << rect.top << ", " << rect.width << "x" << rect.height
+               << "}";
 }
 } // namespace picture
 
