@@ -69,6 +69,8 @@ void StartController(ControllerObjects& c) {
     // the FM transmitter once more as it comes up.
     controller::InstallMediaModules(c.hooks, c.modules,
                                     {c.settings, [&c] { return c.global; }, c.msgGuiToController});
+    picture::InstallPicture(
+        c.modules, {c.settings, c.configStore, [&c] { return c.global; }, c.msgGuiToController});
     controller::ApplyFmTransmitter(c.settings, c.board);
 
     // The trip link's registered names, then the click-sound player and the
@@ -83,8 +85,6 @@ void StartController(ControllerObjects& c) {
             controller::DebugLog("\n\nCONTROLLER___cannot post %u to itself\n", code);
     });
     c.modules.Install(controller::ModuleSlot::kMainGui, &c.mainGui);
-    picture::InstallPicture(c.modules,
-                            {c.settings, c.configStore, c.global, c.msgGuiToController});
 
     // The navigation link, the DMB and AV-input modules and the storage
     // watch act through the launcher.

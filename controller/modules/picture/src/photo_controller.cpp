@@ -105,37 +105,39 @@ void PhotoController::OnCopyData(const COPYDATASTRUCT& data) {
 }
 
 void PhotoController::StartUp() {
-    if (m_global != nullptr)
-        m_global->Ops().LookupAll();
+    launcher::Global* global = Global();
+    if (global != nullptr)
+        global->Ops().LookupAll();
     DebugLog("\n\n\n\n\n\n\n =>>>>>>>>>>>>>>>>>>>>>>>>>>> %d", m_record.nSlideTime);
     m_ports.CopyToAll(to_gui::PHOTO_INITIALIZE, &m_record, sizeof(m_record));
-    if (m_global == nullptr) {
+    if (global == nullptr) {
         controller::LogMissingHook("launcher");
         return;
     }
-    m_global->Ops().SetForeground(WindowId::Photo);
-    m_global->ShowWnd(WindowId::Photo);
-    m_global->BringToFront(WindowId::Photo);
-    m_global->CloseOthersForPhoto();
-    m_global->Ops().Send(WindowId::Photo, c2g::CONTROLLER_2_PHOTO_GUI_READY, 0);
+    global->Ops().SetForeground(WindowId::Photo);
+    global->ShowWnd(WindowId::Photo);
+    global->BringToFront(WindowId::Photo);
+    global->CloseOthersForPhoto();
+    global->Ops().Send(WindowId::Photo, c2g::CONTROLLER_2_PHOTO_GUI_READY, 0);
 }
 
 void PhotoController::Leave() {
-    if (m_global == nullptr) {
+    launcher::Global* global = Global();
+    if (global == nullptr) {
         controller::LogMissingHook("launcher");
         return;
     }
-    if (m_global->IsRunning(WindowId::Navi)) {
+    if (global->IsRunning(WindowId::Navi)) {
         // The navigation comes back; the current screen stays as it was.
-        m_global->NaviShowHide();
-        m_global->NaviToFront();
+        global->NaviShowHide();
+        global->NaviToFront();
     } else {
-        m_global->Ops().SetFocus(WindowId::Main);
-        m_global->ShowWnd(WindowId::Main);
+        global->Ops().SetFocus(WindowId::Main);
+        global->ShowWnd(WindowId::Main);
         m_record.nCurrentScreen = ipc::kScreenMainMenu;
-        m_global->RestartScreenSaverTimer();
+        global->RestartScreenSaverTimer();
     }
-    m_global->ClosePhoto();
+    global->ClosePhoto();
 }
 
 void PhotoController::ResetSettings() {

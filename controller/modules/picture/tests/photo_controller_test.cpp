@@ -79,7 +79,7 @@ class PhotoControllerTest : public ::testing::Test {
   protected:
     PhotoControllerTest() {
         photo.SetGuiToControllerMessage(kGuiToController);
-        photo.SetGlobal(&global);
+        photo.SetGlobal([this] { return &global; });
     }
 
     void SetUp() override { ASSERT_TRUE(m_com.Ok()); }
@@ -182,7 +182,7 @@ TEST_F(PhotoControllerTest, LeavingGoesBackToTheNavigationOrTheMainMenu) {
         launcher::Global launcher{unit, settings};
         picture::PhotoController module{settings, ports};
         module.SetGuiToControllerMessage(kGuiToController);
-        module.SetGlobal(&launcher);
+        module.SetGlobal([&launcher] { return &launcher; });
         unit.Running(WindowId::Photo);
         unit.Running(WindowId::Main);
         if (c.navigation)

@@ -41,7 +41,7 @@ struct PictureModule {
 void InstallPicture(controller::ModuleChain& chain, PictureWiring wiring) {
     auto* module = new PictureModule(wiring);
     module->photo.SetGuiToControllerMessage(wiring.msgGuiToController);
-    module->photo.SetGlobal(wiring.global);
+    module->photo.SetGlobal(std::move(wiring.global));
     chain.Install(controller::ModuleSlot::kPhoto, &module->photo);
 }
 

@@ -9,13 +9,15 @@
 
 #include "common/settings_record.h"
 
+#include <functional>
+
 namespace picture {
 
 struct PictureWiring {
     ipc::SettingsRecord& record;
     controller::ConfigStore& store;
-    // The launcher; none while it is not part of the program.
-    launcher::Global* global;
+    // The launcher, once it is part of the program.
+    std::function<launcher::Global*()> global;
     UINT msgGuiToController; // "GUI_TO_CONTROLLER_MSG"
 };
 

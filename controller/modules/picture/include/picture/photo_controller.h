@@ -20,6 +20,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -36,9 +37,11 @@ class PhotoController : public controller::ControllerModule {
     PhotoController& operator=(const PhotoController&) = delete;
 
     void SetGuiToControllerMessage(UINT id) { m_guiToController = id; }
-    // The launcher; none while it is not part of the program, and then the
-    // handshake and the leaving only send the settings record.
-    void SetGlobal(launcher::Global* global) { m_global = global; }
+    // Where the launcher is found when a message needs it; none while it is
+    // not part of the program, and then the handshake only sends the
+    // settings record and the leaving does nothing.
+    using GlobalSource = std::function<launcher::Global*()>;
+    void SetGlobal(GlobalSource source) { m_globalSource = std::move(source); }
 
     void Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -65,9 +68,11 @@ class PhotoController : public controller::ControllerModule {
     void AnswerThumbnail(const std::wstring& path, int32_t rotation);
     void WorkerEnded();
 
+    launcher::Global* Global() const { return m_globalSource ? m_globalSource() : nullptr; }
+
     ipc::SettingsRecord& m_record;
     PhotoPorts& m_ports;
-    launcher::Global* m_global = nullptr;
+    GlobalSource m_globalSource;
     UINT m_guiToController = 0;
 
     // `lock`: one worker's path and thumbnail go out as a pair.
