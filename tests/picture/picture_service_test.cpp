@@ -186,9 +186,7 @@ class PictureServiceTest : public ::testing::Test {
     std::wstring Quadrants(const wchar_t* name, ce_test::PictureFormat format, int width,
                            int height) {
         const std::wstring path = m_folder.File(name);
-        EXPECT_TRUE(ce_test::WritePicture(path, format, width, height, [=](int x, int y) {
-            return ce_test::Quadrants(width, height, x, y);
-        }));
+        EXPECT_TRUE(ce_test::WriteQuadrants(path, format, width, height));
         return path;
     }
 

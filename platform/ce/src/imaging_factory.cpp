@@ -20,20 +20,9 @@ namespace ce::imaging {
 STDMETHODIMP ImagingFactory::QueryInterface(REFIID iid, void** object) {
     if (object == nullptr)
         return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IImagingFactory) {
-        *object = static_cast<IImagingFactory*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-}
-
-STDMETHODIMP_(ULONG) ImagingFactory::Release() {
-    const ULONG left = m_refs.Drop();
-    if (left == 0)
-        delete this;
-    return left;
+    if (iid == IID_IUnknown || iid == IID_IImagingFactory)
+        return HandOut(static_cast<IImagingFactory*>(this), object);
+    return NoInterface(object);
 }
 
 STDMETHODIMP ImagingFactory::CreateImageFromFile(const WCHAR* filename, IImage** image) {

@@ -24,20 +24,9 @@ HRESULT FillInfo(UINT width, UINT height, PixelFormat format, double xdpi, doubl
 STDMETHODIMP FileImage::QueryInterface(REFIID iid, void** object) {
     if (object == nullptr)
         return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IImage) {
-        *object = static_cast<IImage*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-}
-
-STDMETHODIMP_(ULONG) FileImage::Release() {
-    const ULONG left = m_refs.Drop();
-    if (left == 0)
-        delete this;
-    return left;
+    if (iid == IID_IUnknown || iid == IID_IImage)
+        return HandOut(static_cast<IImage*>(this), object);
+    return NoInterface(object);
 }
 
 STDMETHODIMP FileImage::GetImageInfo(ImageInfo* info) {
@@ -68,24 +57,12 @@ STDMETHODIMP BitmapImage::QueryInterface(REFIID iid, void** object) {
     if (object == nullptr)
         return E_POINTER;
     if (iid == IID_IUnknown || iid == IID_IBitmapImage)
-        *object = static_cast<IBitmapImage*>(this);
-    else if (iid == IID_IBasicBitmapOps)
-        *object = static_cast<IBasicBitmapOps*>(this);
-    else if (iid == IID_IImage)
-        *object = static_cast<IImage*>(this);
-    else {
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    AddRef();
-    return S_OK;
-}
-
-STDMETHODIMP_(ULONG) BitmapImage::Release() {
-    const ULONG left = m_refs.Drop();
-    if (left == 0)
-        delete this;
-    return left;
+        return HandOut(static_cast<IBitmapImage*>(this), object);
+    if (iid == IID_IBasicBitmapOps)
+        return HandOut(static_cast<IBasicBitmapOps*>(this), object);
+    if (iid == IID_IImage)
+        return HandOut(static_cast<IImage*>(this), object);
+    return NoInterface(object);
 }
 
 STDMETHODIMP BitmapImage::GetSize(SIZE* size) {

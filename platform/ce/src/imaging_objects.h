@@ -22,11 +22,29 @@ class PixelSourceProvider {
 class RefCount {
   public:
     ULONG Add() { return ++m_count; }
-    ULONG Drop() { return --m_count; }
+    // Drops a reference and deletes the object with the last one.
+    template <typename Object> ULONG Drop(Object* object) {
+        const ULONG left = --m_count;
+        if (left == 0)
+            delete object;
+        return left;
+    }
 
   private:
     std::atomic<ULONG> m_count{1};
 };
+
+// QueryInterface's two answers: one interface with a new reference, or none.
+template <typename Interface> HRESULT HandOut(Interface* iface, void** object) {
+    *object = iface;
+    iface->AddRef();
+    return S_OK;
+}
+
+inline HRESULT NoInterface(void** object) {
+    *object = nullptr;
+    return E_NOINTERFACE;
+}
 
 class FileImage final : public IImage, public PixelSourceProvider {
   public:
@@ -35,15 +53,13 @@ class FileImage final : public IImage, public PixelSourceProvider {
 
     STDMETHOD(QueryInterface)(REFIID iid, void** object) override;
     STDMETHOD_(ULONG, AddRef)() override { return m_refs.Add(); }
-    STDMETHOD_(ULONG, Release)() override;
+    STDMETHOD_(ULONG, Release)() override { return m_refs.Drop(this); }
     STDMETHOD(GetImageInfo)(ImageInfo* info) override;
     STDMETHOD(Draw)(HDC hdc, const RECT* dstRect, const RECT* srcRect) override;
 
     HRESULT PixelSource(ComPtr<IWICBitmapSource>* out) override;
 
   private:
-    ~FileImage() = default;
-
     RefCount m_refs;
     ComPtr<IWICImagingFactory> m_wic;
     ComPtr<IWICBitmapFrameDecode> m_frame;
@@ -59,7 +75,7 @@ class BitmapImage final : public IBitmapImage,
 
     STDMETHOD(QueryInterface)(REFIID iid, void** object) override;
     STDMETHOD_(ULONG, AddRef)() override { return m_refs.Add(); }
-    STDMETHOD_(ULONG, Release)() override;
+    STDMETHOD_(ULONG, Release)() override { return m_refs.Drop(this); }
     STDMETHOD(GetSize)(SIZE* size) override;
     STDMETHOD(Rotate)(FLOAT angle, InterpolationHint hints, IBitmapImage** outBitmap) override;
     STDMETHOD(GetImageInfo)(ImageInfo* info) override;
@@ -68,8 +84,6 @@ class BitmapImage final : public IBitmapImage,
     HRESULT PixelSource(ComPtr<IWICBitmapSource>* out) override;
 
   private:
-    ~BitmapImage() = default;
-
     RefCount m_refs;
     ComPtr<IWICImagingFactory> m_wic;
     PixelBuffer m_pixels;
@@ -81,15 +95,13 @@ class ImagingFactory final : public IImagingFactory {
 
     STDMETHOD(QueryInterface)(REFIID iid, void** object) override;
     STDMETHOD_(ULONG, AddRef)() override { return m_refs.Add(); }
-    STDMETHOD_(ULONG, Release)() override;
+    STDMETHOD_(ULONG, Release)() override { return m_refs.Drop(this); }
     STDMETHOD(CreateImageFromFile)(const WCHAR* filename, IImage** image) override;
     STDMETHOD(CreateBitmapFromImage)
     (IImage* image, UINT width, UINT height, PixelFormat pixelFormat, InterpolationHint hints,
      IBitmapImage** bitmap) override;
 
   private:
-    ~ImagingFactory() = default;
-
     RefCount m_refs;
     ComPtr<IWICImagingFactory> m_wic;
 };

@@ -58,9 +58,10 @@ class ImagingTest : public ::testing::Test {
     }
 
     std::wstring WriteQuadrants(const wchar_t* name, PictureFormat format, int width, int height) {
-        return Write(name, format, width, height, [width, height](int x, int y) {
-            return ce_test::Quadrants(width, height, x, y);
-        });
+        const std::wstring path = m_folder.File(name);
+        HRESULT hr = S_OK;
+        EXPECT_TRUE(ce_test::WriteQuadrants(path, format, width, height, &hr)) << std::hex << hr;
+        return path;
     }
 
     ComThread m_com;

@@ -99,6 +99,13 @@ uint32_t Quadrants(int width, int height, int x, int y) {
     return right ? 0xFFFFFFFFu : 0xFF0000FFu;
 }
 
+bool WriteQuadrants(const std::wstring& path, PictureFormat format, int width, int height,
+                    HRESULT* hr) {
+    return WritePicture(
+        path, format, width, height,
+        [width, height](int x, int y) { return Quadrants(width, height, x, y); }, hr);
+}
+
 bool Near(COLORREF actual, COLORREF expected, int tolerance) {
     return std::abs(GetRValue(actual) - GetRValue(expected)) <= tolerance &&
            std::abs(GetGValue(actual) - GetGValue(expected)) <= tolerance &&

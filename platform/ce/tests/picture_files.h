@@ -24,6 +24,9 @@ bool WritePicture(const std::wstring& path, PictureFormat format, int width, int
 // A picture in four quadrants: red top-left, green top-right, blue
 // bottom-left, white bottom-right.
 uint32_t Quadrants(int width, int height, int x, int y);
+// Writes such a picture.
+bool WriteQuadrants(const std::wstring& path, PictureFormat format, int width, int height,
+                    HRESULT* hr = nullptr);
 
 // Whether two colours differ by at most `tolerance` in each of red, green
 // and blue (a JPEG does not keep exact colours).

@@ -34,10 +34,7 @@ class PictureRenderTest : public ::testing::Test {
     std::wstring Quadrants(const std::wstring& name, PictureFormat format, int width, int height) {
         const std::wstring path = m_folder.File(name);
         HRESULT hr = S_OK;
-        EXPECT_TRUE(ce_test::WritePicture(
-            path, format, width, height,
-            [width, height](int x, int y) { return ce_test::Quadrants(width, height, x, y); }, &hr))
-            << std::hex << hr;
+        EXPECT_TRUE(ce_test::WriteQuadrants(path, format, width, height, &hr)) << std::hex << hr;
         return path;
     }
 
