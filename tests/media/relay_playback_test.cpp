@@ -159,7 +159,9 @@ TEST_F(RelayPlaybackTest, PlaysASongToItsEndForTheMusicProgram) {
     EXPECT_EQ(messages[meta].bytes, std::vector<uint8_t>(sizeof(ipc::TrackInfoPayload), 0));
 
     // The positions up to the end: {position, duration} in seconds, the
-    // duration of the song, the position moving forward within it.
+    // duration of the song, the position moving forward within it. The
+    // engine rewinds to 0 as the file ends, so a report of 0 may come just
+    // before the end of file; nothing moves after it.
     std::vector<ipc::PositionPayload> positions;
     for (int i = 0; i < ended; ++i) {
         if (!IsCopy(messages[i], ipc::copydata_to_gui::CONTROLLER_2_MUSIC_GUI_POSITION))
@@ -173,10 +175,14 @@ TEST_F(RelayPlaybackTest, PlaysASongToItsEndForTheMusicProgram) {
     ASSERT_FALSE(positions.empty()) << "no position with the song's duration";
     int last = -1;
     bool moved = false;
+    bool rewound = false;
     for (const ipc::PositionPayload& position : positions) {
         EXPECT_EQ(position.duration, kSongMs / 1000);
-        EXPECT_GE(position.position, last);
         EXPECT_LE(position.position, kSongMs / 1000);
+        if (position.position < last || rewound) {
+            EXPECT_EQ(position.position, 0) << "only the rewind goes back, to 0";
+            rewound = true;
+        }
         moved = moved || position.position > 0;
         last = position.position;
     }

@@ -89,6 +89,13 @@ void MediaRelayModule::PlayFile(const std::wstring& path) {
     m_playFailed = false;
 }
 
+void MediaRelayModule::StopPlayback() {
+    if (State() == kStateStopped)
+        return;
+    m_player.Stop();
+    Post(m_channel.paused);
+}
+
 void MediaRelayModule::Seek(uint32_t code, const void* data, uint32_t size) {
     ipc::Int32Payload seconds;
     if (!ipc::ReadFixed(code, data, size, seconds))

@@ -47,10 +47,7 @@ void MovieController::OnTransport(LPARAM request) {
         }
         return;
     case transport::MOVIE_GUI_STOP:
-        if (State() != kStateStopped) {
-            m_player.Stop();
-            Post(m_channel.paused);
-        }
+        StopPlayback();
         return;
     case transport::MOVIE_GUI_CLOSE_SOURCE:
         m_player.StopCloseSource();

@@ -46,10 +46,7 @@ void MusicController::OnTransport(LPARAM request) {
             Post(m_channel.paused);
         return;
     case transport::MUSIC_GUI_STOP:
-        if (State() != kStateStopped) {
-            m_player.Stop();
-            Post(m_channel.paused);
-        }
+        StopPlayback();
         return;
     case transport::MUSIC_GUI_CLOSE_SOURCE:
         m_player.StopCloseSource();

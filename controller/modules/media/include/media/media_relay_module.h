@@ -51,6 +51,8 @@ class MediaRelayModule : public ControllerModule {
     bool TakePath(const void* data, uint32_t size, std::wstring& path);
     // Plays the file; a failure stops the player and tells the program.
     void PlayFile(const std::wstring& path);
+    // Stops the player unless it is stopped, and tells the program.
+    void StopPlayback();
     // Seconds to seek to, ignored while the player is stopped.
     void Seek(uint32_t code, const void* data, uint32_t size);
     // The program's volume level into its record field, then the volume
