@@ -1,6 +1,6 @@
 // The controller's picture service across processes. This test is the
-// photo viewer: its window "PHOTO_WINDOW" is there before the controller
-// starts (so the controller's window cache has it), it asks the running
+// photo viewer: its window "PHOTO_WINDOW" comes up after the controller
+// and makes itself known with the start-up handshake, it asks the running
 // Controller for thumbnails and a full picture from a request thread as
 // the viewer does, and inside its WM_COPYDATA handler it opens each
 // answer's surface by the token in bytes 4 to 7 and copies its pixels.
@@ -21,9 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -64,6 +66,8 @@ class StandInPhotoWindow {
 
     HWND hwnd() const { return m_hwnd; }
     const std::vector<Answer>& answers() const { return m_answers; }
+    // The codes of every record that came, in order.
+    const std::vector<uint32_t>& codes() const { return m_codes; }
     std::atomic<bool> requestPending{false};
 
   private:
@@ -85,6 +89,7 @@ class StandInPhotoWindow {
         namespace to_gui = ipc::copydata_to_gui;
         Answer answer;
         answer.code = static_cast<uint32_t>(data.dwData);
+        m_codes.push_back(answer.code);
         answer.requestPending = requestPending;
         if (answer.code == to_gui::PHOTO_PREDRAW_THUMPNAILLIST_ITEM) {
             m_predrawPath.assign(static_cast<const wchar_t*>(data.lpData), data.cbData / 2);
@@ -107,6 +112,7 @@ class StandInPhotoWindow {
     UINT m_controllerToGui = 0;
     std::wstring m_predrawPath;
     std::vector<Answer> m_answers;
+    std::vector<uint32_t> m_codes;
 };
 
 class PictureServiceTest : public ::testing::Test {
@@ -114,7 +120,7 @@ class PictureServiceTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(m_com.Ok());
         ASSERT_EQ(FindWindowW(nullptr, ipc::title::CONTROLLER), nullptr);
-        ASSERT_NE(m_photo.hwnd(), nullptr);
+        ASSERT_EQ(FindWindowW(nullptr, ipc::title::PHOTO), nullptr);
         m_savedSettings = ce_test::ReadFileBytes(storage::kConfigFile);
         m_guiToController = RegisterWindowMessageW(ipc::message_name::GUI_TO_CONTROLLER_MSG);
     }
@@ -146,12 +152,28 @@ class PictureServiceTest : public ::testing::Test {
         std::vector<uint8_t> bytes(sizeof(record));
         std::memcpy(bytes.data(), &record, sizeof(record));
         ASSERT_TRUE(ce_test::WriteFileBytes(storage::kConfigFile, bytes));
-        // Not waited for inside the start: this window must answer the
-        // records the controller sends while it comes up.
-        m_controller = ce::StartProgram(kController, nullptr);
-        ASSERT_TRUE(m_controller.started);
+        ce::StartOptions options;
+        options.readyTimeoutMs = kWaitMs;
+        options.readyWindowTitle = ipc::title::CONTROLLER;
+        m_controller = ce::StartProgram(kController, nullptr, options);
+        ASSERT_TRUE(m_controller.ready);
+        m_frame = FindWindowW(nullptr, ipc::title::CONTROLLER);
+        ASSERT_NE(m_frame, nullptr);
+    }
+
+    // The viewer comes up and sends its start-up code; the controller looks
+    // the windows up again and sends it the settings record.
+    void StartPhotoWindow() {
+        m_photo = std::make_unique<StandInPhotoWindow>();
+        ASSERT_NE(m_photo->hwnd(), nullptr);
+        ASSERT_TRUE(
+            PostMessageW(m_frame, m_guiToController, ipc::gui_to_controller::PHOTO_GUI_INIT, 0));
         ASSERT_TRUE(test_support::PumpMessagesUntil(
-            [this] { return (m_frame = FindWindowW(nullptr, ipc::title::CONTROLLER)) != nullptr; },
+            [this] {
+                const std::vector<uint32_t>& codes = m_photo->codes();
+                return std::find(codes.begin(), codes.end(),
+                                 ipc::copydata_to_gui::PHOTO_INITIALIZE) != codes.end();
+            },
             kWaitMs));
     }
 
@@ -160,12 +182,12 @@ class PictureServiceTest : public ::testing::Test {
     // the send has returned.
     void Request(uint32_t code, const std::wstring& path) {
         std::atomic<bool> done{false};
-        m_photo.requestPending = true;
+        m_photo->requestPending = true;
         std::thread requester([&] {
             EXPECT_TRUE(ce::SendCopyData(m_frame, m_guiToController, code, path.data(),
                                          static_cast<DWORD>(path.size() * sizeof(wchar_t)),
                                          kWaitMs));
-            m_photo.requestPending = false;
+            m_photo->requestPending = false;
             done = true;
         });
         EXPECT_TRUE(test_support::PumpMessagesUntil([&] { return done.load(); }, kWaitMs + 5000));
@@ -179,7 +201,7 @@ class PictureServiceTest : public ::testing::Test {
     }
 
     bool WaitForAnswers(size_t count) {
-        return test_support::PumpMessagesUntil([&] { return m_photo.answers().size() >= count; },
+        return test_support::PumpMessagesUntil([&] { return m_photo->answers().size() >= count; },
                                                kWaitMs);
     }
 
@@ -192,7 +214,7 @@ class PictureServiceTest : public ::testing::Test {
 
     ce_test::ComThread m_com;
     ce_test::TempFolder m_folder{L"picture_service"};
-    StandInPhotoWindow m_photo;
+    std::unique_ptr<StandInPhotoWindow> m_photo;
     std::vector<uint8_t> m_savedSettings;
     UINT m_guiToController = 0;
     ce::StartedProgram m_controller;
@@ -205,16 +227,17 @@ TEST_F(PictureServiceTest, ThumbnailsAndAFullPictureReachThePhotoWindow) {
     const std::wstring small = Quadrants(L"small.png", ce_test::PictureFormat::Png, 64, 64);
     const std::wstring missing = m_folder.File(L"missing.bmp");
     ASSERT_NO_FATAL_FAILURE(StartControllerWithRotation(3));
+    ASSERT_NO_FATAL_FAILURE(StartPhotoWindow());
 
     // Thumbnails: the requests return at once, the answers follow from the
     // controller's workers, each path right before its thumbnail.
     namespace to_controller = ipc::copydata_to_controller;
     for (const std::wstring& path : {portrait, small, missing}) {
         Request(to_controller::PHOTO_GUI_GET_THUMBNAIL, path);
-        ASSERT_TRUE(WaitForAnswers(m_photo.answers().size() + 1))
+        ASSERT_TRUE(WaitForAnswers(m_photo->answers().size() + 1))
             << std::string(path.begin(), path.end());
     }
-    const std::vector<Answer>& thumbnails = m_photo.answers();
+    const std::vector<Answer>& thumbnails = m_photo->answers();
     ASSERT_EQ(thumbnails.size(), 3u);
     for (const Answer& answer : thumbnails) {
         SCOPED_TRACE(std::string(answer.path.begin(), answer.path.end()));
@@ -237,8 +260,8 @@ TEST_F(PictureServiceTest, ThumbnailsAndAFullPictureReachThePhotoWindow) {
     // The full picture is answered while the request still waits, and is
     // not turned by rotation 3.
     Request(to_controller::PHOTO_GUI_GET_PICTURE, portrait);
-    ASSERT_EQ(m_photo.answers().size(), 4u);
-    const Answer& full = m_photo.answers()[3];
+    ASSERT_EQ(m_photo->answers().size(), 4u);
+    const Answer& full = m_photo->answers()[3];
     EXPECT_EQ(full.code, 49u);
     EXPECT_TRUE(full.requestPending);
     ASSERT_TRUE(full.shot.opened);

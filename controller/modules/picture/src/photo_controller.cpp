@@ -105,11 +105,10 @@ void PhotoController::OnCopyData(const COPYDATASTRUCT& data) {
 }
 
 void PhotoController::StartUp() {
-    launcher::Global* global = Global();
-    if (global != nullptr)
-        global->Ops().LookupAll();
+    m_ports.LookUpWindows();
     DebugLog("\n\n\n\n\n\n\n =>>>>>>>>>>>>>>>>>>>>>>>>>>> %d", m_record.nSlideTime);
     m_ports.CopyToAll(to_gui::PHOTO_INITIALIZE, &m_record, sizeof(m_record));
+    launcher::Global* global = Global();
     if (global == nullptr) {
         controller::LogMissingHook("launcher");
         return;

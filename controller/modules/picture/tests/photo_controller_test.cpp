@@ -45,6 +45,7 @@ struct CopyRecord {
 
 class RecordingPorts : public picture::PhotoPorts {
   public:
+    void LookUpWindows() override { ++lookups; }
     void CopyToAll(uint32_t code, const void* data, uint32_t size) override {
         CopyRecord record;
         record.code = code;
@@ -67,6 +68,7 @@ class RecordingPorts : public picture::PhotoPorts {
         return m_copies;
     }
 
+    int lookups = 0;
     int writes = 0;
     std::vector<std::wstring> deleted;
 
@@ -124,6 +126,7 @@ TEST_F(PhotoControllerTest, StartUpSendsTheRecordShowsThePhotoAndClosesTheOthers
     record.nSlideTime = 7000;
     Code(ipc::gui_to_controller::PHOTO_GUI_INIT);
 
+    EXPECT_EQ(ports.lookups, 1) << "the windows are looked up again first";
     const std::vector<CopyRecord> copies = ports.Copies();
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0].code, 36u);
@@ -151,6 +154,7 @@ TEST_F(PhotoControllerTest, StartUpSendsTheRecordShowsThePhotoAndClosesTheOthers
 TEST_F(PhotoControllerTest, StartUpWithoutLauncherStillSendsTheRecord) {
     photo.SetGlobal(nullptr);
     Code(ipc::gui_to_controller::PHOTO_GUI_INIT);
+    EXPECT_EQ(ports.lookups, 1);
     ASSERT_EQ(ports.Copies().size(), 1u);
     EXPECT_EQ(ports.Copies()[0].code, 36u);
     EXPECT_TRUE(ops.Calls().empty());

@@ -13,6 +13,8 @@ class Win32PhotoPorts : public PhotoPorts {
   public:
     explicit Win32PhotoPorts(controller::ConfigStore& store) : m_store(store) {}
 
+    void LookUpWindows() override { controller::g_MessageGlobal.findWindows(); }
+
     void CopyToAll(uint32_t code, const void* data, uint32_t size) override {
         controller::g_MessageGlobal.copyToAll(code, data, size);
     }

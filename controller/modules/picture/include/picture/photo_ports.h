@@ -12,6 +12,10 @@ class PhotoPorts {
   public:
     virtual ~PhotoPorts() = default;
 
+    // Every program window looked up again by its title into the window
+    // cache the records go through.
+    virtual void LookUpWindows() = 0;
+
     // WM_COPYDATA with the code to every cached program window, returning
     // when each has handled it. Called from the UI thread and from the
     // thumbnail workers.
