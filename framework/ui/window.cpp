@@ -1,6 +1,7 @@
 #include "ui/window.h"
 
 #include "ui/image_table.h"
+#include "ui/main_window_post.h"
 #include "ui/mem_dc.h"
 
 #include <ce/debug.h>
@@ -63,11 +64,8 @@ bool CUL2DWindow::IsRowItem(int i) const {
 }
 
 void CUL2DWindow::Notify(UINT id, WPARAM wParam, LPARAM lParam) const {
-    if (id == kNoNotification)
-        return;
-    CWnd* mainWnd = AfxGetMainWnd();
-    if (mainWnd && mainWnd->GetSafeHwnd())
-        mainWnd->PostMessage(id, wParam, lParam);
+    if (id != kNoNotification)
+        PostToMainWindow(id, wParam, lParam);
 }
 
 void CUL2DWindow::Redraw(const std::function<void(CDC*)>& draw) {

@@ -19,6 +19,8 @@
 #include "ui/button.h"
 #include "ui/draw_lock.h"
 #include "ui/image_item.h"
+#include "ui/panel.h"
+#include "ui/seek_bar.h"
 #include "ui/text.h"
 #include "ui/window_element_hook.h"
 #include "ui/window_messages.h"
@@ -162,6 +164,9 @@ class CUL2DWindow : public CWnd {
     void RedrawSeekBar();
     void RedrawList();
     void RedrawPanel();
+    // The seek bar's thumb is drawn transparent, keyed by the colour.
+    void SetSeekBarTransparent(bool on) { m_seekBar.SetTransparent(on); }
+    void SetSeekBarColourKey(COLORREF key) { m_seekBar.SetColourKey(key); }
 
     // The whole window into `dc` in the order background, panel, buttons,
     // seek bar, list, image items, row items, texts, then the draw
@@ -229,9 +234,13 @@ class CUL2DWindow : public CWnd {
     CUL2DButton m_buttonArray[kWindowButtons];
     CUL2DImageItem m_imageArray[kWindowImageItems + kWindowRowItems];
 
-    // The composite elements; null until a screen has them.
-    CUL2DWindowElementHook* m_pSeekBar = nullptr;
-    CUL2DWindowElementHook* m_pPanel = nullptr;
+    CUL2DSeekBar m_seekBar; // hidden until the program shows it
+    CUL2DPanel m_panel;     // hidden until the program shows it
+
+    // How the window reaches its composite elements; null while the
+    // window has none.
+    CUL2DWindowElementHook* m_pSeekBar = &m_seekBar;
+    CUL2DWindowElementHook* m_pPanel = &m_panel;
     CUL2DWindowElementHook* m_pList = nullptr;
 
   protected:
