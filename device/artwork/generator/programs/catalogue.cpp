@@ -2,7 +2,7 @@
 
 std::vector<BitmapSpec> AllBitmaps() {
     std::vector<BitmapSpec> all;
-    for (auto* program : {HubdeckBitmaps, FrameworkDemoBitmaps}) {
+    for (auto* program : {HubdeckBitmaps, FrameworkDemoBitmaps, PopupBitmaps}) {
         std::vector<BitmapSpec> specs = program();
         all.insert(all.end(), specs.begin(), specs.end());
     }

@@ -8,5 +8,6 @@
 
 std::vector<BitmapSpec> HubdeckBitmaps();
 std::vector<BitmapSpec> FrameworkDemoBitmaps();
+std::vector<BitmapSpec> PopupBitmaps();
 
 std::vector<BitmapSpec> AllBitmaps();

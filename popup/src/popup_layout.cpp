@@ -1,0 +1,57 @@
+#include "popup_layout.h"
+
+using namespace popup_image;
+
+namespace {
+
+// The OK, YES and NO keys all have this size.
+constexpr int kKeyWidth = 133;
+constexpr int kKeyHeight = 46;
+constexpr int kKeyTop = 304;
+constexpr int kSingleKeyX = 325; // an OK alone
+constexpr int kLeftKeyX = 267;   // YES beside NO
+constexpr int kRightKeyX = 400;
+
+constexpr PopupButtonSpec Ok(int disabledImage) {
+    return {kSingleKeyX, kKeyTop, kKeyWidth, kKeyHeight, kOkNormal, kOkPressed, kOkPressed,
+            disabledImage, true};
+}
+constexpr PopupButtonSpec Yes() {
+    return {kLeftKeyX, kKeyTop, kKeyWidth, kKeyHeight, kYesNormal, kYesPressed, kYesNormal,
+            kPopupNoImage, true};
+}
+constexpr PopupButtonSpec No() {
+    return {kRightKeyX, kKeyTop, kKeyWidth, kKeyHeight, kNoNormal, kNoPressed, kNoNormal,
+            kPopupNoImage, true};
+}
+
+} // namespace
+
+const PopupButtonSpec kPopupButtons[kPopupButtonCount] = {
+    // 0: the notice panel of kinds 0-5, which cannot be pressed.
+    {168, 200, 458, 100, kNaviNotice, kNaviNotice, kNaviNotice, kPopupNoImage, false},
+    Ok(kOkNormal),     // 1: kinds 0-5
+    Yes(),             // 2: kind 6, reset all settings
+    No(),              // 3: kind 6
+    Ok(kPopupNoImage), // 4: kind 6 once the reset is done
+    Yes(),             // 5: kinds 7 and 8, ID_BTN_UPGRADE_YES
+    No(),              // 6: kinds 7 and 8, ID_BTN_UPGRADE_NO
+    Ok(kPopupNoImage), // 7: kinds 10 and 12, ID_BTN_UPGRADE_NOSDCARD_OK
+    Ok(kPopupNoImage), // 8: kind 11, ID_BTN_UPGRADE_OK
+    Ok(kOkNormal),     // 9: kind 13, the DMB warning
+    Ok(kOkNormal),     // 10: kind 14, ID_BTN_MOVIE_OK
+    Ok(kPopupNoImage), // 11: kind 15, ID_BTN_QARVI_REMOVE_OK
+    Ok(kPopupNoImage), // 12: kinds 16-22
+    Ok(kPopupNoImage), // 13: kind 23
+};
+
+const PopupItemSpec kPopupItems[kPopupItemCount] = {
+    {0, 0, 0, 0, 0, 0},
+    {kNoticeStrip, 4, 228, 200, 343, 81},
+    {kQuestionStrip, 2, 228, 200, 343, 81},
+    {kNoticeStrip, 4, 228, 180, 343, 81},
+    {kNoticeStrip, 4, 228, 220, 343, 81},
+    {kDrivingWarning, 1, 169, 200, 458, 100},
+    {kNaviCardRemoved, 1, 169, 200, 458, 100},
+    {kMovieNotice, 1, 169, 200, 458, 100},
+};

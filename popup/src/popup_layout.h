@@ -1,0 +1,64 @@
+// The popup's page: its bitmaps, its fourteen buttons and its eight image
+// items, where each sits and what it draws. Every element is built hidden;
+// each kind of popup shows the ones it needs (popup_pages.h).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Image ids of the popup's table (tables/popup_images.inc).
+namespace popup_image {
+constexpr int kBackground = 0;  // every kind's background
+constexpr int kOkNormal = 1;    // also the OK buttons' disabled image
+constexpr int kOkPressed = 2;   // pressed and selected
+constexpr int kNoNormal = 3;    // normal and selected
+constexpr int kNoPressed = 4;
+constexpr int kYesNormal = 5;   // normal and selected
+constexpr int kYesPressed = 6;
+constexpr int kNaviNotice = 7;  // kinds 0-5: the navigation is not available
+constexpr int kNoticeStrip = 8; // four notices, see PopupNotice
+constexpr int kQuestionStrip = 9; // two questions, see PopupQuestion
+constexpr int kUpgradeText = 10;  // loaded, never shown
+constexpr int kDrivingWarning = 11;
+constexpr int kNaviCardRemoved = 12;
+constexpr int kMovieNotice = 13;
+constexpr int kIdLimit = 14;
+} // namespace popup_image
+
+// Frames of the notice strip (image 8) and of the question strip (image 9).
+enum PopupNotice { kNoticeResetDone = 0, kNoticeNoUpgrade = 1, kNoticeUpgradeFailed = 2,
+                   kNoticeSdLocked = 3 };
+enum PopupQuestion { kQuestionReset = 0, kQuestionUpgrade = 1 };
+
+// Image ids are ints; kNoImage of the UI library draws nothing.
+constexpr int kPopupNoImage = -1;
+
+struct PopupButtonSpec {
+    int x, y, width, height;
+    int normalImage, pressedImage, selectedImage;
+    int disabledImage; // kPopupNoImage: none
+    bool touchable;    // the touch area is the drawing area; false: none
+};
+
+struct PopupItemSpec {
+    int image;
+    int frames; // equal frames side by side in the image
+    int x, y;   // where it is built; some kinds move it
+    int width, height;
+};
+
+constexpr size_t kPopupButtonCount = 14;
+constexpr size_t kPopupItemCount = 8;
+
+// A button's index is also the command its release runs.
+extern const PopupButtonSpec kPopupButtons[kPopupButtonCount];
+// Item 0 is declared and never shown.
+extern const PopupItemSpec kPopupItems[kPopupItemCount];
+
+// The image items draw white as transparent.
+constexpr uint32_t kPopupItemKeyColour = 0xFFFFFF;
+
+// The window's place on the frame and its control id.
+constexpr int kPopupViewWidth = 800;
+constexpr int kPopupViewHeight = 480;
+constexpr unsigned kPopupViewId = 65010;
