@@ -1,0 +1,275 @@
+// The popup program on its own, with a window "CONTROLLER" of the test in
+// place of the controller: started with a kind, it shows that kind's page
+// and answers a tapped button, its time-out or the controller's codes
+// with the codes the controller acts on; it runs once, and ends when the
+// controller closes it.
+#include "popup_layout.h"
+
+#include "common/message_codes.h"
+#include "common/message_names.h"
+#include "common/window_titles.h"
+
+#include <program_test_support.h>
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using launcher_test::PeerWindow;
+using launcher_test::StartedProcess;
+using launcher_test::WaitFor;
+namespace g2c = ipc::gui_to_controller;
+namespace c2g = ipc::controller_to_gui;
+
+const wchar_t kPopup[] = L"D:\\ResidentFlash\\System\\Popup.exe";
+const wchar_t kImages[] = L"D:\\ResidentFlash\\System\\Images\\";
+// Every line the popups of a test print, for the message trace.
+const wchar_t kDebugLog[] = L"\\TEMP\\popup_program_test.log";
+constexpr DWORD kLimitMs = 10000;
+// The tick count moves in steps of about 16 ms.
+constexpr DWORD kTickStepMs = 20;
+
+POINT CentreOf(int button) {
+    const PopupButtonSpec& spec = kPopupButtons[button];
+    return {spec.x + spec.width / 2, spec.y + spec.height / 2};
+}
+
+// The colour of one pixel of a bitmap of the device image.
+COLORREF BitmapPixel(const std::wstring& file, int x, int y) {
+    HBITMAP bitmap =
+        static_cast<HBITMAP>(LoadImageW(nullptr, (std::wstring(kImages) + file).c_str(),
+                                        IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    if (bitmap == nullptr)
+        return CLR_INVALID;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const COLORREF colour = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    return colour;
+}
+
+COLORREF ScreenPixel(POINT at) {
+    HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, at.x, at.y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+// How many lines of the shared debug log read exactly `line`.
+size_t LoggedLines(const std::string& line) {
+    size_t count = 0;
+    for (const std::string& logged : launcher_test::LogLines(L"popup_program_test"))
+        count += logged == line;
+    return count;
+}
+
+class PopupProgramTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(FindWindowW(nullptr, ipc::title::POPUP), nullptr)
+            << "a popup of an earlier run is still there";
+        m_guiToController = RegisterWindowMessageW(ipc::message_name::GUI_TO_CONTROLLER_MSG);
+        m_controllerToGui = RegisterWindowMessageW(ipc::message_name::CONTROLLER_TO_GUI_MSG);
+        DeleteFileW(kDebugLog);
+        SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", kDebugLog);
+    }
+
+    void TearDown() override {
+        m_popup.reset();
+        SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", nullptr);
+        WaitFor([] { return FindWindowW(nullptr, ipc::title::POPUP) == nullptr; }, kLimitMs);
+    }
+
+    // Starts the popup with these arguments (nullptr: none) and waits for
+    // its page.
+    void Start(const wchar_t* arguments) {
+        m_popup = std::make_unique<StartedProcess>(kPopup, arguments);
+        ASSERT_TRUE(m_popup->Started());
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                m_frame = FindWindowW(nullptr, ipc::title::POPUP);
+                m_view = m_frame ? GetDlgItem(m_frame, kPopupViewId) : nullptr;
+                return m_view != nullptr && IsWindowVisible(m_frame);
+            },
+            kLimitMs));
+    }
+
+    // Everything the controller got from the popup, in order.
+    std::vector<PeerWindow::Message> Answers() const {
+        std::vector<PeerWindow::Message> answers;
+        for (const PeerWindow::Message& m : m_controller.Received()) {
+            if (m.message == m_guiToController)
+                answers.push_back(m);
+        }
+        return answers;
+    }
+
+    size_t Count(uint32_t code, LPARAM value = 0) const {
+        size_t count = 0;
+        for (const PeerWindow::Message& m : Answers())
+            count += m.wParam == code && m.lParam == value;
+        return count;
+    }
+
+    bool WaitForAnswer(uint32_t code, LPARAM value = 0, DWORD limitMs = kLimitMs) {
+        const size_t before = Count(code, value);
+        return WaitFor([&] { return Count(code, value) > before; }, limitMs);
+    }
+
+    void Tap(int button) {
+        const POINT at = CentreOf(button);
+        const LPARAM position = MAKELPARAM(at.x, at.y);
+        ASSERT_TRUE(PostMessageW(m_view, WM_LBUTTONDOWN, MK_LBUTTON, position));
+        ASSERT_TRUE(PostMessageW(m_view, WM_LBUTTONUP, 0, position));
+    }
+
+    void TapAndWaitFor(int button, uint32_t code, LPARAM value = 0) {
+        const size_t before = Count(code, value);
+        Tap(button);
+        ASSERT_TRUE(WaitFor([&] { return Count(code, value) > before; }, kLimitMs))
+            << "button " << button << " did not answer " << code;
+    }
+
+    void FromController(WPARAM wParam, LPARAM lParam) {
+        ASSERT_TRUE(PostMessageW(m_frame, m_controllerToGui, wParam, lParam));
+    }
+
+    // Waits until the popup has handled everything posted to it so far:
+    // it answers "back" (code 143) with its origin's code.
+    void Settle(uint32_t backCode) {
+        const size_t before = Count(backCode);
+        FromController(c2g::POPUP_CTR_BACK_CURRENT_APP, 0);
+        ASSERT_TRUE(WaitFor([&] { return Count(backCode) > before; }, kLimitMs));
+    }
+
+    bool ScreenShows(POINT at, COLORREF colour) {
+        return WaitFor([&] { return ScreenPixel(at) == colour; }, kLimitMs);
+    }
+
+    PeerWindow m_controller{ipc::title::CONTROLLER};
+    std::unique_ptr<StartedProcess> m_popup;
+    HWND m_frame = nullptr;
+    HWND m_view = nullptr;
+    UINT m_guiToController = 0;
+    UINT m_controllerToGui = 0;
+};
+
+TEST_F(PopupProgramTest, UpgradeQuestionAnswersYesAndNoByItsOrigin) {
+    Start(L"7");
+    RECT view = {};
+    GetWindowRect(m_view, &view);
+    EXPECT_EQ(view.right - view.left, 800);
+    EXPECT_EQ(view.bottom - view.top, 480);
+
+    TapAndWaitFor(5, g2c::POPUP_GUI_UPGRADE_YES);
+    TapAndWaitFor(6, g2c::POPUP_TO_SETTING);
+    ASSERT_EQ(Answers().size(), 2u) << "the popup posts no init code and nothing else";
+    m_popup.reset();
+
+    Start(L"8");
+    TapAndWaitFor(6, g2c::POPUP_TO_MAIN);
+}
+
+TEST_F(PopupProgramTest, DmbWarningTimesOutWithItsAnswerOnce) {
+    const DWORD started = GetTickCount();
+    Start(L"13");
+    ASSERT_TRUE(WaitForAnswer(g2c::POPUP_GUI_TURNON_DMB));
+    EXPECT_GE(GetTickCount() - started + kTickStepMs, 4000u) << "answered before its 4 s";
+
+    // The enter key and the OK button come too late now.
+    FromController(c2g::CONTROLLER_2_POPUP_TIMEOUT, 0);
+    Tap(9);
+    Settle(g2c::POPUP_TO_MAIN);
+    EXPECT_EQ(Count(g2c::POPUP_GUI_TURNON_DMB), 1u);
+}
+
+TEST_F(PopupProgramTest, MovieNoticeTimesOutBackToTheMovie) {
+    Start(L"23");
+    ASSERT_TRUE(WaitForAnswer(g2c::POPUP_TO_MOVIE, 100));
+}
+
+TEST_F(PopupProgramTest, WithoutAnArgumentTheNavigationNoticeGoesBackToTheMainMenu) {
+    Start(nullptr);
+    ASSERT_TRUE(WaitForAnswer(g2c::POPUP_TO_MAIN));
+    EXPECT_EQ(Answers().size(), 1u);
+}
+
+TEST_F(PopupProgramTest, NavigationCardRemovedRestartsTheUnitUntouched) {
+    launcher_test::ClearLog(L"board");
+    Start(L"15");
+    EXPECT_TRUE(launcher_test::WaitForLogLine(L"board", "ResetSystem", kLimitMs));
+    EXPECT_TRUE(Answers().empty());
+}
+
+TEST_F(PopupProgramTest, ResetQuestionConfirmedShowsItsDonePageWhoseOkGoesBack) {
+    Start(L"6");
+    TapAndWaitFor(2, g2c::POPUP_GUI_RESET_ALL_OK);
+    TapAndWaitFor(4, g2c::POPUP_TO_SETTING);
+}
+
+TEST_F(PopupProgramTest, TheControllerSwitchesTheKindOfTheRunningPopup) {
+    Start(L"7");
+    TapAndWaitFor(5, g2c::POPUP_GUI_UPGRADE_YES);
+    FromController(c2g::POPUP_CTR_CREATE_POPUP_SCREEN, 12);
+    // Not enough space: its OK goes back to the settings program.
+    TapAndWaitFor(7, g2c::POPUP_TO_SETTING);
+    EXPECT_EQ(Count(g2c::POPUP_GUI_UPGRADE_YES), 1u) << "YES is hidden now";
+}
+
+TEST_F(PopupProgramTest, PagesDrawTheirBitmapsAndAPressedButtonItsPressedLook) {
+    Start(L"16");
+    // The write-locked notice is frame 3 of its strip, at 228, 212; a
+    // point of the frame's face above its wording.
+    const COLORREF notice = BitmapPixel(L"Setting\\setting_popup_1b_text_icon.bmp", 3 * 343 + 20, 6);
+    ASSERT_NE(notice, CLR_INVALID);
+    EXPECT_TRUE(ScreenShows({228 + 20, 212 + 6}, notice));
+    const COLORREF background = BitmapPixel(L"Common\\POPUP_BG.bmp", 700, 420);
+    EXPECT_TRUE(ScreenShows({700, 420}, background));
+
+    // A point of the OK key beside its label.
+    const POINT key = {kPopupButtons[12].x + 8, kPopupButtons[12].y + 23};
+    const COLORREF normal = BitmapPixel(L"Common\\popup_ok_nor.bmp", 8, 23);
+    const COLORREF pressed = BitmapPixel(L"Common\\popup_ok_sel.bmp", 8, 23);
+    ASSERT_NE(normal, pressed) << "the artwork tells the two looks apart here";
+    EXPECT_TRUE(ScreenShows(key, normal));
+    const POINT centre = CentreOf(12);
+    ASSERT_TRUE(PostMessageW(m_view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y)));
+    EXPECT_TRUE(ScreenShows(key, pressed));
+    ASSERT_TRUE(PostMessageW(m_view, WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y)));
+    ASSERT_TRUE(WaitForAnswer(g2c::POPUP_TO_MAIN));
+}
+
+TEST_F(PopupProgramTest, ASecondStartEndsAndTellsTheRunningPopup) {
+    Start(L"6");
+    const size_t sizes = LoggedLines("message: 5");
+    StartedProcess second(kPopup, L"7");
+    ASSERT_TRUE(second.Started());
+    EXPECT_TRUE(second.WaitForExit(kLimitMs)) << "the second instance ends";
+    EXPECT_EQ(FindWindowW(nullptr, ipc::title::POPUP), m_frame);
+    // The running popup got WM_SIZE from it.
+    EXPECT_TRUE(WaitFor([&] { return LoggedLines("message: 5") > sizes; }, kLimitMs));
+    // It still asks whether to reset; its NO goes back to the settings.
+    TapAndWaitFor(3, g2c::POPUP_TO_SETTING);
+    EXPECT_EQ(Answers().size(), 1u) << "the second instance answered nothing";
+}
+
+TEST_F(PopupProgramTest, TheControllersCloseEndsTheProgram) {
+    Start(L"14");
+    DWORD_PTR result = 0;
+    // The controller sends it and waits; the popup ends inside the call.
+    SendMessageTimeoutW(m_frame, m_controllerToGui, ipc::channel::CONTROLLER_2_POPUP,
+                        ipc::channel_code::CLOSE_APPLICATION, SMTO_ABORTIFHUNG, kLimitMs, &result);
+    ASSERT_TRUE(m_popup->WaitForExit(kLimitMs));
+    DWORD exitCode = 0;
+    GetExitCodeProcess(m_popup->Handle(), &exitCode);
+    EXPECT_EQ(exitCode, 1u);
+    EXPECT_EQ(Count(g2c::POPUP_GUI_TURNON_MOVIE), 0u) << "closed before its warning timed out";
+}
+
+} // namespace
