@@ -12,17 +12,28 @@ constexpr int kSingleKeyX = 325; // an OK alone
 constexpr int kLeftKeyX = 267;   // YES beside NO
 constexpr int kRightKeyX = 400;
 
+// A key of 133x46 at x whose touch area is its drawing.
+constexpr PopupButtonSpec Key(int x, int normal, int pressed, int selected, int disabled) {
+    PopupButtonSpec key = {};
+    key.x = x;
+    key.y = kKeyTop;
+    key.width = kKeyWidth;
+    key.height = kKeyHeight;
+    key.normalImage = normal;
+    key.pressedImage = pressed;
+    key.selectedImage = selected;
+    key.disabledImage = disabled;
+    key.touchable = true;
+    return key;
+}
 constexpr PopupButtonSpec Ok(int disabledImage) {
-    return {kSingleKeyX, kKeyTop, kKeyWidth, kKeyHeight, kOkNormal, kOkPressed, kOkPressed,
-            disabledImage, true};
+    return Key(kSingleKeyX, kOkNormal, kOkPressed, kOkPressed, disabledImage);
 }
 constexpr PopupButtonSpec Yes() {
-    return {kLeftKeyX, kKeyTop, kKeyWidth, kKeyHeight, kYesNormal, kYesPressed, kYesNormal,
-            kPopupNoImage, true};
+    return Key(kLeftKeyX, kYesNormal, kYesPressed, kYesNormal, kPopupNoImage);
 }
 constexpr PopupButtonSpec No() {
-    return {kRightKeyX, kKeyTop, kKeyWidth, kKeyHeight, kNoNormal, kNoPressed, kNoNormal,
-            kPopupNoImage, true};
+    return Key(kRightKeyX, kNoNormal, kNoPressed, kNoNormal, kPopupNoImage);
 }
 
 } // namespace

@@ -8,15 +8,15 @@
 
 // Image ids of the popup's table (tables/popup_images.inc).
 namespace popup_image {
-constexpr int kBackground = 0;  // every kind's background
-constexpr int kOkNormal = 1;    // also the OK buttons' disabled image
-constexpr int kOkPressed = 2;   // pressed and selected
-constexpr int kNoNormal = 3;    // normal and selected
+constexpr int kBackground = 0; // every kind's background
+constexpr int kOkNormal = 1;   // also the OK buttons' disabled image
+constexpr int kOkPressed = 2;  // pressed and selected
+constexpr int kNoNormal = 3;   // normal and selected
 constexpr int kNoPressed = 4;
-constexpr int kYesNormal = 5;   // normal and selected
+constexpr int kYesNormal = 5; // normal and selected
 constexpr int kYesPressed = 6;
-constexpr int kNaviNotice = 7;  // kinds 0-5: the navigation is not available
-constexpr int kNoticeStrip = 8; // four notices, see PopupNotice
+constexpr int kNaviNotice = 7;    // kinds 0-5: the navigation is not available
+constexpr int kNoticeStrip = 8;   // four notices, see PopupNotice
 constexpr int kQuestionStrip = 9; // two questions, see PopupQuestion
 constexpr int kUpgradeText = 10;  // loaded, never shown
 constexpr int kDrivingWarning = 11;
@@ -26,8 +26,12 @@ constexpr int kIdLimit = 14;
 } // namespace popup_image
 
 // Frames of the notice strip (image 8) and of the question strip (image 9).
-enum PopupNotice { kNoticeResetDone = 0, kNoticeNoUpgrade = 1, kNoticeUpgradeFailed = 2,
-                   kNoticeSdLocked = 3 };
+enum PopupNotice {
+    kNoticeResetDone = 0,
+    kNoticeNoUpgrade = 1,
+    kNoticeUpgradeFailed = 2,
+    kNoticeSdLocked = 3
+};
 enum PopupQuestion { kQuestionReset = 0, kQuestionUpgrade = 1 };
 
 // Image ids are ints; kNoImage of the UI library draws nothing.

@@ -23,35 +23,48 @@ constexpr PopupStep HideItem(int i) {
 // Screens a page returns to.
 constexpr int32_t kMain = 0, kSetting = 1, kMovie = 2, kMusic = 3, kPhoto = 4, kDmb = 8;
 
+enum class Frame { kLeave, kShow };
+
+// A page: the screen it returns to, its timer, whether it shows the
+// popup's window, the enter key's commands and its steps in order.
+template <typename... Steps>
+constexpr PopupPage Page(int32_t origin, uint32_t timer, Frame frame, int enterCommand,
+                         int enterCommandOnceHidden, Steps... steps) {
+    static_assert(sizeof...(Steps) <= kMaxPopupSteps, "too many steps for one page");
+    return {origin,     timer,        frame == Frame::kShow, nullptr,
+            {steps...}, enterCommand, enterCommandOnceHidden};
+}
+
+constexpr PopupPage Logged(PopupPage page, const wchar_t* log) {
+    page.log = log;
+    return page;
+}
+
 // The navigation is not available (kinds 0-5, one per screen asking).
 constexpr PopupPage NaviNotAvailable(int32_t origin) {
-    return {origin, kNaviNotAvailable, true, nullptr, {ShowButton(0), ShowButton(1)}, 1, 1};
+    return Page(origin, kNaviNotAvailable, Frame::kShow, 1, 1, ShowButton(0), ShowButton(1));
 }
 
 constexpr PopupPage UpgradeQuestion(int32_t origin) {
-    return {origin, 0, true, nullptr,
-            {ShowButton(5), ShowButton(6), ShowItem(2, kQuestionUpgrade)}, 5, 5};
+    return Page(origin, 0, Frame::kShow, 5, 5, ShowButton(5), ShowButton(6),
+                ShowItem(2, kQuestionUpgrade));
 }
 
 // No usable upgrade (10), not enough free space (12): follows the upgrade
 // question on the same popup and leaves its window as it is.
 constexpr PopupPage UpgradeNotPossible(int enterCommand) {
-    return {kKeepOrigin, 0, false, nullptr,
-            {HideButton(5), HideButton(6), HideItem(2), ShowItem(3, kNoticeNoUpgrade, 228, 203),
-             ShowButton(7)},
-            enterCommand, enterCommand};
+    return Page(kKeepOrigin, 0, Frame::kLeave, enterCommand, enterCommand, HideButton(5),
+                HideButton(6), HideItem(2), ShowItem(3, kNoticeNoUpgrade, 228, 203), ShowButton(7));
 }
 
 // The SD card is write-locked: kinds 16-21 from a screen, 22 during an
 // upgrade (which may follow the upgrade question).
 constexpr PopupPage SdLocked(int32_t origin) {
-    return {origin, 0, true, nullptr,
-            {HideButton(5), HideButton(6), HideItem(2), ShowItem(4, kNoticeSdLocked, 228, 212),
-             ShowButton(12)},
-            kNoCommand, kNoCommand};
+    return Page(origin, 0, Frame::kShow, kNoCommand, kNoCommand, HideButton(5), HideButton(6),
+                HideItem(2), ShowItem(4, kNoticeSdLocked, 228, 212), ShowButton(12));
 }
 
-// Indexed by kind; kind 9 has no page.
+// Indexed by kind.
 const PopupPage kPages[kPopupKindCount] = {
     /* 0 */ NaviNotAvailable(kMain),
     /* 1 */ NaviNotAvailable(kSetting),
@@ -59,23 +72,24 @@ const PopupPage kPages[kPopupKindCount] = {
     /* 3 */ NaviNotAvailable(kMusic),
     /* 4 */ NaviNotAvailable(kPhoto),
     /* 5 */ NaviNotAvailable(kDmb),
-    /* 6 reset all settings? */
-    {kSetting, 0, true, nullptr, {ShowItem(2, kQuestionReset), ShowButton(2), ShowButton(3)},
-     2, 4},
+    // 6: reset all settings? Once confirmed, its page says so (button 4).
+    Page(kSetting, 0, Frame::kShow, 2, 4, ShowItem(2, kQuestionReset), ShowButton(2),
+         ShowButton(3)),
     /* 7 */ UpgradeQuestion(kSetting),
     /* 8 */ UpgradeQuestion(kMain),
-    /* 9 */ {kKeepOrigin, 0, false, nullptr, {}, kNoCommand, kNoCommand},
+    // 9: no page.
+    Page(kKeepOrigin, 0, Frame::kLeave, kNoCommand, kNoCommand),
     /* 10 */ UpgradeNotPossible(7),
-    /* 11 the upgrade failed */
-    {kKeepOrigin, 0, true, nullptr, {ShowButton(8), ShowItem(4, kNoticeUpgradeFailed)}, 8, 8},
+    // 11: the upgrade failed.
+    Page(kKeepOrigin, 0, Frame::kShow, 8, 8, ShowButton(8), ShowItem(4, kNoticeUpgradeFailed)),
     /* 12 */ UpgradeNotPossible(kNoCommand),
-    /* 13 driving warning before DMB */
-    {kKeepOrigin, kDmbWarning, true, nullptr, {ShowItem(5, 0), ShowButton(9)}, 9, 9},
-    /* 14 driving warning before video */
-    {kKeepOrigin, kMovieWarning, true, L"MovieWarning", {ShowItem(5, 0), ShowButton(10)}, 10,
-     10},
-    /* 15 the navigation's SD card was removed */
-    {kKeepOrigin, kNaviCardRemoved, true, nullptr, {ShowItem(6, 0), ShowButton(11)}, 11, 11},
+    // 13: driving warning before DMB.
+    Page(kKeepOrigin, kDmbWarning, Frame::kShow, 9, 9, ShowItem(5, 0), ShowButton(9)),
+    // 14: driving warning before video.
+    Logged(Page(kKeepOrigin, kMovieWarning, Frame::kShow, 10, 10, ShowItem(5, 0), ShowButton(10)),
+           L"MovieWarning"),
+    // 15: the navigation's SD card was removed.
+    Page(kKeepOrigin, kNaviCardRemoved, Frame::kShow, 11, 11, ShowItem(6, 0), ShowButton(11)),
     /* 16 */ SdLocked(kMain),
     /* 17 */ SdLocked(kSetting),
     /* 18 */ SdLocked(kMovie),
@@ -83,9 +97,9 @@ const PopupPage kPages[kPopupKindCount] = {
     /* 20 */ SdLocked(kPhoto),
     /* 21 */ SdLocked(kDmb),
     /* 22 */ SdLocked(kKeepOrigin),
-    /* 23 notice that returns to the movie */
-    {kKeepOrigin, kMovieNotice, true, nullptr, {ShowButton(13), ShowItem(7, 0)}, kNoCommand,
-     kNoCommand},
+    // 23: notice that returns to the movie.
+    Page(kKeepOrigin, kMovieNotice, Frame::kShow, kNoCommand, kNoCommand, ShowButton(13),
+         ShowItem(7, 0)),
 };
 
 } // namespace

@@ -25,10 +25,10 @@ constexpr int kNoCommand = -1;
 constexpr size_t kMaxPopupSteps = 6;
 
 struct PopupPage {
-    int32_t origin;       // 0 main menu, 1 settings, 2 movie, 3 music, 4 photo, 8 DMB
-    uint32_t timer;       // started when the page is shown; 0: none
-    bool showsFrame;      // shows the popup's window, which the controller may have hidden
-    const wchar_t* log;   // printed when the page is shown; nullptr: nothing
+    int32_t origin;     // 0 main menu, 1 settings, 2 movie, 3 music, 4 photo, 8 DMB
+    uint32_t timer;     // started when the page is shown; 0: none
+    bool showsFrame;    // shows the popup's window, which the controller may have hidden
+    const wchar_t* log; // printed when the page is shown; nullptr: nothing
     PopupStep steps[kMaxPopupSteps];
     // The enter key's command, and the one it runs once that command's
     // button is hidden (the reset question's page after the reset).

@@ -16,6 +16,17 @@ constexpr int kResetDoneY = 200;
 // Time the navigation program gets to close after a confirmed reset.
 constexpr uint32_t kResetNaviWaitMs = 4000;
 
+// The code that takes the unit back to the screen the popup came from; a
+// popup from any other screen posts nothing.
+struct BackRoute {
+    int32_t origin;
+    uint32_t code;
+};
+constexpr BackRoute kBackRoutes[] = {
+    {0, g2c::POPUP_TO_MAIN},  {1, g2c::POPUP_TO_SETTING}, {2, g2c::POPUP_TO_MOVIE},
+    {3, g2c::POPUP_TO_MUSIC}, {4, g2c::POPUP_TO_PHOTO},   {8, g2c::POPUP_TO_DMB},
+};
+
 } // namespace
 
 void PopupView::SwitchKind(int32_t kind) {
@@ -109,27 +120,11 @@ bool PopupView::OnControllerMessage(uintptr_t wParam, intptr_t lParam) {
 }
 
 void PopupView::GoBack() {
-    switch (m_origin) {
-    case 0:
-        m_actions.PostToController(g2c::POPUP_TO_MAIN, 0);
-        break;
-    case 1:
-        m_actions.PostToController(g2c::POPUP_TO_SETTING, 0);
-        break;
-    case 2:
-        m_actions.PostToController(g2c::POPUP_TO_MOVIE, 0);
-        break;
-    case 3:
-        m_actions.PostToController(g2c::POPUP_TO_MUSIC, 0);
-        break;
-    case 4:
-        m_actions.PostToController(g2c::POPUP_TO_PHOTO, 0);
-        break;
-    case 8:
-        m_actions.PostToController(g2c::POPUP_TO_DMB, 0);
-        break;
-    default:
-        break;
+    for (const BackRoute& route : kBackRoutes) {
+        if (route.origin == m_origin) {
+            m_actions.PostToController(route.code, 0);
+            return;
+        }
     }
 }
 

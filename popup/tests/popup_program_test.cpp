@@ -20,6 +20,7 @@
 namespace {
 
 using launcher_test::PeerWindow;
+using launcher_test::ScreenPixel;
 using launcher_test::StartedProcess;
 using launcher_test::WaitFor;
 namespace g2c = ipc::gui_to_controller;
@@ -40,25 +41,7 @@ POINT CentreOf(int button) {
 
 // The colour of one pixel of a bitmap of the device image.
 COLORREF BitmapPixel(const std::wstring& file, int x, int y) {
-    HBITMAP bitmap =
-        static_cast<HBITMAP>(LoadImageW(nullptr, (std::wstring(kImages) + file).c_str(),
-                                        IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-    if (bitmap == nullptr)
-        return CLR_INVALID;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    const COLORREF colour = GetPixel(dc, x, y);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
-    return colour;
-}
-
-COLORREF ScreenPixel(POINT at) {
-    HDC screen = GetDC(nullptr);
-    const COLORREF colour = GetPixel(screen, at.x, at.y);
-    ReleaseDC(nullptr, screen);
-    return colour;
+    return launcher_test::BitmapFilePixel(std::wstring(kImages) + file, x, y);
 }
 
 // How many lines of the shared debug log read exactly `line`.
@@ -226,7 +209,8 @@ TEST_F(PopupProgramTest, PagesDrawTheirBitmapsAndAPressedButtonItsPressedLook) {
     Start(L"16");
     // The write-locked notice is frame 3 of its strip, at 228, 212; a
     // point of the frame's face above its wording.
-    const COLORREF notice = BitmapPixel(L"Setting\\setting_popup_1b_text_icon.bmp", 3 * 343 + 20, 6);
+    const COLORREF notice =
+        BitmapPixel(L"Setting\\setting_popup_1b_text_icon.bmp", 3 * 343 + 20, 6);
     ASSERT_NE(notice, CLR_INVALID);
     EXPECT_TRUE(ScreenShows({228 + 20, 212 + 6}, notice));
     const COLORREF background = BitmapPixel(L"Common\\POPUP_BG.bmp", 700, 420);

@@ -23,9 +23,7 @@ namespace c2g = ipc::controller_to_gui;
 struct Post {
     uint32_t code;
     int32_t value;
-    bool operator==(const Post& other) const {
-        return code == other.code && value == other.value;
-    }
+    bool operator==(const Post& other) const { return code == other.code && value == other.value; }
 };
 
 std::string Describe(const std::vector<Post>& posts) {
@@ -347,8 +345,8 @@ TEST_F(PopupViewTest, ResetQuestionEnterResetsThenEnterGoesBackToTheSettings) {
     EXPECT_EQ(m_actions.framesShown, framesShown) << "the done page leaves the window as it is";
 
     Enter();
-    EXPECT_EQ(m_actions.posts, (std::vector<Post>{{g2c::POPUP_GUI_RESET_ALL_OK, 0},
-                                                  {g2c::POPUP_TO_SETTING, 0}}))
+    EXPECT_EQ(m_actions.posts,
+              (std::vector<Post>{{g2c::POPUP_GUI_RESET_ALL_OK, 0}, {g2c::POPUP_TO_SETTING, 0}}))
         << Describe(m_actions.posts);
 }
 
@@ -387,7 +385,8 @@ TEST_F(PopupViewTest, FollowUpKindsReplaceTheUpgradeQuestionAndKeepItsOrigin) {
         EXPECT_TRUE(view.Screen().buttons[c.answerButton].visible);
         EXPECT_EQ(actions.framesShown - framesShown, c.showsFrame ? 1 : 0);
         view.RunCommand(c.answerButton);
-        EXPECT_EQ(actions.posts, (std::vector<Post>{{g2c::POPUP_GUI_UPGRADE_YES, 0}, {c.backTo, 0}}))
+        EXPECT_EQ(actions.posts,
+                  (std::vector<Post>{{g2c::POPUP_GUI_UPGRADE_YES, 0}, {c.backTo, 0}}))
             << Describe(actions.posts);
     }
 }
@@ -442,14 +441,8 @@ TEST(PopupStartKind, TheLastArgumentThatReadsAsANumberWins) {
         std::vector<const wchar_t*> arguments;
         int32_t kind;
     } cases[] = {
-        {{}, 0},
-        {{L"7"}, 7},
-        {{L"23"}, 23},
-        {{L"3", L"15"}, 15},
-        {{L"12", L"x"}, 12},
-        {{L"13abc"}, 13},
-        {{L""}, 0},
-        {{L"  4"}, 4},
+        {{}, 0},          {{L"7"}, 7}, {{L"23"}, 23}, {{L"3", L"15"}, 15}, {{L"12", L"x"}, 12},
+        {{L"13abc"}, 13}, {{L""}, 0},  {{L"  4"}, 4},
     };
     for (const Case& c : cases) {
         int32_t kind = 0;

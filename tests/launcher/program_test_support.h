@@ -64,6 +64,11 @@ class StubCopy {
 // The folder of the running test program, with a trailing backslash.
 std::wstring TestProgramFolder();
 
+// The colour of one pixel of a bitmap file (CLR_INVALID when it cannot be
+// loaded), and of one pixel of the screen.
+COLORREF BitmapFilePixel(const std::wstring& path, int x, int y);
+COLORREF ScreenPixel(POINT at);
+
 // A hidden top-level window of the test with a fixed title, recording
 // every message it gets in a range of interest (the registered ones and
 // the fixed numbers the tests pass).

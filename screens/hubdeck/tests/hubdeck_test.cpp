@@ -20,6 +20,7 @@
 namespace {
 
 using launcher_test::PeerWindow;
+using launcher_test::ScreenPixel;
 using launcher_test::StartedProcess;
 using launcher_test::WaitFor;
 namespace g2c = ipc::gui_to_controller;
@@ -37,25 +38,7 @@ POINT CentreOf(const MainMenuButton& button) {
 
 // The colour of one pixel of a bitmap of the device image.
 COLORREF BitmapPixel(const std::wstring& file, int x, int y) {
-    HBITMAP bitmap =
-        static_cast<HBITMAP>(LoadImageW(nullptr, (std::wstring(kImages) + file).c_str(),
-                                        IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-    if (bitmap == nullptr)
-        return CLR_INVALID;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    const COLORREF colour = GetPixel(dc, x, y);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
-    return colour;
-}
-
-COLORREF ScreenPixel(POINT at) {
-    HDC screen = GetDC(nullptr);
-    const COLORREF colour = GetPixel(screen, at.x, at.y);
-    ReleaseDC(nullptr, screen);
-    return colour;
+    return launcher_test::BitmapFilePixel(std::wstring(kImages) + file, x, y);
 }
 
 class HubdeckTest : public ::testing::Test {
