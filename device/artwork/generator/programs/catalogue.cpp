@@ -2,7 +2,8 @@
 
 std::vector<BitmapSpec> AllBitmaps() {
     std::vector<BitmapSpec> all;
-    for (auto* program : {HubdeckBitmaps, FrameworkDemoBitmaps, PopupBitmaps}) {
+    for (auto* program :
+         {HubdeckBitmaps, TelmoBitmaps, SwiftbarBitmaps, FrameworkDemoBitmaps, PopupBitmaps}) {
         std::vector<BitmapSpec> specs = program();
         all.insert(all.end(), specs.begin(), specs.end());
     }

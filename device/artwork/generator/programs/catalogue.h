@@ -7,6 +7,8 @@
 #include <vector>
 
 std::vector<BitmapSpec> HubdeckBitmaps();
+std::vector<BitmapSpec> TelmoBitmaps();
+std::vector<BitmapSpec> SwiftbarBitmaps();
 std::vector<BitmapSpec> FrameworkDemoBitmaps();
 std::vector<BitmapSpec> PopupBitmaps();
 

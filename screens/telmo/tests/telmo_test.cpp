@@ -1,0 +1,178 @@
+// The AV input program on its own, with a window "CONTROLLER" of the test
+// in place of the controller: it reports itself, stays black until the
+// controller says the picture is on and then shows the video key colour,
+// asks for the main menu from its close button, hides that button ten
+// seconds after the last tap and shows it again on the next, and ends on
+// the controller's close code.
+#include "telmo_controller_codes.h"
+
+#include "common/message_codes.h"
+#include "common/message_names.h"
+#include "common/window_titles.h"
+
+#include <program_test_support.h>
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using launcher_test::PeerWindow;
+using launcher_test::StartedProcess;
+using launcher_test::WaitFor;
+namespace g2c = ipc::gui_to_controller;
+
+const wchar_t kTelmo[] = L"D:\\ResidentFlash\\System\\Telmo.exe";
+const wchar_t kCloseNormal[] = L"D:\\ResidentFlash\\System\\Images\\Telmo\\telmo_btn_close_nor.bmp";
+constexpr DWORD kLimitMs = 10000;
+constexpr DWORD kHideMs = 10000;
+constexpr UINT kViewId = 65010;
+constexpr POINT kCloseCentre = {730 + 26, 10 + 26};
+constexpr POINT kMiddle = {400, 240};
+// The tick count moves in steps of about 16 ms.
+constexpr DWORD kTickStepMs = 20;
+
+COLORREF BitmapPixel(const wchar_t* file, int x, int y) {
+    HBITMAP bitmap = static_cast<HBITMAP>(
+        LoadImageW(nullptr, file, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    if (bitmap == nullptr)
+        return CLR_INVALID;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    const COLORREF colour = GetPixel(dc, x, y);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    return colour;
+}
+
+COLORREF ScreenPixel(POINT at) {
+    HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, at.x, at.y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+class TelmoTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(FindWindowW(nullptr, ipc::title::TELMO), nullptr)
+            << "an AV input screen of an earlier run is still there";
+        m_guiToController = RegisterWindowMessageW(ipc::message_name::GUI_TO_CONTROLLER_MSG);
+        m_controllerToGui = RegisterWindowMessageW(ipc::message_name::CONTROLLER_TO_GUI_MSG);
+        m_telmo = std::make_unique<StartedProcess>(kTelmo, L"1");
+        ASSERT_TRUE(m_telmo->Started());
+        m_frame = launcher_test::WaitForWindow(ipc::title::TELMO, kLimitMs);
+        ASSERT_NE(m_frame, nullptr);
+        // The init code is posted at the end of the frame's creation, after
+        // the screen was built.
+        ASSERT_TRUE(WaitFor([&] { return Count(g2c::TELMO_GUI_INIT) > 0; }, kLimitMs));
+        m_view = GetDlgItem(m_frame, kViewId);
+        ASSERT_NE(m_view, nullptr);
+    }
+
+    size_t Count(uint32_t code) const {
+        size_t count = 0;
+        for (const PeerWindow::Message& m : m_controller.Received())
+            count += m.message == m_guiToController && m.wParam == code && m.lParam == 0;
+        return count;
+    }
+
+    // A tap, handled by the time this returns: the message sent behind it
+    // is answered after the tap's posted notices were handled.
+    void Tap(POINT at) {
+        const LPARAM position = MAKELPARAM(at.x, at.y);
+        ASSERT_TRUE(PostMessageW(m_view, WM_LBUTTONDOWN, MK_LBUTTON, position));
+        ASSERT_TRUE(PostMessageW(m_view, WM_LBUTTONUP, 0, position));
+        DWORD_PTR ignored = 0;
+        ASSERT_NE(SendMessageTimeoutW(m_view, WM_NULL, 0, 0, SMTO_NORMAL, kLimitMs, &ignored), 0);
+        ASSERT_NE(SendMessageTimeoutW(m_frame, WM_NULL, 0, 0, SMTO_NORMAL, kLimitMs, &ignored), 0);
+    }
+
+    void SendReady() {
+        ASSERT_TRUE(PostMessageW(m_frame, m_controllerToGui,
+                                 ipc::controller_to_gui::CONTROLLER_2_TELMO_GUI_READY, 0));
+    }
+
+    bool ScreenShows(POINT at, COLORREF colour, DWORD limitMs = kLimitMs) {
+        return WaitFor([&] { return ScreenPixel(at) == colour; }, limitMs);
+    }
+
+    PeerWindow m_controller{ipc::title::CONTROLLER};
+    std::unique_ptr<StartedProcess> m_telmo;
+    HWND m_frame = nullptr;
+    HWND m_view = nullptr;
+    UINT m_guiToController = 0;
+    UINT m_controllerToGui = 0;
+};
+
+TEST_F(TelmoTest, IsBlackUntilTheControllerIsReadyThenShowsTheVideoKeyColour) {
+    // Shown once created, unlike the main menu.
+    EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(m_frame) != FALSE; }, kLimitMs));
+    EXPECT_EQ(Count(g2c::TELMO_GUI_INIT), 1u);
+    RECT view = {};
+    GetWindowRect(m_view, &view);
+    EXPECT_EQ(view.left, 0);
+    EXPECT_EQ(view.top, 0);
+    EXPECT_EQ(view.right - view.left, 800);
+    EXPECT_EQ(view.bottom - view.top, 480);
+
+    const COLORREF closeLook = BitmapPixel(kCloseNormal, 26, 26);
+    ASSERT_NE(closeLook, CLR_INVALID);
+    ASSERT_NE(closeLook, RGB(0xFF, 0x00, 0xFF)) << "the artwork draws the button's middle";
+    EXPECT_TRUE(ScreenShows(kMiddle, kTelmoStartColour));
+    EXPECT_TRUE(ScreenShows(kCloseCentre, closeLook)) << "the close button shows at the start";
+
+    SendReady();
+    EXPECT_TRUE(ScreenShows(kMiddle, kTelmoVideoKeyColour));
+    EXPECT_TRUE(ScreenShows({0, 0}, kTelmoVideoKeyColour));
+    EXPECT_TRUE(ScreenShows({799, 479}, kTelmoVideoKeyColour));
+    EXPECT_TRUE(ScreenShows({729, 36}, kTelmoVideoKeyColour)) << "just left of the button";
+    EXPECT_TRUE(ScreenShows(kCloseCentre, closeLook)) << "the button stays over the colour";
+}
+
+TEST_F(TelmoTest, TheCloseButtonAsksForTheMainMenu) {
+    Tap(kCloseCentre);
+    ASSERT_TRUE(WaitFor([&] { return Count(g2c::TELMO_TO_MAINSCREEN) == 1; }, kLimitMs));
+    Tap(kMiddle);
+    EXPECT_EQ(Count(g2c::TELMO_TO_MAINSCREEN), 1u) << "a tap elsewhere asks for nothing";
+}
+
+// A tap restarts the ten seconds; when they pass the button hides, its
+// area then only brings it back, and the next tap on it works again.
+TEST_F(TelmoTest, TheButtonHidesTenSecondsAfterTheLastTapAndATapBringsItBack) {
+    SendReady();
+    const COLORREF closeLook = BitmapPixel(kCloseNormal, 26, 26);
+    ASSERT_TRUE(ScreenShows(kCloseCentre, closeLook));
+
+    Sleep(kHideMs / 2);
+    const DWORD tappedAt = GetTickCount();
+    Tap(kMiddle);
+    EXPECT_FALSE(ScreenShows(kCloseCentre, kTelmoVideoKeyColour, kHideMs * 3 / 4))
+        << "the tap restarted the ten seconds";
+    ASSERT_TRUE(ScreenShows(kCloseCentre, kTelmoVideoKeyColour, kHideMs)) << "the button hid";
+    EXPECT_GE(GetTickCount() - tappedAt + kTickStepMs, kHideMs) << "hidden too early";
+
+    Tap(kCloseCentre);
+    EXPECT_TRUE(ScreenShows(kCloseCentre, closeLook)) << "the tap brought the button back";
+    EXPECT_EQ(Count(g2c::TELMO_TO_MAINSCREEN), 0u) << "the hidden button does not answer";
+    Tap(kCloseCentre);
+    EXPECT_TRUE(WaitFor([&] { return Count(g2c::TELMO_TO_MAINSCREEN) == 1; }, kLimitMs));
+}
+
+TEST_F(TelmoTest, EndsOnTheControllersCloseCodeOnItsChannelOnly) {
+    ASSERT_TRUE(PostMessageW(m_frame, m_controllerToGui, ipc::channel::CONTROLLER_2_MOVIE_GUI,
+                             ipc::channel_code::CLOSE_APPLICATION));
+    EXPECT_FALSE(m_telmo->WaitForExit(1000)) << "the movie channel's close is not for it";
+    ASSERT_TRUE(PostMessageW(m_frame, m_controllerToGui, ipc::channel::CONTROLLER_2_TELMO_GUI,
+                             ipc::channel_code::CLOSE_APPLICATION));
+    ASSERT_TRUE(m_telmo->WaitForExit(kLimitMs));
+    DWORD exitCode = 0;
+    GetExitCodeProcess(m_telmo->Handle(), &exitCode);
+    EXPECT_EQ(exitCode, 1u);
+}
+
+} // namespace
