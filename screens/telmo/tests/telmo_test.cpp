@@ -20,7 +20,9 @@
 
 namespace {
 
+using launcher_test::BitmapFilePixel;
 using launcher_test::PeerWindow;
+using launcher_test::ScreenPixel;
 using launcher_test::StartedProcess;
 using launcher_test::WaitFor;
 namespace g2c = ipc::gui_to_controller;
@@ -34,27 +36,6 @@ constexpr POINT kCloseCentre = {730 + 26, 10 + 26};
 constexpr POINT kMiddle = {400, 240};
 // The tick count moves in steps of about 16 ms.
 constexpr DWORD kTickStepMs = 20;
-
-COLORREF BitmapPixel(const wchar_t* file, int x, int y) {
-    HBITMAP bitmap = static_cast<HBITMAP>(
-        LoadImageW(nullptr, file, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-    if (bitmap == nullptr)
-        return CLR_INVALID;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    const COLORREF colour = GetPixel(dc, x, y);
-    SelectObject(dc, old);
-    DeleteDC(dc);
-    DeleteObject(bitmap);
-    return colour;
-}
-
-COLORREF ScreenPixel(POINT at) {
-    HDC screen = GetDC(nullptr);
-    const COLORREF colour = GetPixel(screen, at.x, at.y);
-    ReleaseDC(nullptr, screen);
-    return colour;
-}
 
 class TelmoTest : public ::testing::Test {
   protected:
@@ -120,7 +101,7 @@ TEST_F(TelmoTest, IsBlackUntilTheControllerIsReadyThenShowsTheVideoKeyColour) {
     EXPECT_EQ(view.right - view.left, 800);
     EXPECT_EQ(view.bottom - view.top, 480);
 
-    const COLORREF closeLook = BitmapPixel(kCloseNormal, 26, 26);
+    const COLORREF closeLook = BitmapFilePixel(kCloseNormal, 26, 26);
     ASSERT_NE(closeLook, CLR_INVALID);
     ASSERT_NE(closeLook, RGB(0xFF, 0x00, 0xFF)) << "the artwork draws the button's middle";
     EXPECT_TRUE(ScreenShows(kMiddle, kTelmoStartColour));
@@ -145,7 +126,7 @@ TEST_F(TelmoTest, TheCloseButtonAsksForTheMainMenu) {
 // area then only brings it back, and the next tap on it works again.
 TEST_F(TelmoTest, TheButtonHidesTenSecondsAfterTheLastTapAndATapBringsItBack) {
     SendReady();
-    const COLORREF closeLook = BitmapPixel(kCloseNormal, 26, 26);
+    const COLORREF closeLook = BitmapFilePixel(kCloseNormal, 26, 26);
     ASSERT_TRUE(ScreenShows(kCloseCentre, closeLook));
 
     Sleep(kHideMs / 2);
