@@ -323,6 +323,10 @@ void RecordingPrimitives::SetTelmoAudioSource(bool on) {
     Record(on ? "telmo-audio on" : "telmo-audio off");
 }
 
+void RecordingPrimitives::SetLcdPower(bool on) {
+    Record(on ? "lcd on" : "lcd off");
+}
+
 void RecordingPrimitives::FillColourKey() {
     Record("colour-key");
 }

@@ -85,6 +85,7 @@ class RecordingPrimitives : public GlobalPrimitives {
     void KillFrameTimer(uint32_t id) override;
     void SetTelmo(uint8_t on) override;
     void SetTelmoAudioSource(bool on) override;
+    void SetLcdPower(bool on) override;
     int RearCamStatus() override { return m_rearCam; }
     void FillColourKey() override;
     bool FileExists(const wchar_t* path) override;

@@ -70,6 +70,15 @@ const SwitchTable::Row SwitchTable::kRows[] = {
     {g2c::QUICK_MENU_TO_MOVIE, "QUICK_MENU_TO_MOVIE", &SwitchTable::QuickToMovie},
     {g2c::QUICK_MENU_TO_PHOTO, "QUICK_MENU_TO_DMB", &SwitchTable::QuickToPhoto},
     {g2c::UPGRADE_GUI_FAIL, "UPGRADE_GUI_FAIL", &SwitchTable::UpgradeFailed},
+    // Not screen switches, handled in the same step.
+    {g2c::LCD_ON_OFF, "LCD_ON_OFF", &SwitchTable::LcdOff},
+    {g2c::CHECKING_LCD_STATUS, "CHECKING_LCD_STATUS", &SwitchTable::LogOnly},
+    {g2c::GUI_SET_ON_SCREENSAVER, "GUI_SET_ON_SCREENSAVER", &SwitchTable::RestartScreenSaver},
+    {g2c::GUI_SET_OFF_SCREENSAVER, "GUI_SET_OFF_SCREENSAVER", &SwitchTable::LogOnly},
+    {g2c::GUI_LCD_ON, "GUI_LCD_ON", &SwitchTable::LcdOn},
+    {g2c::GUI_LCD_OFF, "GUI_LCD_OFF", &SwitchTable::LcdOff},
+    {g2c::GUI_KEY_F7, "GUI_KEY_F7", &SwitchTable::KeyF7},
+    {g2c::GUI_KEY_F8, "GUI_KEY_F8", &SwitchTable::KeyF8},
 };
 
 const char* SwitchTable::LogName(uint32_t code) {
@@ -143,6 +152,30 @@ void SwitchTable::RefreshMain() {
 void SwitchTable::SendClose(WindowId id, uint32_t wParam, int32_t lParam) {
     m_global.Ops().Send(id, wParam, lParam);
     m_global.Ops().Forget(id);
+}
+
+// Codes of the switch step that are not screen switches.
+
+void SwitchTable::LcdOff() {
+    m_global.Ops().SetLcdPower(false);
+}
+
+void SwitchTable::LcdOn() {
+    m_global.Ops().SetLcdPower(true);
+}
+
+void SwitchTable::LogOnly() {}
+
+void SwitchTable::RestartScreenSaver() {
+    m_global.RestartScreenSaverTimer();
+}
+
+void SwitchTable::KeyF7() {
+    m_global.Ops().SetFrameTimer(kTimerKeyF7, kKeyDelayMs);
+}
+
+void SwitchTable::KeyF8() {
+    m_global.Ops().SetFrameTimer(kTimerKeyF8, kKeyDelayMs);
 }
 
 } // namespace screen_switch

@@ -596,6 +596,8 @@ TEST(SwitchTable, EachCaseLogsItsName) {
         {g2c::SETTING_BACK_TO_DMB, L"\n\nCONTROLLER___receive SETTING_TO_DMB"},
         {g2c::SETTING_BACK_TO_MOVIE, L"\n\nCONTROLLER___receive SETTING_TO_MOVIE"},
         {g2c::QUICK_MENU_TO_PHOTO, L"\n\nCONTROLLER___receive QUICK_MENU_TO_DMB"},
+        {g2c::LCD_ON_OFF, L"\n\nCONTROLLER___receive LCD_ON_OFF"},
+        {g2c::CHECKING_LCD_STATUS, L"\n\nCONTROLLER___receive CHECKING_LCD_STATUS"},
     };
     for (const auto& c : cases) {
         RecordingPrimitives ops;
@@ -619,10 +621,32 @@ TEST(SwitchTable, StaleDmbIsLoggedBeforeItCloses) {
                              L"g_MessageGlobal.m_hwndDMBGUI != NULL");
 }
 
+TEST(SwitchTable, OtherCodesOfTheSwitchStep) {
+    const struct {
+        uint32_t code;
+        Calls expected;
+    } cases[] = {
+        {g2c::LCD_ON_OFF, {"lcd off"}},
+        {g2c::CHECKING_LCD_STATUS, {}},
+        {g2c::GUI_SET_ON_SCREENSAVER, {"timer 2 300000"}},
+        {g2c::GUI_SET_OFF_SCREENSAVER, {}},
+        {g2c::GUI_LCD_ON, {"lcd on"}},
+        {g2c::GUI_LCD_OFF, {"lcd off"}},
+        {g2c::GUI_KEY_F7, {"timer 8 600"}},
+        {g2c::GUI_KEY_F8, {"timer 10 600"}},
+    };
+    for (const auto& c : cases) {
+        RecordingPrimitives ops;
+        ipc::SettingsRecord record;
+        Global global(ops, record);
+        EXPECT_TRUE(SwitchTable(global).Run(c.code, 0)) << c.code;
+        EXPECT_EQ(ops.Calls(), c.expected) << c.code;
+    }
+}
+
 TEST(SwitchTable, UnknownCodesDoNothing) {
-    // The switch step's other codes are the frame's own.
-    for (uint32_t code : {0u, 1u, 20u, 27u, g2c::LCD_ON_OFF, g2c::MAIN_GUI_INIT,
-                          g2c::POPUP_GUI_TURNON_DMB, g2c::SET_GUI_CLOSE, g2c::GUI_KEY_F7, 1000u}) {
+    for (uint32_t code : {0u, 1u, 20u, 27u, g2c::MAIN_GUI_INIT, g2c::POPUP_GUI_TURNON_DMB,
+                          g2c::SET_GUI_CLOSE, 1000u}) {
         RecordingPrimitives ops;
         ipc::SettingsRecord record;
         Global global(ops, record);

@@ -86,9 +86,10 @@ class GlobalPrimitives {
     virtual void KillFrameTimer(uint32_t id) = 0;
 
     // The board: AV input on or off, the audio source for the AV input
-    // (on) or back from it (off), the rear camera's state.
+    // (on) or back from it (off), display power, the rear camera's state.
     virtual void SetTelmo(uint8_t on) = 0;
     virtual void SetTelmoAudioSource(bool on) = 0;
+    virtual void SetLcdPower(bool on) = 0;
     virtual int RearCamStatus() = 0;
     // Paints the video colour key over the left half of the screen.
     virtual void FillColourKey() = 0;

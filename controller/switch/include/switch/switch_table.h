@@ -4,9 +4,7 @@
 // becomes. It runs for every "GUI_TO_CONTROLLER_MSG" before the
 // controller's modules see the message, and decides by the settings
 // record (warning screen, locked SD card, DMB layout), by the window
-// cache and by which windows exist right now. The switch step's codes that
-// are not screen switches (display power, screen-saver restart, delayed
-// keys) are the frame's own.
+// cache and by which windows exist right now.
 #pragma once
 
 #include "launcher/global.h"
@@ -17,6 +15,11 @@ namespace screen_switch {
 
 class SwitchTable {
   public:
+    // Timers of the frame armed by the table's non-switch codes.
+    static constexpr uint32_t kTimerKeyF7 = 8;
+    static constexpr uint32_t kTimerKeyF8 = 10;
+    static constexpr uint32_t kKeyDelayMs = 600;
+
     explicit SwitchTable(launcher::Global& global) : m_global(global) {}
 
     // Runs the case of a "GUI_TO_CONTROLLER_MSG" code (wParam); false for
@@ -105,6 +108,14 @@ class SwitchTable {
     void PopupToMusic();
     void PopupToPhoto();
     void PopupToDmb();
+    // Codes of the switch step that are not screen switches.
+    void LcdOff();
+    void LcdOn();
+    void LogOnly();
+    void RestartScreenSaver();
+    void KeyF7();
+    void KeyF8();
+
     // Steps several cases share.
     bool SdLocked() const;
     bool WarningOn() const;
