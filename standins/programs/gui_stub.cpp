@@ -6,6 +6,7 @@
 // logs what it receives like the other stand-ins.
 #include "standin_window.h"
 
+#include "common/fixed_messages.h"
 #include "common/message_codes.h"
 #include "common/window_titles.h"
 
@@ -78,7 +79,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     if (!mutex || GetLastError() == ERROR_ALREADY_EXISTS) {
         standin::LogLine("second instance");
         if (HWND first = FindWindowW(nullptr, g_title.c_str()))
-            SendMessageTimeoutW(first, 5, 1, 0, SMTO_ABORTIFHUNG, 2000, nullptr);
+            SendMessageTimeoutW(first, ipc::fixed_message::kSecondInstance,
+                                ipc::fixed_message::kSecondInstanceWParam, 0, SMTO_ABORTIFHUNG,
+                                2000, nullptr);
         return 1;
     }
 
@@ -90,7 +93,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
             standin::PostToController(g_program.initCode, 0);
     };
     behaviour.onMessage = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) {
-        if (message == 5) {
+        if (message == ipc::fixed_message::kSecondInstance) {
             standin::LogLine("message 5 %lu %ld", static_cast<unsigned long>(wParam),
                              static_cast<long>(lParam));
             return true;

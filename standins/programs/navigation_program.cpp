@@ -7,13 +7,11 @@
 // hold the navigation up.
 #include "standin_window.h"
 
+#include "common/fixed_messages.h"
 #include "common/window_titles.h"
 
 namespace {
 
-constexpr WPARAM BM_NAV_SHOWN = 1014;
-constexpr WPARAM BM_NOTIFY_DESTROY = 1027;
-constexpr ULONG_PTR NAV_CLOSE = 1035;
 // Sent to itself so the first broadcast follows the show that caused it.
 constexpr UINT kBroadcastShown = WM_APP + 1;
 
@@ -45,11 +43,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
             }
             return false;
         case kBroadcastShown:
-            Broadcast(BM_NAV_SHOWN);
+            Broadcast(ipc::nav_broadcast::BM_NAV_SHOWN);
             return true;
         case WM_COPYDATA: {
             const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
-            if (data && data->dwData == NAV_CLOSE)
+            if (data && data->dwData == ipc::navigation_command::NAV_CLOSE)
                 PostMessageW(hwnd, WM_CLOSE, 0, 0);
             result = TRUE;
             return true;
@@ -58,6 +56,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
             return false;
         }
     };
-    behaviour.onDestroy = [](HWND) { Broadcast(BM_NOTIFY_DESTROY); };
+    behaviour.onDestroy = [](HWND) { Broadcast(ipc::nav_broadcast::BM_NOTIFY_DESTROY); };
     return standin::Run(instance, commandLine, behaviour);
 }

@@ -6,13 +6,13 @@
 // controller with TerminateProcess.
 #include "standin_window.h"
 
+#include "common/fixed_messages.h"
 #include "common/window_titles.h"
 
 namespace {
 
-constexpr UINT TRIP_WINDOW_CONTROL = 1527;
-constexpr UINT WM_START_TRIP_WINDOW = 1524;
-constexpr wchar_t kControlTitle[] = L"544F4C56414E4445525F54524950";
+using ipc::trip::TRIP_WINDOW_CONTROL;
+using ipc::trip::WM_START_TRIP_WINDOW;
 
 LRESULT CALLBACK ControlWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == TRIP_WINDOW_CONTROL) {
@@ -29,8 +29,8 @@ void CreateControlWindow(HWND owner) {
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = L"HeadUnitStandin_TripControl";
     if (!RegisterClassW(&windowClass) ||
-        !CreateWindowExW(0, windowClass.lpszClassName, kControlTitle, WS_POPUP, 0, 0, 1, 1, nullptr,
-                         nullptr, windowClass.hInstance, nullptr))
+        !CreateWindowExW(0, windowClass.lpszClassName, ipc::title::TRIP_CONTROL, WS_POPUP, 0, 0, 1,
+                         1, nullptr, nullptr, windowClass.hInstance, nullptr))
         standin::LogLine("no control window");
 }
 
@@ -38,7 +38,7 @@ void CreateControlWindow(HWND owner) {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     standin::Behaviour behaviour;
-    behaviour.title = L"TRIP";
+    behaviour.title = ipc::title::TRIP_PRESENCE;
     behaviour.startVisible = false;
     behaviour.onCreate = [](HWND hwnd) {
         CreateControlWindow(hwnd);

@@ -1,9 +1,9 @@
 #include "launcher/global.h"
 
 #include "launcher/info_file.h"
-#include "launcher/outside_codes.h"
 #include "launcher/trip_config.h"
 
+#include "common/fixed_messages.h"
 #include "common/message_codes.h"
 #include "common/storage_paths.h"
 #include "common/window_titles.h"
@@ -74,37 +74,24 @@ bool Global::NaviCommand(uint32_t command) {
 }
 
 bool Global::NaviShowHide() {
-    return NaviCommand(navi_command::NAV_SHOW_HIDE);
+    return NaviCommand(navigation_command::NAV_SHOW_HIDE);
 }
 
 bool Global::NaviDmbOver() {
-    return NaviCommand(navi_command::NAV_DMB_OVER);
+    return NaviCommand(navigation_command::NAV_DMB_OVER);
 }
 
 bool Global::NaviDmbAway() {
-    return NaviCommand(navi_command::NAV_DMB_AWAY);
+    return NaviCommand(navigation_command::NAV_DMB_AWAY);
 }
 
 bool Global::NaviRedraw() {
-    return NaviCommand(navi_command::NAV_REDRAW);
-}
-
-int32_t Global::NaviVolumeLevel(int32_t systemVolume) {
-    if (systemVolume <= 0)
-        return 0;
-    if (systemVolume <= 2)
-        return 1;
-    if (systemVolume <= 4)
-        return 2;
-    if (systemVolume <= 7)
-        return 3;
-    if (systemVolume <= 9)
-        return 4;
-    return 5;
+    return NaviCommand(navigation_command::NAV_REDRAW);
 }
 
 void Global::SetNaviVolumeLevel(int32_t systemVolume) {
-    m_ops.SendNaviCommand(navi_command::NAV_VOLUME_LEVEL, NaviVolumeLevel(systemVolume));
+    m_ops.SendNaviCommand(navigation_command::NAV_VOLUME_LEVEL,
+                          navigation_command::NavVolumeLevel(systemVolume));
 }
 
 // Self-sent media requests.
@@ -370,14 +357,14 @@ void Global::CloseDMB() {
 
 void Global::CloseNavi() {
     if (m_ops.Lookup(WindowId::Navi)) {
-        m_ops.SendNaviCommand(navi_command::NAV_CLOSE, std::nullopt);
+        m_ops.SendNaviCommand(navigation_command::NAV_CLOSE, std::nullopt);
         m_ops.Sleep(1000);
     }
     m_ops.Forget(WindowId::Navi);
 }
 
 void Global::KillTrip() {
-    m_ops.EndProcessOf(kTripPresenceTitle, 1);
+    m_ops.EndProcessOf(title::TRIP_PRESENCE, 1);
 }
 
 void Global::TelmoOff() {
@@ -466,7 +453,7 @@ bool Global::TurnOnNavi() {
 }
 
 void Global::TripDmbBeside() {
-    m_ops.SendTripControl(kTripControlTitle, kTripDmbBeside, 1);
+    m_ops.SendTripControl(title::TRIP_CONTROL, trip::kControlDmbBesideNavigation, trip::kOn);
 }
 
 void Global::TurnOnDMB() {
@@ -696,7 +683,7 @@ bool Global::IsSdLocked() {
 // The trip program.
 
 void Global::StartTrip() {
-    if (m_ops.WindowExists(kTripPresenceTitle)) {
+    if (m_ops.WindowExists(title::TRIP_PRESENCE)) {
         Log(L"Trip exist....\r\n");
         return;
     }
@@ -725,7 +712,7 @@ void Global::StartTrip() {
 
 void Global::ShowTripMenu(bool on) {
     Log(L"[%ls] ShowTripMenu - %d \r\n", L"Global::ShowTripMenu", on ? 1 : 0);
-    m_ops.SendTripControl(kTripMenuTitle, kTripMenu, on ? 1 : 0);
+    m_ops.SendTripControl(title::TRIP_MENU, trip::kControlTripMenu, on ? trip::kOn : trip::kOff);
 }
 
 } // namespace launcher

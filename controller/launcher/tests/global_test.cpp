@@ -313,12 +313,6 @@ TEST_F(GlobalTest, NavigationCommandsNeedTheNavigation) {
                                     "navi 1069 3", "raise NAVI", "foreground NAVI", "lower NAVI"}));
 }
 
-TEST_F(GlobalTest, NavigationVolumeLevels) {
-    const int32_t expected[11] = {0, 1, 1, 2, 2, 3, 3, 3, 4, 4, 5};
-    for (int32_t volume = 0; volume <= 10; ++volume)
-        EXPECT_EQ(Global::NaviVolumeLevel(volume), expected[volume]) << volume;
-}
-
 TEST_F(GlobalTest, TurnOnNaviStartsLogoThenNavigation) {
     m_ops.AddFile(program::kNavi.image, "");
     m_ops.Running(WindowId::Movie);

@@ -1,5 +1,6 @@
 #include "recording_primitives.h"
 
+#include "common/fixed_messages.h"
 #include "common/window_titles.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ constexpr ProgramWindow kProgramWindows[] = {
     {L"Traviq.exe", ipc::title::TPEGSHELL, false},
     {L"TpegParser.EXE", ipc::title::TPEG_DECODER, false},
     {L"Qarvi_DMU.exe", ipc::title::NAVIGATION, true},
-    {L"trip.exe", L"TRIP", true},
+    {L"trip.exe", ipc::title::TRIP_PRESENCE, true},
 };
 
 std::wstring FileName(const wchar_t* path) {

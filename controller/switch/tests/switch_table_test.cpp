@@ -6,6 +6,7 @@
 
 #include "recording_primitives.h"
 
+#include "common/fixed_messages.h"
 #include "common/message_codes.h"
 #include "common/window_titles.h"
 
@@ -25,8 +26,6 @@ using launcher::WindowId;
 using launcher::testing::RecordingPrimitives;
 using Calls = std::vector<std::string>;
 namespace g2c = ipc::gui_to_controller;
-
-constexpr const wchar_t* kTripControl = L"544F4C56414E4445525F54524950";
 
 Calls operator+(Calls a, const Calls& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -345,7 +344,7 @@ const std::vector<Case>& Cases() {
              g2c::DMB_TO_NAVIGATION,
              [](World& s) {
                  s.Running({W::Dmb, W::Navi}).State(8);
-                 s.ops.Present(kTripControl);
+                 s.ops.Present(ipc::title::TRIP_CONTROL);
              },
              {"raise NAVI", "foreground NAVI", "send DMB 226 0", "send DMB 218 0",
               "trip 544F4C56414E4445525F54524950 10 1", "navi 1036", "navi 1325"},

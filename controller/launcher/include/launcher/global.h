@@ -78,7 +78,6 @@ class Global {
     bool NaviDmbAway();
     bool NaviRedraw();
     void SetNaviVolumeLevel(int32_t systemVolume);
-    static int32_t NaviVolumeLevel(int32_t systemVolume);
 
     // Media requests the controller sends itself, so the media module acts
     // before a switch goes on.
