@@ -4,6 +4,7 @@
 #include "board/board_modules.h"
 #include "media/media_modules.h"
 #include "messaging/messaging_module.h"
+#include "install_screen_control.h"
 #include "main_frame.h"
 #include "startup_settings.h"
 #include "install_navlink.h"
@@ -45,6 +46,7 @@ void StartController(ControllerObjects& c) {
     // The launcher and window control starts with its flags cleared; it
     // joins through c.global, and the screen-switch table over it through
     // c.hooks.screenSwitch.
+    c.global = &screen_switch::InstallScreenControl(c.hooks, c.settings);
 
     // The navigation link's broadcast message.
     c.msgNaviBroadcast = Register(names::KVL_MSG_BROADCAST);

@@ -1,6 +1,8 @@
 #include "program_test_support.h"
 
 #include "ce/process_start.h"
+#include "common/fixed_messages.h"
+#include "common/window_titles.h"
 
 #include <cstdio>
 
@@ -100,6 +102,31 @@ bool StartedProcess::WaitForExit(DWORD limitMs) {
     if (!m_process)
         return false;
     return WaitFor([&] { return WaitForSingleObject(m_process, 0) == WAIT_OBJECT_0; }, limitMs);
+}
+
+void EndUnitPrograms() {
+    namespace title = ipc::title;
+    const wchar_t* const titles[] = {
+        title::CONTROLLER,    title::MAINSCREEN,   title::MUSIC,        title::MOVIE,
+        title::PHOTO,         title::DMB,          title::TELMO,        title::SWIFTBAR,
+        title::POPUP,         title::TPEGSHELL,    title::REVGUIDE,     title::SETTING,
+        title::SCREENSAVER,   title::UPGRADE,      title::TPEG_DECODER, title::NAVIGATION,
+        title::TRIP_PRESENCE, title::TRIP_CONTROL, L"FACTORY",          L"QarviFakeLogo",
+    };
+    for (const wchar_t* windowTitle : titles) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            HWND hwnd = FindWindowW(nullptr, windowTitle);
+            DWORD processId = 0;
+            if (!hwnd || !GetWindowThreadProcessId(hwnd, &processId) ||
+                processId == GetCurrentProcessId())
+                break;
+            if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, processId)) {
+                TerminateProcess(process, 1);
+                WaitForSingleObject(process, 5000);
+                CloseHandle(process);
+            }
+        }
+    }
 }
 
 std::wstring TestProgramFolder() {

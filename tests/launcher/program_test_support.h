@@ -61,6 +61,11 @@ class StubCopy {
     bool m_placed = false;
 };
 
+// Ends every process of another test or run that still has a window of
+// the unit's programs (the controller, the GUI programs, the stand-ins),
+// so a test starts from a unit with nothing running.
+void EndUnitPrograms();
+
 // The folder of the running test program, with a trailing backslash.
 std::wstring TestProgramFolder();
 

@@ -116,7 +116,7 @@ void Global::StopMovie() {
 // uncached, and nothing of what follows a start is done.
 
 bool Global::Start(const ProgramImage& program, const wchar_t* arguments) {
-    if (!m_ops.Launch(program.image, arguments ? arguments : program.arguments))
+    if (!m_ops.Launch(program.image, arguments ? arguments : program.arguments, program.cacheTitle))
         return false;
     if (program.waitMs != 0)
         m_ops.Sleep(program.waitMs);
@@ -440,7 +440,7 @@ bool Global::TurnOnNavi() {
         return true;
     }
     Log(L"\n\n-----------CONTROLLER RUN MAP--------------\n\n");
-    if (!m_ops.Launch(program::kNavi.image, program::kNavi.arguments))
+    if (!m_ops.Launch(program::kNavi.image, program::kNavi.arguments, program::kNavi.cacheTitle))
         return false;
     Log(L"\n\n-----------CONTROLLER RUN MAP SUCCESSFULLY--------------\n\n");
     if (IsRunning(WindowId::Movie))
@@ -702,7 +702,7 @@ void Global::StartTrip() {
             m_ops.CopyFileOver(from.c_str(), to.c_str());
         }
     }
-    if (m_ops.Launch(program::kTrip.image, program::kTrip.arguments)) {
+    if (m_ops.Launch(program::kTrip.image, program::kTrip.arguments, program::kTrip.cacheTitle)) {
         Log(L"ExecuteProgram Success !!\r\n");
         m_record.bTripOn = 1;
     } else {

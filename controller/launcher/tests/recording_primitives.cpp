@@ -279,7 +279,7 @@ void RecordingPrimitives::SendTripControl(const wchar_t* title, uint32_t wParam,
                std::to_string(lParam));
 }
 
-bool RecordingPrimitives::Launch(const wchar_t* image, const wchar_t* arguments) {
+bool RecordingPrimitives::Launch(const wchar_t* image, const wchar_t* arguments, const wchar_t*) {
     const std::wstring name = FileName(image);
     if (m_failingImages.count(name) != 0)
         return false;

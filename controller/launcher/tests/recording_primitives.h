@@ -78,7 +78,8 @@ class RecordingPrimitives : public GlobalPrimitives {
     void PostCloseTo(const wchar_t* title) override;
     void SendCloseTo(const wchar_t* title) override;
     void SendTripControl(const wchar_t* title, uint32_t wParam, int32_t lParam) override;
-    bool Launch(const wchar_t* image, const wchar_t* arguments) override;
+    bool Launch(const wchar_t* image, const wchar_t* arguments,
+                const wchar_t* windowTitle) override;
     bool EndProcessOf(const wchar_t* title, uint32_t exitCode) override;
     void Sleep(uint32_t ms) override;
     void SetFrameTimer(uint32_t id, uint32_t ms) override;

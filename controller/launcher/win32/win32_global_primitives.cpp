@@ -1,6 +1,7 @@
 #include "win32_global_primitives.h"
 
 #include "launcher/delete_tree.h"
+#include "launcher/launch_table.h"
 
 #include "board_tables.h"
 
@@ -10,6 +11,7 @@
 #include "common/io_control.h"
 
 #include <cstdio>
+#include <cwchar>
 
 namespace launcher {
 namespace {
@@ -166,15 +168,41 @@ void Win32GlobalPrimitives::SendTripControl(const wchar_t* title, uint32_t wPara
                             kSendTimeoutMs, nullptr);
 }
 
-bool Win32GlobalPrimitives::Launch(const wchar_t* image, const wchar_t* arguments) {
-    ce::StartedProgram started = ce::StartProgram(image, arguments);
+bool Win32GlobalPrimitives::Launch(const wchar_t* image, const wchar_t* arguments,
+                                   const wchar_t* windowTitle) {
+    ce::StartOptions options;
+    if (windowTitle) {
+        options.readyTimeoutMs = kWindowReadyLimitMs;
+        options.readyWindowTitle = windowTitle;
+    }
+    ce::StartedProgram started = ce::StartProgram(image, arguments, options);
     if (!started) {
         NKDbgPrintfW(L"\nCreateProcess %ls failed: %lu\n", image, GetLastError());
         return false;
     }
+    JoinProgramJob(started.info.hProcess, image);
     CloseHandle(started.info.hThread);
     CloseHandle(started.info.hProcess);
     return true;
+}
+
+void Win32GlobalPrimitives::JoinProgramJob(HANDLE process, const wchar_t* image) {
+    // The factory program is started to go on after the controller ends.
+    if (wcscmp(image, program::kFactory.image) == 0)
+        return;
+    if (!m_programJob) {
+        m_programJob = CreateJobObjectW(nullptr, nullptr);
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (!m_programJob ||
+            !SetInformationJobObject(m_programJob, JobObjectExtendedLimitInformation, &limits,
+                                     sizeof limits)) {
+            NKDbgPrintfW(L"\nThe programs' job cannot be made: %lu\n", GetLastError());
+            return;
+        }
+    }
+    if (!AssignProcessToJobObject(m_programJob, process))
+        NKDbgPrintfW(L"\n%ls cannot join the programs' job: %lu\n", image, GetLastError());
 }
 
 bool Win32GlobalPrimitives::EndProcessOf(const wchar_t* title, uint32_t exitCode) {

@@ -16,6 +16,8 @@ class Win32GlobalPrimitives : public GlobalPrimitives {
     // How long a WM_CLOSE or a window control sent by title waits for a
     // receiver; one that stopped answering is not waited for at all.
     static constexpr UINT kSendTimeoutMs = 1000;
+    // How long a start waits at most for the program's window.
+    static constexpr DWORD kWindowReadyLimitMs = 5000;
 
     // The record is what SendRecord copies; its FM transmitter state picks
     // the audio source of the AV input.
@@ -50,7 +52,8 @@ class Win32GlobalPrimitives : public GlobalPrimitives {
     void SendCloseTo(const wchar_t* title) override;
     void SendTripControl(const wchar_t* title, uint32_t wParam, int32_t lParam) override;
 
-    bool Launch(const wchar_t* image, const wchar_t* arguments) override;
+    bool Launch(const wchar_t* image, const wchar_t* arguments,
+                const wchar_t* windowTitle) override;
     bool EndProcessOf(const wchar_t* title, uint32_t exitCode) override;
 
     void Sleep(uint32_t ms) override;
@@ -73,10 +76,17 @@ class Win32GlobalPrimitives : public GlobalPrimitives {
 
   private:
     HWND Cached(WindowId id) const;
+    // Puts a started program in the job of the controller's programs.
+    void JoinProgramJob(HANDLE process, const wchar_t* image);
     void Place(WindowId id, HWND after, UINT flags);
 
     controller::ControllerMessageGlobal& m_cache;
     const ipc::SettingsRecord& m_record;
+    // The programs the controller starts end with it: on the unit it never
+    // ends, here a test or the user ends it and expects nothing it started
+    // to stay. The job ends its processes when its last handle, the
+    // controller's, closes.
+    HANDLE m_programJob = nullptr;
 };
 
 } // namespace launcher

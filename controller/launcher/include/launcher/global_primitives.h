@@ -73,8 +73,11 @@ class GlobalPrimitives {
     virtual void SendTripControl(const wchar_t* title, uint32_t wParam, int32_t lParam) = 0;
 
     // Starts a program with a CE command line (arguments only); returns
-    // whether the process was created. The launcher keeps no handle.
-    virtual bool Launch(const wchar_t* image, const wchar_t* arguments) = 0;
+    // whether the process was created. The launcher keeps no handle. With
+    // a window title, the start waits (with a bound) until the program has
+    // opened that window, as a program starts slower here than on the unit.
+    virtual bool Launch(const wchar_t* image, const wchar_t* arguments,
+                        const wchar_t* windowTitle) = 0;
     // Ends the process that owns the window with this title; returns
     // whether one was ended.
     virtual bool EndProcessOf(const wchar_t* title, uint32_t exitCode) = 0;
