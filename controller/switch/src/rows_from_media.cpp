@@ -8,20 +8,12 @@ using launcher::WindowId;
 void SwitchTable::MovieToNavigation() {
     // The movie is closed below, so the popups of this case return to the
     // main menu: kinds of the main menu, not of the movie.
-    if (SdLocked()) {
-        m_global.ShowPopup(kSdLockedFromMain);
-        Hide(WindowId::Main);
-        SetState(ipc::kScreenPopup);
-    } else if (m_global.TurnOnNavi()) {
+    ToNavigation(kSdLockedFromMain, kNaviMissingFromMain, WindowId::Movie, [this] {
         m_global.NaviShowHide();
         m_global.NaviToFront();
         Front(WindowId::Navi);
         Hide(WindowId::Movie);
-    } else {
-        m_global.ShowPopup(kNaviMissingFromMain);
-        Hide(WindowId::Movie);
-    }
-    m_global.CloseMovie();
+    });
 }
 
 void SwitchTable::MovieToDmb() {
@@ -68,21 +60,13 @@ void SwitchTable::MovieToSetting() {
 }
 
 void SwitchTable::MusicToNavigation() {
-    if (SdLocked()) {
-        m_global.ShowPopup(kSdLockedFromMusic);
-        Hide(WindowId::Main);
-        SetState(ipc::kScreenPopup);
-    } else if (m_global.TurnOnNavi()) {
+    ToNavigation(kSdLockedFromMusic, kNaviMissingFromMusic, WindowId::Music, [this] {
         m_global.NaviShowHide();
         m_global.NaviToFront();
         Front(WindowId::Navi);
         Hide(WindowId::Music);
         SetState(ipc::kScreenNavigation);
-    } else {
-        m_global.ShowPopup(kNaviMissingFromMusic);
-        Hide(WindowId::Music);
-    }
-    m_global.CloseMovie();
+    });
 }
 
 void SwitchTable::MusicToDmb() {

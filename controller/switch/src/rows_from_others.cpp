@@ -19,19 +19,11 @@ void SwitchTable::TelmoToMain() {
 }
 
 void SwitchTable::PhotoToNavigation() {
-    if (SdLocked()) {
-        m_global.ShowPopup(kSdLockedFromPhoto);
-        Hide(WindowId::Main);
-        SetState(ipc::kScreenPopup);
-    } else if (m_global.TurnOnNavi()) {
+    ToNavigation(kSdLockedFromPhoto, kNaviMissingFromPhoto, WindowId::Photo, [this] {
         Front(WindowId::Navi);
         Hide(WindowId::Photo);
         SetState(ipc::kScreenNavigation);
-    } else {
-        m_global.ShowPopup(kNaviMissingFromPhoto);
-        Hide(WindowId::Photo);
-    }
-    m_global.CloseMovie();
+    });
 }
 
 void SwitchTable::PhotoToDmb() {
@@ -184,10 +176,7 @@ void SwitchTable::QuickToDmb() {
 
 void SwitchTable::QuickToMusic() {
     PauseMovieIfRunning();
-    if (Runs(WindowId::Music))
-        Show(WindowId::Music);
-    else
-        m_global.RunMusic();
+    ShowOrRunMusic();
     Front(WindowId::Music);
     Hide(WindowId::Navi);
     m_global.CloseMovie();

@@ -10,22 +10,14 @@ using launcher::WindowId;
 namespace c2g = ipc::controller_to_gui;
 
 void SwitchTable::SettingToNavigation() {
-    if (SdLocked()) {
-        m_global.ShowPopup(kSdLockedFromSetting);
-        Hide(WindowId::Main);
-        SetState(ipc::kScreenPopup);
-    } else if (m_global.TurnOnNavi()) {
+    ToNavigation(kSdLockedFromSetting, kNaviMissingFromSetting, WindowId::Setting, [this] {
         m_global.NaviShowHide();
         m_global.NaviRedraw();
         m_global.Ops().Sleep(500);
         Front(WindowId::Navi);
         Hide(WindowId::Setting);
         RefreshSetting();
-    } else {
-        m_global.ShowPopup(kNaviMissingFromSetting);
-        Hide(WindowId::Setting);
-    }
-    m_global.CloseMovie();
+    });
 }
 
 void SwitchTable::SettingToPhoto() {
@@ -141,10 +133,7 @@ void SwitchTable::SettingBackToMovie() {
 
 void SwitchTable::SettingToMusic() {
     PauseMovieIfRunning();
-    if (Runs(WindowId::Music))
-        Show(WindowId::Music);
-    else
-        m_global.RunMusic();
+    ShowOrRunMusic();
     Front(WindowId::Music);
     Hide(WindowId::Setting);
     m_global.CloseMovie();

@@ -122,6 +122,28 @@ void SwitchTable::PauseMovieIfRunning() {
         m_global.PauseMovie();
 }
 
+void SwitchTable::ShowOrRunMusic() {
+    if (Runs(WindowId::Music))
+        Show(WindowId::Music);
+    else
+        m_global.RunMusic();
+}
+
+void SwitchTable::ToNavigation(PopupKind locked, PopupKind missing, WindowId source,
+                               const std::function<void()>& started) {
+    if (SdLocked()) {
+        m_global.ShowPopup(locked);
+        Hide(WindowId::Main);
+        SetState(ipc::kScreenPopup);
+    } else if (m_global.TurnOnNavi()) {
+        started();
+    } else {
+        m_global.ShowPopup(missing);
+        Hide(source);
+    }
+    m_global.CloseMovie();
+}
+
 void SwitchTable::CloseDmbIfUp() {
     if (m_global.IsDmbUp())
         m_global.CloseDMB();

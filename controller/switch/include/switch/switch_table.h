@@ -10,6 +10,7 @@
 #include "launcher/global.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace screen_switch {
 
@@ -123,6 +124,13 @@ class SwitchTable {
     void SetState(int32_t screen) { m_global.SetState(screen); }
     void PauseMusicIfRunning();
     void PauseMovieIfRunning();
+    void ShowOrRunMusic();
+    // A request for the navigation from a program: a notice when the SD
+    // card is locked; the steps of `started` when the navigation runs or
+    // could be started; a notice, and the program hidden, when not. The
+    // movie closes in every case.
+    void ToNavigation(PopupKind locked, PopupKind missing, launcher::WindowId source,
+                      const std::function<void()>& started);
     void CloseDmbIfUp();
     // The DMB was up when a media program asked for the DMB.
     void CloseStaleDmb();
