@@ -1,0 +1,62 @@
+// The whole unit started as the device starts it: Controller.exe from the
+// device image, which starts every other program. All of them run in one
+// job, so a test ends every process it caused, even after a failure.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace system_test {
+
+class UnitRun {
+  public:
+    // The debug lines of every program of the unit are appended to
+    // `debugLog` (a path on the device image).
+    explicit UnitRun(std::wstring debugLog);
+    // Ends whatever still runs.
+    ~UnitRun();
+    UnitRun(const UnitRun&) = delete;
+    UnitRun& operator=(const UnitRun&) = delete;
+
+    // Starts Controller.exe; false when it could not be started.
+    bool Start();
+    // Ends every process of the run and waits until their windows are
+    // gone; true when they went in time.
+    bool End();
+    bool Running() const { return m_controller != nullptr; }
+
+    // The debug log of the run.
+    std::string DebugLog() const;
+    // How often `text` is in the debug log.
+    size_t CountInLog(const std::string& text) const;
+
+  private:
+    std::wstring m_debugLog;
+    HANDLE m_job = nullptr;
+    HANDLE m_controller = nullptr;
+};
+
+// The unit's program files and start paths.
+extern const wchar_t kControllerImage[];
+
+// Every title a program of the unit runs under, for checks that nothing
+// is left.
+const std::vector<const wchar_t*>& UnitWindowTitles();
+
+// A top-level window with this title that is visible now.
+bool IsShown(const wchar_t* title);
+
+// A tap on a window of another process, as the touch screen gives it:
+// left button down and up at (x, y) in the window's client area.
+bool Tap(HWND window, int x, int y);
+
+// The command line the process that owns this window was started with
+// (empty when it cannot be read).
+std::wstring CommandLineOf(HWND window);
+
+// Every file in \DataStorage removed: the unit's first start.
+void EmptyDataStorage();
+
+} // namespace system_test
