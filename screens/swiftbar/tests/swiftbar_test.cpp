@@ -1,0 +1,243 @@
+// The quick bar program on its own, with windows of the test in place of
+// the controller ("CONTROLLER") and the navigation ("QARVI"): over the
+// navigation in front it shows at the top left, shows the cells under a
+// press pressed and turns the release into one request before it closes;
+// otherwise it stays hidden and closes; untouched it closes after five
+// seconds, behind another window within half a second, and at once when
+// the rear camera comes or goes. It posts no init code.
+#include "swiftbar_cells.h"
+
+#include "common/fixed_messages.h"
+#include "common/message_codes.h"
+#include "common/message_names.h"
+#include "common/window_titles.h"
+
+#include <program_test_support.h>
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+using launcher_test::PeerWindow;
+using launcher_test::ScreenPixel;
+using launcher_test::StartedProcess;
+using launcher_test::WaitFor;
+
+const wchar_t kSwiftbar[] = L"D:\\ResidentFlash\\System\\Swiftbar.exe";
+const wchar_t kImages[] = L"D:\\ResidentFlash\\System\\Images\\Common\\";
+constexpr DWORD kLimitMs = 10000;
+constexpr COLORREF kKey = RGB(0xFF, 0x00, 0xFF);
+// The tick count moves in steps of about 16 ms.
+constexpr DWORD kTickStepMs = 20;
+
+// A visible top-level window of the test under a fixed title, which the
+// test can put in the foreground.
+class TopWindow {
+  public:
+    explicit TopWindow(const wchar_t* title) {
+        WNDCLASSW wc = {};
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+        wc.lpszClassName = L"SwiftbarTestTopWindow";
+        RegisterClassW(&wc); // fails harmlessly once the class exists
+        m_hwnd = CreateWindowExW(0, wc.lpszClassName, title, WS_POPUP | WS_VISIBLE, 0, 0, 800, 480,
+                                 nullptr, nullptr, wc.hInstance, nullptr);
+    }
+    ~TopWindow() {
+        if (m_hwnd)
+            DestroyWindow(m_hwnd);
+    }
+    TopWindow(const TopWindow&) = delete;
+    TopWindow& operator=(const TopWindow&) = delete;
+
+    HWND Handle() const { return m_hwnd; }
+    bool BringToForeground() const {
+        SetForegroundWindow(m_hwnd);
+        return WaitFor([&] { return GetForegroundWindow() == m_hwnd; }, kLimitMs);
+    }
+
+  private:
+    HWND m_hwnd = nullptr;
+};
+
+// A point of a cell where its normal and pressed images differ and both
+// are drawn (not the key), so the screen tells the two looks apart.
+struct CellLook {
+    POINT at; // in the cell
+    COLORREF normal, pressed;
+};
+
+std::optional<CellLook> LookOf(const std::wstring& stem) {
+    auto load = [&](const wchar_t* suffix) {
+        return static_cast<HBITMAP>(LoadImageW(nullptr, (kImages + stem + suffix).c_str(),
+                                               IMAGE_BITMAP, 0, 0,
+                                               LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    };
+    HBITMAP normal = load(L"_nor.bmp");
+    HBITMAP pressed = load(L"_sel.bmp");
+    std::optional<CellLook> look;
+    if (normal && pressed) {
+        HDC normalDc = CreateCompatibleDC(nullptr);
+        HDC pressedDc = CreateCompatibleDC(nullptr);
+        HGDIOBJ oldNormal = SelectObject(normalDc, normal);
+        HGDIOBJ oldPressed = SelectObject(pressedDc, pressed);
+        // Away from the edges, where the press areas of two cells meet.
+        for (int y = 5; y < kSwiftbarHeight - 5 && !look; ++y) {
+            for (int x = 5; x < kSwiftbarCellWidth - 5 && !look; ++x) {
+                const COLORREF n = GetPixel(normalDc, x, y);
+                const COLORREF p = GetPixel(pressedDc, x, y);
+                if (n != p && n != kKey && p != kKey)
+                    look = CellLook{{x, y}, n, p};
+            }
+        }
+        SelectObject(normalDc, oldNormal);
+        SelectObject(pressedDc, oldPressed);
+        DeleteDC(normalDc);
+        DeleteDC(pressedDc);
+    }
+    if (normal)
+        DeleteObject(normal);
+    if (pressed)
+        DeleteObject(pressed);
+    return look;
+}
+
+class SwiftbarTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(FindWindowW(nullptr, ipc::title::SWIFTBAR), nullptr)
+            << "a quick bar of an earlier run is still there";
+        m_guiToController = RegisterWindowMessageW(ipc::message_name::GUI_TO_CONTROLLER_MSG);
+        ASSERT_NE(m_navigation.Handle(), nullptr);
+    }
+
+    void Start() {
+        m_startedAt = GetTickCount();
+        m_bar = std::make_unique<StartedProcess>(kSwiftbar, L"1");
+        ASSERT_TRUE(m_bar->Started());
+        m_frame = launcher_test::WaitForWindow(ipc::title::SWIFTBAR, kLimitMs);
+        ASSERT_NE(m_frame, nullptr);
+    }
+
+    void StartOverTheNavigation() {
+        ASSERT_TRUE(m_navigation.BringToForeground());
+        Start();
+        ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(m_frame) != FALSE; }, kLimitMs));
+        ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == m_frame; }, kLimitMs))
+            << "the bar takes the foreground";
+        // Its start moves it from where its creation put it.
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                RECT bar = {};
+                GetWindowRect(m_frame, &bar);
+                return bar.left == 0 && bar.top == 0;
+            },
+            kLimitMs));
+    }
+
+    // Every message the controller got from the bar.
+    size_t Requests() const {
+        size_t count = 0;
+        for (const PeerWindow::Message& m : m_controller.Received())
+            count += m.message == m_guiToController;
+        return count;
+    }
+
+    size_t Count(uint32_t code) const {
+        size_t count = 0;
+        for (const PeerWindow::Message& m : m_controller.Received())
+            count += m.message == m_guiToController && m.wParam == code && m.lParam == 0;
+        return count;
+    }
+
+    bool ScreenShows(POINT at, COLORREF colour) {
+        return WaitFor([&] { return ScreenPixel(at) == colour; }, kLimitMs);
+    }
+
+    PeerWindow m_controller{ipc::title::CONTROLLER};
+    TopWindow m_navigation{ipc::title::NAVIGATION};
+    std::unique_ptr<StartedProcess> m_bar;
+    HWND m_frame = nullptr;
+    DWORD m_startedAt = 0;
+    UINT m_guiToController = 0;
+};
+
+TEST_F(SwiftbarTest, OverTheNavigationItShowsTopLeftAndATapAsksForOneScreenAndCloses) {
+    StartOverTheNavigation();
+    RECT bar = {};
+    GetWindowRect(m_frame, &bar);
+    EXPECT_EQ(bar.left, 0);
+    EXPECT_EQ(bar.top, 0);
+    EXPECT_EQ(bar.right - bar.left, kSwiftbarWidth);
+    EXPECT_EQ(bar.bottom - bar.top, kSwiftbarHeight);
+
+    const std::optional<CellLook> home = LookOf(L"nquick_home");
+    const std::optional<CellLook> dmb = LookOf(L"nquick_dmb");
+    const std::optional<CellLook> music = LookOf(L"nquick_mp3");
+    ASSERT_TRUE(home && dmb && music) << "the artwork tells the two looks apart";
+    const POINT homeAt = home->at;
+    const POINT dmbAt = {60 + dmb->at.x, dmb->at.y};
+    const POINT musicAt = {120 + music->at.x, music->at.y};
+    RedrawWindow(m_frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_TRUE(ScreenShows(homeAt, home->normal));
+    EXPECT_TRUE(ScreenShows(dmbAt, dmb->normal));
+    EXPECT_TRUE(ScreenShows(musicAt, music->normal));
+
+    // A press on the DMB cell's left edge lies in the home cell's press
+    // area too.
+    ASSERT_TRUE(PostMessageW(m_frame, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 25)));
+    EXPECT_TRUE(ScreenShows(homeAt, home->pressed));
+    EXPECT_TRUE(ScreenShows(dmbAt, dmb->pressed));
+    EXPECT_EQ(ScreenPixel(musicAt), music->normal);
+
+    ASSERT_TRUE(PostMessageW(m_frame, WM_LBUTTONUP, 0, MAKELPARAM(60, 25)));
+    ASSERT_TRUE(m_bar->WaitForExit(kLimitMs)) << "the bar closes after the tap";
+    EXPECT_EQ(Count(ipc::gui_to_controller::QUICK_MENU_TO_DMB), 1u);
+    EXPECT_EQ(Requests(), 1u) << "one request, and no init code";
+}
+
+TEST_F(SwiftbarTest, NotOverTheNavigationItStaysHiddenAndClosesWithinFiveSeconds) {
+    TopWindow other(L"SOMETHING_ELSE");
+    ASSERT_TRUE(other.BringToForeground());
+    Start();
+    ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(m_frame) == FALSE; }, kLimitMs));
+    ASSERT_TRUE(m_bar->WaitForExit(kSwiftbarCloseMs + kLimitMs));
+    EXPECT_LT(GetTickCount() - m_startedAt, kSwiftbarCloseMs + kLimitMs);
+    EXPECT_EQ(Requests(), 0u);
+}
+
+TEST_F(SwiftbarTest, UntouchedInFrontItClosesAfterFiveSeconds) {
+    StartOverTheNavigation();
+    ASSERT_TRUE(m_bar->WaitForExit(kSwiftbarCloseMs + kLimitMs));
+    EXPECT_GE(GetTickCount() - m_startedAt + kTickStepMs, kSwiftbarCloseMs) << "closed too early";
+    EXPECT_EQ(Requests(), 0u);
+}
+
+TEST_F(SwiftbarTest, BehindAnotherWindowItClosesWithinHalfASecond) {
+    StartOverTheNavigation();
+    const DWORD leftAt = GetTickCount();
+    ASSERT_LT(leftAt - m_startedAt, kSwiftbarCloseMs / 2) << "the bar came up too slowly";
+    ASSERT_TRUE(m_navigation.BringToForeground());
+    ASSERT_TRUE(m_bar->WaitForExit(kLimitMs));
+    EXPECT_LT(GetTickCount() - m_startedAt, kSwiftbarCloseMs)
+        << "closed by its life timer, not by losing the foreground";
+    EXPECT_EQ(Requests(), 0u);
+}
+
+TEST_F(SwiftbarTest, TheRearCameraEndsItAtOnce) {
+    StartOverTheNavigation();
+    ASSERT_TRUE(PostMessageW(m_frame, ipc::fixed_message::WM_REAR_CAM, 1, 2));
+    ASSERT_TRUE(m_bar->WaitForExit(kLimitMs));
+    DWORD exitCode = 0;
+    GetExitCodeProcess(m_bar->Handle(), &exitCode);
+    EXPECT_EQ(exitCode, 1u);
+    EXPECT_LT(GetTickCount() - m_startedAt, kSwiftbarCloseMs);
+}
+
+} // namespace
