@@ -13,19 +13,11 @@ namespace {
 
 namespace g2c = ipc::gui_to_controller;
 
-std::string PressedAt(int x, int y) {
+// The names of the cells whose area holds the point, joined by '+'.
+std::string CellsAt(bool (*holds)(const SwiftbarCell&, int, int), int x, int y) {
     std::string names;
     for (const SwiftbarCell& cell : kSwiftbarCells) {
-        if (PressAreaHolds(cell, x, y))
-            names += std::string(names.empty() ? "" : "+") + cell.name;
-    }
-    return names;
-}
-
-std::string ReleasedAt(int x, int y) {
-    std::string names;
-    for (const SwiftbarCell& cell : kSwiftbarCells) {
-        if (ReleaseAreaHolds(cell, x, y))
+        if (holds(cell, x, y))
             names += std::string(names.empty() ? "" : "+") + cell.name;
     }
     return names;
@@ -52,8 +44,8 @@ TEST(SwiftbarCells, PressesOnACellsLeftEdgeShowTwoCellsAndReleasesOnlyOne) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("at " + std::to_string(c.x) + "," + std::to_string(c.y));
-        EXPECT_EQ(PressedAt(c.x, c.y), c.pressed);
-        EXPECT_EQ(ReleasedAt(c.x, c.y), c.released);
+        EXPECT_EQ(CellsAt(PressAreaHolds, c.x, c.y), c.pressed);
+        EXPECT_EQ(CellsAt(ReleaseAreaHolds, c.x, c.y), c.released);
     }
 }
 
