@@ -16,12 +16,4 @@ bool ValidateMovieConfig(MovieConfig& config) {
     return valid;
 }
 
-player_settings::RecordFileRead ReadMovieConfig(MovieConfig& config, const std::wstring& path) {
-    return player_settings::ReadRecordFile(path, &config, sizeof(config));
-}
-
-bool WriteMovieConfig(const MovieConfig& config, const std::wstring& path) {
-    return player_settings::WriteRecordFile(path, &config, sizeof(config));
-}
-
 } // namespace movie

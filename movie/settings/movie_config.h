@@ -38,12 +38,6 @@ static_assert(offsetof(MovieConfig, szLastFile) == 16, "Movie.cfg layout");
 // nothing had to change.
 bool ValidateMovieConfig(MovieConfig& config);
 
-// Reads the file over the record (which holds its defaults or the values
-// to keep for what the file lacks).
-player_settings::RecordFileRead ReadMovieConfig(MovieConfig& config,
-                                                const std::wstring& path = storage::kMovieFile);
-bool WriteMovieConfig(const MovieConfig& config, const std::wstring& path = storage::kMovieFile);
-
 // The volume reset done for the program while it is not running.
 inline bool ResetStoredMovieVolume(const std::wstring& path = storage::kMovieFile) {
     return player_settings::ResetStoredVolume<MovieConfig>(path, kDefaultVolume);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "settings/movie_config.h"
+#include "settings/player_settings_files.h"
 
 #include <cstdint>
 #include <string>
@@ -23,7 +24,7 @@ class MovieSettingsTarget {
     virtual void SendSubtitle(bool shown) = 0;
 };
 
-class MovieSettings {
+class MovieSettings : public player_settings::PlayerSettingsFiles<MovieConfig> {
   public:
     explicit MovieSettings(std::wstring configPath = storage::kMovieFile,
                            std::wstring positionPath = storage::kMovieTimeFile);
@@ -32,44 +33,19 @@ class MovieSettings {
     // their defaults and applies the result. Writes nothing.
     void Load(MovieSettingsTarget& target);
 
-    const MovieConfig& Config() const { return m_config; }
-    int32_t LastPosition() const { return m_lastPosition; }
-
-    // Each changes one field and rewrites "Movie.cfg"; false when the file
-    // could not be written (the value in memory stays and goes out with the
-    // next write).
+    // Each changes one option and rewrites "Movie.cfg"; false when the file
+    // could not be written. The volume and the last file: see the base.
     bool SetRepeat(int32_t repeat);
     bool SetSubtitle(bool shown);
     bool SetResumeLast(bool resume);
-    bool SetVolume(int32_t volume);
-    // The movie sent for playing. A path too long for the field is stored
-    // as empty, so the movie is not resumed.
-    bool SetLastFile(const std::wstring& path);
-    // Stop at the end of the folder.
-    bool ClearLastFile();
 
     // The option reset: repeat, subtitles and resume to their defaults,
     // shown and reported; the volume and the last file are kept.
     bool ResetOptions(MovieSettingsTarget& target);
 
-    // The sound reset while the program runs: the default volume in memory
-    // only. The caller applies it.
-    void ResetVolumeInMemory() { m_config.nVolume = kDefaultVolume; }
-
-    // Sets the last position and rewrites "MovieTime.cfg".
-    bool SavePosition(int32_t seconds);
-
     // Every field and the position back to their defaults, applied and
     // both files written; false when either write failed.
     bool RestoreDefaults(MovieSettingsTarget& target);
-
-  private:
-    bool WriteConfig();
-
-    std::wstring m_configPath;
-    std::wstring m_positionPath;
-    MovieConfig m_config;
-    int32_t m_lastPosition = 0;
 };
 
 } // namespace movie

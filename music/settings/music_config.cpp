@@ -16,12 +16,4 @@ bool ValidateMusicConfig(MusicConfig& config) {
     return valid;
 }
 
-player_settings::RecordFileRead ReadMusicConfig(MusicConfig& config, const std::wstring& path) {
-    return player_settings::ReadRecordFile(path, &config, sizeof(config));
-}
-
-bool WriteMusicConfig(const MusicConfig& config, const std::wstring& path) {
-    return player_settings::WriteRecordFile(path, &config, sizeof(config));
-}
-
 } // namespace music

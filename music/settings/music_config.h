@@ -39,12 +39,6 @@ static_assert(offsetof(MusicConfig, szLastFile) == 16, "Music.cfg layout");
 // nothing had to change.
 bool ValidateMusicConfig(MusicConfig& config);
 
-// Reads the file over the record (which holds its defaults or the values
-// to keep for what the file lacks).
-player_settings::RecordFileRead ReadMusicConfig(MusicConfig& config,
-                                                const std::wstring& path = storage::kMusicFile);
-bool WriteMusicConfig(const MusicConfig& config, const std::wstring& path = storage::kMusicFile);
-
 // The volume reset done for the program while it is not running.
 inline bool ResetStoredMusicVolume(const std::wstring& path = storage::kMusicFile) {
     return player_settings::ResetStoredVolume<MusicConfig>(path, kDefaultVolume);

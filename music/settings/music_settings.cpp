@@ -1,17 +1,12 @@
 #include "settings/music_settings.h"
 
-#include "ce/debug.h"
-
 namespace music {
 
 MusicSettings::MusicSettings(std::wstring configPath, std::wstring positionPath)
-    : m_configPath(std::move(configPath)), m_positionPath(std::move(positionPath)) {}
+    : PlayerSettingsFiles(std::move(configPath), std::move(positionPath)) {}
 
 void MusicSettings::Load(MusicSettingsTarget& target) {
-    ReadMusicConfig(m_config, m_configPath);
-    ValidateMusicConfig(m_config);
-    m_lastPosition = player_settings::ReadPositionFile(m_positionPath);
-    NKDbgPrintfW(L"\nLast File Playing: %s at %i\n", m_config.szLastFile, m_lastPosition);
+    ReadFiles(ValidateMusicConfig);
     Apply(target);
 }
 
@@ -20,10 +15,6 @@ void MusicSettings::Apply(MusicSettingsTarget& target) {
     target.ApplyVolume(m_config.nVolume);
     target.RebuildPlayOrder(m_config.bShuffle != 0);
     target.SendEq(m_config.nEq);
-}
-
-bool MusicSettings::WriteConfig() {
-    return WriteMusicConfig(m_config, m_configPath);
 }
 
 bool MusicSettings::SetEq(int32_t eq) {
@@ -41,30 +32,10 @@ bool MusicSettings::SetRepeat(int32_t repeat) {
     return WriteConfig();
 }
 
-bool MusicSettings::SetVolume(int32_t volume) {
-    m_config.nVolume = volume;
-    return WriteConfig();
-}
-
-bool MusicSettings::SetLastFile(const std::wstring& path) {
-    player_settings::StoreLastFile(m_config.szLastFile, path);
-    return WriteConfig();
-}
-
-bool MusicSettings::ClearLastFile() {
-    return SetLastFile(std::wstring());
-}
-
-bool MusicSettings::SavePosition(int32_t seconds) {
-    m_lastPosition = seconds;
-    return player_settings::WritePositionFile(m_positionPath, m_lastPosition);
-}
-
 bool MusicSettings::RestoreDefaults(MusicSettingsTarget& target) {
     m_config = MusicConfig();
     Apply(target);
-    const bool configWritten = WriteConfig();
-    return SavePosition(0) && configWritten;
+    return WriteDefaults();
 }
 
 } // namespace music

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "settings/music_config.h"
+#include "settings/player_settings_files.h"
 
 #include <cstdint>
 #include <string>
@@ -24,7 +25,7 @@ class MusicSettingsTarget {
     virtual void SendEq(int32_t eq) = 0;
 };
 
-class MusicSettings {
+class MusicSettings : public player_settings::PlayerSettingsFiles<MusicConfig> {
   public:
     explicit MusicSettings(std::wstring configPath = storage::kMusicFile,
                            std::wstring positionPath = storage::kMusicTimeFile);
@@ -33,29 +34,11 @@ class MusicSettings {
     // their defaults and applies the result. Writes nothing.
     void Load(MusicSettingsTarget& target);
 
-    const MusicConfig& Config() const { return m_config; }
-    int32_t LastPosition() const { return m_lastPosition; }
-
     // Each changes one field and rewrites "Music.cfg"; false when the file
-    // could not be written (the value in memory stays and goes out with the
-    // next write).
+    // could not be written. The volume and the last file: see the base.
     bool SetEq(int32_t eq);
     bool SetShuffle(bool shuffle);
     bool SetRepeat(int32_t repeat);
-    bool SetVolume(int32_t volume);
-    // The song sent for playing. A path too long for the field is stored
-    // as empty, so the song is not resumed.
-    bool SetLastFile(const std::wstring& path);
-    // Stop at the end of the folder.
-    bool ClearLastFile();
-
-    // The sound reset while the program runs: the default volume in memory
-    // only; the file keeps the old volume until the next change. The caller
-    // applies it.
-    void ResetVolumeInMemory() { m_config.nVolume = kDefaultVolume; }
-
-    // Sets the last position and rewrites "MusicTime.cfg".
-    bool SavePosition(int32_t seconds);
 
     // Every field and the position back to their defaults, applied and
     // both files written; false when either write failed.
@@ -63,12 +46,6 @@ class MusicSettings {
 
   private:
     void Apply(MusicSettingsTarget& target);
-    bool WriteConfig();
-
-    std::wstring m_configPath;
-    std::wstring m_positionPath;
-    MusicConfig m_config;
-    int32_t m_lastPosition = 0;
 };
 
 } // namespace music

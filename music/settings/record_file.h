@@ -23,6 +23,13 @@ RecordFileRead ReadRecordFile(const std::wstring& path, void* record, size_t siz
 // a short file. False when any step fails; the old file then stays.
 bool WriteRecordFile(const std::wstring& path, const void* record, size_t size);
 
+template <typename Record> RecordFileRead ReadRecord(const std::wstring& path, Record& record) {
+    return ReadRecordFile(path, &record, sizeof(record));
+}
+template <typename Record> bool WriteRecord(const std::wstring& path, const Record& record) {
+    return WriteRecordFile(path, &record, sizeof(record));
+}
+
 // The position file beside each player's record: one int32, seconds. A
 // missing or short file, or a negative value, reads as 0.
 int32_t ReadPositionFile(const std::wstring& path);
@@ -31,11 +38,11 @@ bool WritePositionFile(const std::wstring& path, int32_t seconds);
 // The volume reset done for a player while it is not running: its stored
 // record (defaults for what the file lacks, a missing file included) with
 // nVolume set and every other byte kept, written back whole.
-template <typename Config> bool ResetStoredVolume(const std::wstring& path, int32_t volume) {
-    Config config;
-    ReadRecordFile(path, &config, sizeof(config));
-    config.nVolume = volume;
-    return WriteRecordFile(path, &config, sizeof(config));
+template <typename Record> bool ResetStoredVolume(const std::wstring& path, int32_t volume) {
+    Record record;
+    ReadRecord(path, record);
+    record.nVolume = volume;
+    return WriteRecord(path, record);
 }
 
 } // namespace player_settings
