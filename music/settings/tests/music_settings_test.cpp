@@ -38,8 +38,13 @@ class MusicSettingsTest : public SettingsFilesTest {
     std::wstring TimePath() const { return PathOf(L"MusicTime.cfg"); }
     MusicSettings Settings() const { return MusicSettings(ConfigPath(), TimePath()); }
 
-    void StoreConfig(const MusicConfig& config, size_t bytes = sizeof(MusicConfig)) {
-        WriteBytes(ConfigPath(), &config, bytes);
+    // "Music.cfg" holding eq, shuffle, repeat, volume and the last file,
+    // cut to its first bytes when asked.
+    void StoreConfig(int32_t eq, int32_t shuffle, int32_t repeat, int32_t volume,
+                     const std::wstring& lastFile, size_t bytes = sizeof(MusicConfig)) {
+        const std::vector<unsigned char> image =
+            PlayerRecordImage(eq, shuffle, repeat, volume, lastFile);
+        WriteBytes(ConfigPath(), image.data(), bytes);
     }
     void StorePosition(int32_t seconds) { WriteBytes(TimePath(), &seconds, sizeof(seconds)); }
 
@@ -66,13 +71,7 @@ TEST_F(MusicSettingsTest, FirstStartWithoutFilesAppliesTheDefaultsAndWritesNothi
 }
 
 TEST_F(MusicSettingsTest, StartAppliesTheStoredValuesInOrder) {
-    MusicConfig stored;
-    stored.nEq = 3;
-    stored.bShuffle = 1;
-    stored.nRepeat = 2;
-    stored.nVolume = 5;
-    player_settings::StoreLastFile(stored.szLastFile, L"\\SDMMC DISK\\x.mp3");
-    StoreConfig(stored);
+    StoreConfig(3, 1, 2, 5, L"\\SDMMC DISK\\x.mp3");
     StorePosition(95);
 
     const MusicSettings settings = Restart();
@@ -83,13 +82,7 @@ TEST_F(MusicSettingsTest, StartAppliesTheStoredValuesInOrder) {
 }
 
 TEST_F(MusicSettingsTest, A16ByteFileGivesTheFourSettingsAndNoSongToResume) {
-    MusicConfig stored;
-    stored.nEq = 4;
-    stored.bShuffle = 1;
-    stored.nRepeat = 0;
-    stored.nVolume = 2;
-    player_settings::StoreLastFile(stored.szLastFile, L"\\SDMMC DISK\\not stored.mp3");
-    StoreConfig(stored, 16);
+    StoreConfig(4, 1, 0, 2, L"\\SDMMC DISK\\not stored.mp3", 16);
 
     const MusicSettings settings = Restart();
     EXPECT_EQ(settings.Config().nEq, 4);
@@ -101,13 +94,7 @@ TEST_F(MusicSettingsTest, A16ByteFileGivesTheFourSettingsAndNoSongToResume) {
 }
 
 TEST_F(MusicSettingsTest, DamagedValuesNeverReachTheButtons) {
-    MusicConfig stored;
-    stored.nEq = 12;
-    stored.bShuffle = -1;
-    stored.nRepeat = 7;
-    stored.nVolume = 1000;
-    std::fill(std::begin(stored.szLastFile), std::end(stored.szLastFile), L'z');
-    StoreConfig(stored);
+    StoreConfig(12, -1, 7, 1000, std::wstring(260, L'z'));
 
     const MusicSettings settings = Restart();
     EXPECT_EQ(m_target.calls, kDefaultApply);
@@ -164,9 +151,7 @@ TEST_F(MusicSettingsTest, APathTooLongForTheFieldIsNotStored) {
 }
 
 TEST_F(MusicSettingsTest, SoundResetChangesTheVolumeButNotTheFile) {
-    MusicConfig stored;
-    stored.nVolume = 3;
-    StoreConfig(stored);
+    StoreConfig(0, 0, 1, 3, L"");
     MusicSettings settings = Restart();
     settings.ResetVolumeInMemory();
     EXPECT_EQ(settings.Config().nVolume, 8);
@@ -174,13 +159,7 @@ TEST_F(MusicSettingsTest, SoundResetChangesTheVolumeButNotTheFile) {
 }
 
 TEST_F(MusicSettingsTest, DefaultsAreAppliedAndBothFilesWritten) {
-    MusicConfig stored;
-    stored.nEq = 2;
-    stored.bShuffle = 1;
-    stored.nRepeat = 0;
-    stored.nVolume = 1;
-    player_settings::StoreLastFile(stored.szLastFile, L"\\SDMMC DISK\\a.mp3");
-    StoreConfig(stored);
+    StoreConfig(2, 1, 0, 1, L"\\SDMMC DISK\\a.mp3");
     StorePosition(77);
     MusicSettings settings = Restart();
 
