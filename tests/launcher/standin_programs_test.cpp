@@ -90,7 +90,12 @@ TEST_F(StandinProgramsTest, OutsideProgramsComeUpWithTheirTitlesAndCloseOnWmClos
         ASSERT_TRUE(program.Started());
         HWND window = WaitForWindow(c.title, kLimitMs);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(IsWindowVisible(window) != 0, c.visible);
+        // The title is there from the window's creation, the WS_VISIBLE
+        // style only once its creation has ended.
+        if (c.visible)
+            EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(window) != 0; }, kLimitMs));
+        else
+            EXPECT_FALSE(IsWindowVisible(window));
         EXPECT_TRUE(LogHas(c.imageName, c.startLine));
         PostMessageW(window, WM_CLOSE, 0, 0);
         EXPECT_TRUE(program.WaitForExit(kLimitMs));
@@ -187,7 +192,12 @@ TEST_F(StandinProgramsTest, GuiStubTakesTheShapeOfItsProgram) {
         ASSERT_TRUE(program.Started());
         HWND window = WaitForWindow(c.title, kLimitMs);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(IsWindowVisible(window) != 0, c.visible);
+        // The title is there from the window's creation, the WS_VISIBLE
+        // style only once its creation has ended.
+        if (c.visible)
+            EXPECT_TRUE(WaitFor([&] { return IsWindowVisible(window) != 0; }, kLimitMs));
+        else
+            EXPECT_FALSE(IsWindowVisible(window));
         if (c.init != 0) {
             EXPECT_TRUE(controller.WaitFor(m_guiToController, c.init, kLimitMs));
         }
