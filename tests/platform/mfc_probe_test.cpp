@@ -57,6 +57,9 @@ TEST(MfcProbe, FrameIsFoundByTitleAndTheSecondInstanceFindsTheFirst) {
     ASSERT_TRUE(first.Started()) << "error " << GetLastError();
     HWND frame = WaitForWindow(title.c_str(), 10000);
     ASSERT_NE(frame, nullptr) << "frame not found by its title";
+    // The title is found from the frame's creation on; it is shown after.
+    for (DWORD start = GetTickCount(); !IsWindowVisible(frame) && GetTickCount() - start < 10000;)
+        Sleep(20);
 
     RECT rect = {};
     GetWindowRect(frame, &rect);
