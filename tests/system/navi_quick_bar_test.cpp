@@ -1,0 +1,96 @@
+// The running unit and the navigation's broadcast "KVL_MSG_BROADCAST": the
+// main-menu call starts the quick bar in front and a second one closes it;
+// the navigation stand-in's own broadcasts (shown, gone) take the quick bar
+// away with the navigation and bring the main menu back.
+//
+// The test plays the navigation for the main-menu call, which the
+// navigation stand-in never sends: the broadcast names no sender. Programs
+// of the unit that are not built yet run as the GUI stub.
+#include "unit_run.h"
+
+#include "common/fixed_messages.h"
+#include "common/message_names.h"
+#include "common/window_titles.h"
+
+#include <program_test_support.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using launcher_test::WaitFor;
+namespace nav = ipc::nav_broadcast;
+namespace title = ipc::title;
+
+constexpr DWORD kBootLimitMs = 20000;
+constexpr DWORD kWindowLimitMs = 10000;
+
+const wchar_t kDebugLog[] = L"D:\\TEMP\\navi_quick_bar_test.log";
+const wchar_t kNavigation[] = L"D:\\SDMMC DISK\\Routima_Qarvi\\Bin\\Qarvi_DMU.exe";
+
+const wchar_t* const kStubbedPrograms[] = {
+    L"D:\\ResidentFlash\\System\\Swiftbar.exe",
+    L"D:\\ResidentFlash\\System\\Popup.exe",
+};
+
+class NaviQuickBarTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const wchar_t* t : system_test::UnitWindowTitles())
+            ASSERT_EQ(FindWindowW(nullptr, t), nullptr)
+                << "a window of an earlier run is still there";
+        // The first start: the unit boots to the main menu.
+        system_test::EmptyDataStorage();
+        for (const wchar_t* path : kStubbedPrograms)
+            m_stubs.push_back(std::make_unique<launcher_test::StubCopy>(path));
+        launcher_test::ClearLog(L"Swiftbar");
+        m_broadcast = RegisterWindowMessageW(ipc::message_name::KVL_MSG_BROADCAST);
+        ASSERT_NE(m_broadcast, 0u);
+        ASSERT_TRUE(m_run.Start());
+        ASSERT_TRUE(WaitFor([] { return system_test::IsShown(title::MAINSCREEN); }, kBootLimitMs));
+    }
+
+    void TearDown() override { EXPECT_TRUE(m_run.End()); }
+
+    bool MainMenuCall() const {
+        return PostMessageW(HWND_BROADCAST, m_broadcast, nav::BM_MAIN_MENU_CALL, 0) != 0;
+    }
+
+    UINT m_broadcast = 0;
+    std::vector<std::unique_ptr<launcher_test::StubCopy>> m_stubs;
+    system_test::UnitRun m_run{kDebugLog};
+};
+
+TEST_F(NaviQuickBarTest, MainMenuCallStartsTheQuickBarAndASecondClosesIt) {
+    ASSERT_TRUE(MainMenuCall());
+    ASSERT_NE(launcher_test::WaitForWindow(title::SWIFTBAR, kWindowLimitMs), nullptr);
+    EXPECT_TRUE(WaitFor([] { return system_test::IsShown(title::SWIFTBAR); }, kWindowLimitMs));
+    EXPECT_TRUE(launcher_test::LogHas(L"Swiftbar", "start 1"));
+
+    ASSERT_TRUE(MainMenuCall());
+    EXPECT_TRUE(launcher_test::WaitUntilGone(title::SWIFTBAR, kWindowLimitMs));
+    EXPECT_TRUE(launcher_test::LogHas(L"Swiftbar", "close"));
+    EXPECT_EQ(m_run.CountInLog("BM_MAIN_MENU_CALL"), 2u);
+}
+
+TEST_F(NaviQuickBarTest, TheQuickBarGoesWithTheNavigation) {
+    launcher_test::StartedProcess navigation(kNavigation, L"1");
+    ASSERT_TRUE(navigation.Started());
+    HWND map = launcher_test::WaitForWindow(title::NAVIGATION, kWindowLimitMs);
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(MainMenuCall());
+    ASSERT_NE(launcher_test::WaitForWindow(title::SWIFTBAR, kWindowLimitMs), nullptr);
+
+    // The stand-in broadcasts BM_NOTIFY_DESTROY as its window goes.
+    ASSERT_TRUE(PostMessageW(map, WM_CLOSE, 0, 0));
+    ASSERT_TRUE(navigation.WaitForExit(kWindowLimitMs));
+    EXPECT_TRUE(launcher_test::WaitUntilGone(title::SWIFTBAR, kWindowLimitMs));
+    EXPECT_TRUE(
+        WaitFor([this] { return m_run.CountInLog("BM_NOTIFY_DESTROY") == 1; }, kWindowLimitMs));
+    EXPECT_TRUE(system_test::IsShown(title::MAINSCREEN)) << "back to the main menu";
+}
+
+} // namespace
