@@ -4,8 +4,8 @@
 // away with the navigation and bring the main menu back.
 //
 // The test plays the navigation for the main-menu call, which the
-// navigation stand-in never sends: the broadcast names no sender. Programs
-// of the unit that are not built yet run as the GUI stub.
+// navigation stand-in never sends: the broadcast names no sender. The quick
+// bar runs as the GUI stub while it is not built.
 #include "unit_run.h"
 
 #include "common/fixed_messages.h"
@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -31,10 +30,7 @@ constexpr DWORD kWindowLimitMs = 10000;
 const wchar_t kDebugLog[] = L"D:\\TEMP\\navi_quick_bar_test.log";
 const wchar_t kNavigation[] = L"D:\\SDMMC DISK\\Routima_Qarvi\\Bin\\Qarvi_DMU.exe";
 
-const wchar_t* const kStubbedPrograms[] = {
-    L"D:\\ResidentFlash\\System\\Swiftbar.exe",
-    L"D:\\ResidentFlash\\System\\Popup.exe",
-};
+const wchar_t kSwiftbar[] = L"D:\\ResidentFlash\\System\\Swiftbar.exe";
 
 class NaviQuickBarTest : public ::testing::Test {
   protected:
@@ -44,8 +40,7 @@ class NaviQuickBarTest : public ::testing::Test {
                 << "a window of an earlier run is still there";
         // The first start: the unit boots to the main menu.
         system_test::EmptyDataStorage();
-        for (const wchar_t* path : kStubbedPrograms)
-            m_stubs.push_back(std::make_unique<launcher_test::StubCopy>(path));
+        m_stub = std::make_unique<launcher_test::StubCopy>(kSwiftbar);
         launcher_test::ClearLog(L"Swiftbar");
         m_broadcast = RegisterWindowMessageW(ipc::message_name::KVL_MSG_BROADCAST);
         ASSERT_NE(m_broadcast, 0u);
@@ -60,7 +55,7 @@ class NaviQuickBarTest : public ::testing::Test {
     }
 
     UINT m_broadcast = 0;
-    std::vector<std::unique_ptr<launcher_test::StubCopy>> m_stubs;
+    std::unique_ptr<launcher_test::StubCopy> m_stub;
     system_test::UnitRun m_run{kDebugLog};
 };
 
@@ -68,11 +63,13 @@ TEST_F(NaviQuickBarTest, MainMenuCallStartsTheQuickBarAndASecondClosesIt) {
     ASSERT_TRUE(MainMenuCall());
     ASSERT_NE(launcher_test::WaitForWindow(title::SWIFTBAR, kWindowLimitMs), nullptr);
     EXPECT_TRUE(WaitFor([] { return system_test::IsShown(title::SWIFTBAR); }, kWindowLimitMs));
-    EXPECT_TRUE(launcher_test::LogHas(L"Swiftbar", "start 1"));
+    if (m_stub->Placed())
+        EXPECT_TRUE(launcher_test::LogHas(L"Swiftbar", "start 1"));
 
     ASSERT_TRUE(MainMenuCall());
     EXPECT_TRUE(launcher_test::WaitUntilGone(title::SWIFTBAR, kWindowLimitMs));
-    EXPECT_TRUE(launcher_test::LogHas(L"Swiftbar", "close"));
+    if (m_stub->Placed())
+        EXPECT_TRUE(launcher_test::LogHas(L"Swiftbar", "close"));
     EXPECT_EQ(m_run.CountInLog("BM_MAIN_MENU_CALL"), 2u);
 }
 

@@ -4,8 +4,6 @@
 // top-level window hears: 82 with the SD card's used percentage or 83 on
 // every change, 84 only when the USB disk came or went. Taking the SD card
 // out under the navigation brings up popup kind 15 on top of it.
-//
-// Programs of the unit that are not built yet run as the GUI stub.
 #include "unit_run.h"
 
 #include "common/message_codes.h"
@@ -28,6 +26,7 @@ namespace c2g = ipc::controller_to_gui;
 
 constexpr DWORD kBootLimitMs = 20000;
 constexpr DWORD kNewsLimitMs = 10000;
+constexpr DWORD kRestartLimitMs = 15000;
 
 const wchar_t kDebugLog[] = L"D:\\TEMP\\storage_news_test.log";
 const wchar_t kSdRoot[] = L"D:\\SDMMC DISK";
@@ -36,10 +35,15 @@ const wchar_t kRootFolder[] = L"D:\\storage news test";
 const wchar_t kNavigation[] = L"D:\\SDMMC DISK\\Routima_Qarvi\\Bin\\Qarvi_DMU.exe";
 const wchar_t kAwaySuffix[] = L".away";
 
-const wchar_t* const kStubbedPrograms[] = {
-    L"D:\\ResidentFlash\\System\\Popup.exe",
-    L"D:\\ResidentFlash\\System\\Swiftbar.exe",
-};
+const wchar_t kBoardLog[] = L"D:\\TEMP\\board.log";
+
+bool BoardLogHas(const std::string& line) {
+    for (const std::string& logged : launcher_test::LogLines(L"board")) {
+        if (logged == line)
+            return true;
+    }
+    return false;
+}
 
 // A storage root of the device image taken out: its folder moved aside,
 // and moved back when put in again or at the latest when this goes.
@@ -95,9 +99,7 @@ class StorageNewsTest : public ::testing::Test {
         RemoveDirectoryW(kRootFolder);
         ASSERT_NE(GetFileAttributesW(kSdRoot), INVALID_FILE_ATTRIBUTES);
         ASSERT_NE(GetFileAttributesW(kUsbRoot), INVALID_FILE_ATTRIBUTES);
-        for (const wchar_t* path : kStubbedPrograms)
-            m_stubs.push_back(std::make_unique<launcher_test::StubCopy>(path));
-        launcher_test::ClearLog(L"Popup");
+        DeleteFileW(kBoardLog);
         m_controllerToGui = RegisterWindowMessageW(ipc::message_name::CONTROLLER_TO_GUI_MSG);
 
         m_listener = std::make_unique<launcher_test::PeerWindow>(L"STORAGE_NEWS_LISTENER");
@@ -139,7 +141,6 @@ class StorageNewsTest : public ::testing::Test {
     }
 
     UINT m_controllerToGui = 0;
-    std::vector<std::unique_ptr<launcher_test::StubCopy>> m_stubs;
     std::unique_ptr<launcher_test::PeerWindow> m_listener;
     system_test::UnitRun m_run{kDebugLog};
 };
@@ -194,12 +195,13 @@ TEST_F(StorageNewsTest, SdCardOutUnderTheNavigationBringsUpItsPopup) {
     TakenOut sd(kSdRoot);
     ASSERT_TRUE(sd.Out());
     EXPECT_EQ(WaitToHear(out, c2g::CONTROLLER_2_GUI_SD_REMOVED), 0);
-    EXPECT_TRUE(launcher_test::WaitForLogLine(L"Popup", "start 15", kNewsLimitMs));
     HWND popup = launcher_test::WaitForWindow(ipc::title::POPUP, kNewsLimitMs);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(WaitFor([popup] { return (GetWindowLongW(popup, GWL_EXSTYLE) & WS_EX_TOPMOST); },
                         kNewsLimitMs))
         << "the popup is over the navigation";
+    // Kind 15 is the one that restarts the unit after five seconds.
+    EXPECT_TRUE(WaitFor([] { return BoardLogHas("ResetSystem"); }, kRestartLimitMs));
 }
 
 TEST_F(StorageNewsTest, TheWatchStopsWithTheController) {
