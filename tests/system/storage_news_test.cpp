@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -200,7 +201,11 @@ TEST_F(StorageNewsTest, SdCardOutUnderTheNavigationBringsUpItsPopup) {
     EXPECT_TRUE(WaitFor([popup] { return (GetWindowLongW(popup, GWL_EXSTYLE) & WS_EX_TOPMOST); },
                         kNewsLimitMs))
         << "the popup is over the navigation";
-    // Kind 15 is the one that restarts the unit after five seconds.
+    const std::wstring commandLine = system_test::CommandLineOf(popup);
+    EXPECT_EQ(commandLine.substr(commandLine.size() - std::min<size_t>(commandLine.size(), 3)),
+              L" 15")
+        << "kind 15";
+    // Kind 15 restarts the unit after five seconds.
     EXPECT_TRUE(WaitFor([] { return BoardLogHas("ResetSystem"); }, kRestartLimitMs));
 }
 
