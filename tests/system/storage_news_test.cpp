@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -202,9 +201,7 @@ TEST_F(StorageNewsTest, SdCardOutUnderTheNavigationBringsUpItsPopup) {
                         kNewsLimitMs))
         << "the popup is over the navigation";
     const std::wstring commandLine = system_test::CommandLineOf(popup);
-    EXPECT_EQ(commandLine.substr(commandLine.size() - std::min<size_t>(commandLine.size(), 3)),
-              L" 15")
-        << "kind 15";
+    EXPECT_EQ(commandLine.substr(commandLine.find_last_of(L' ') + 1), L"15") << "kind 15";
     // Kind 15 restarts the unit after five seconds.
     EXPECT_TRUE(WaitFor([] { return BoardLogHas("ResetSystem"); }, kRestartLimitMs));
 }
