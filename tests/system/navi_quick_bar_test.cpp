@@ -26,6 +26,9 @@ namespace title = ipc::title;
 
 constexpr DWORD kBootLimitMs = 20000;
 constexpr DWORD kWindowLimitMs = 10000;
+// The quick bar closes by itself five seconds after it came up; the
+// controller's close is much quicker.
+constexpr DWORD kCloseLimitMs = 2000;
 
 const wchar_t kDebugLog[] = L"D:\\TEMP\\navi_quick_bar_test.log";
 const wchar_t kNavigation[] = L"D:\\SDMMC DISK\\Routima_Qarvi\\Bin\\Qarvi_DMU.exe";
@@ -61,13 +64,17 @@ class NaviQuickBarTest : public ::testing::Test {
 
 TEST_F(NaviQuickBarTest, MainMenuCallStartsTheQuickBarAndASecondClosesIt) {
     ASSERT_TRUE(MainMenuCall());
-    ASSERT_NE(launcher_test::WaitForWindow(title::SWIFTBAR, kWindowLimitMs), nullptr);
+    HWND bar = launcher_test::WaitForWindow(title::SWIFTBAR, kWindowLimitMs);
+    ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(WaitFor([] { return system_test::IsShown(title::SWIFTBAR); }, kWindowLimitMs));
     if (m_stub->Placed())
         EXPECT_TRUE(launcher_test::LogHas(L"Swiftbar", "start 1"));
 
+    // Well before the quick bar would close by itself when left untouched.
+    ASSERT_TRUE(IsWindow(bar));
     ASSERT_TRUE(MainMenuCall());
-    EXPECT_TRUE(launcher_test::WaitUntilGone(title::SWIFTBAR, kWindowLimitMs));
+    EXPECT_TRUE(WaitFor([bar] { return !IsWindow(bar); }, kCloseLimitMs));
+    EXPECT_EQ(FindWindowW(nullptr, title::SWIFTBAR), nullptr) << "no second quick bar";
     if (m_stub->Placed())
         EXPECT_TRUE(launcher_test::LogHas(L"Swiftbar", "close"));
     EXPECT_EQ(m_run.CountInLog("BM_MAIN_MENU_CALL"), 2u);
