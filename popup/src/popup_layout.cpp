@@ -13,8 +13,8 @@ constexpr int kLeftKeyX = 267;   // YES beside NO
 constexpr int kRightKeyX = 400;
 
 // A key of 133x46 at x whose touch area is its drawing.
-constexpr PopupButtonSpec Key(int x, int normal, int pressed, int selected, int disabled) {
-    PopupButtonSpec key = {};
+constexpr PopupButtonLayout Key(int x, int normal, int pressed, int selected, int disabled) {
+    PopupButtonLayout key = {};
     key.x = x;
     key.y = kKeyTop;
     key.width = kKeyWidth;
@@ -26,19 +26,19 @@ constexpr PopupButtonSpec Key(int x, int normal, int pressed, int selected, int 
     key.touchable = true;
     return key;
 }
-constexpr PopupButtonSpec Ok(int disabledImage) {
+constexpr PopupButtonLayout Ok(int disabledImage) {
     return Key(kSingleKeyX, kOkNormal, kOkPressed, kOkPressed, disabledImage);
 }
-constexpr PopupButtonSpec Yes() {
+constexpr PopupButtonLayout Yes() {
     return Key(kLeftKeyX, kYesNormal, kYesPressed, kYesNormal, kPopupNoImage);
 }
-constexpr PopupButtonSpec No() {
+constexpr PopupButtonLayout No() {
     return Key(kRightKeyX, kNoNormal, kNoPressed, kNoNormal, kPopupNoImage);
 }
 
 } // namespace
 
-const PopupButtonSpec kPopupButtons[kPopupButtonCount] = {
+const PopupButtonLayout kPopupButtons[kPopupButtonCount] = {
     // 0: the notice panel of kinds 0-5, which cannot be pressed.
     {168, 200, 458, 100, kNaviNotice, kNaviNotice, kNaviNotice, kPopupNoImage, false},
     Ok(kOkNormal),     // 1: kinds 0-5
@@ -56,7 +56,7 @@ const PopupButtonSpec kPopupButtons[kPopupButtonCount] = {
     Ok(kPopupNoImage), // 13: kind 23
 };
 
-const PopupItemSpec kPopupItems[kPopupItemCount] = {
+const PopupItemLayout kPopupItems[kPopupItemCount] = {
     {0, 0, 0, 0, 0, 0},
     {kNoticeStrip, 4, 228, 200, 343, 81},
     {kQuestionStrip, 2, 228, 200, 343, 81},

@@ -37,14 +37,14 @@ enum PopupQuestion { kQuestionReset = 0, kQuestionUpgrade = 1 };
 // Image ids are ints; kNoImage of the UI library draws nothing.
 constexpr int kPopupNoImage = -1;
 
-struct PopupButtonSpec {
+struct PopupButtonLayout {
     int x, y, width, height;
     int normalImage, pressedImage, selectedImage;
     int disabledImage; // kPopupNoImage: none
     bool touchable;    // the touch area is the drawing area; false: none
 };
 
-struct PopupItemSpec {
+struct PopupItemLayout {
     int image;
     int frames; // equal frames side by side in the image
     int x, y;   // where it is built; some kinds move it
@@ -55,9 +55,9 @@ constexpr size_t kPopupButtonCount = 14;
 constexpr size_t kPopupItemCount = 8;
 
 // A button's index is also the command its release runs.
-extern const PopupButtonSpec kPopupButtons[kPopupButtonCount];
+extern const PopupButtonLayout kPopupButtons[kPopupButtonCount];
 // Item 0 is declared and never shown.
-extern const PopupItemSpec kPopupItems[kPopupItemCount];
+extern const PopupItemLayout kPopupItems[kPopupItemCount];
 
 // The image items draw white as transparent.
 constexpr uint32_t kPopupItemKeyColour = 0xFFFFFF;

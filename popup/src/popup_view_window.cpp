@@ -10,25 +10,25 @@ CUL2DWindow g_PopupViewWnd;
 
 namespace {
 
-void BuildButton(CUL2DButton& button, const PopupButtonSpec& spec) {
+void BuildButton(CUL2DButton& button, const PopupButtonLayout& desc) {
     button.SetVisible(false);
-    button.SetPos(spec.x, spec.y);
-    button.SetSize(spec.width, spec.height);
-    if (spec.touchable) {
-        button.SetTouchPos(spec.x, spec.y);
-        button.SetTouchSize(spec.width, spec.height);
+    button.SetPos(desc.x, desc.y);
+    button.SetSize(desc.width, desc.height);
+    if (desc.touchable) {
+        button.SetTouchPos(desc.x, desc.y);
+        button.SetTouchSize(desc.width, desc.height);
     }
     button.SetStateCount(1);
-    button.SetStateImages(0, spec.normalImage, spec.pressedImage, spec.selectedImage);
-    button.SetDisabledImage(spec.disabledImage);
+    button.SetStateImages(0, desc.normalImage, desc.pressedImage, desc.selectedImage);
+    button.SetDisabledImage(desc.disabledImage);
 }
 
-void BuildItem(CUL2DImageItem& item, const PopupItemSpec& spec) {
+void BuildItem(CUL2DImageItem& item, const PopupItemLayout& desc) {
     item.SetVisible(false);
-    item.SetImage(spec.image);
-    item.SetFrameCount(spec.frames);
-    item.SetPos(spec.x, spec.y);
-    item.SetSize(spec.width, spec.height);
+    item.SetImage(desc.image);
+    item.SetFrameCount(desc.frames);
+    item.SetPos(desc.x, desc.y);
+    item.SetSize(desc.width, desc.height);
     item.SetTransparent(true);
     item.SetColourKey(kPopupItemKeyColour);
 }

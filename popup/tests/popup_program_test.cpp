@@ -35,8 +35,8 @@ constexpr DWORD kLimitMs = 10000;
 constexpr DWORD kTickStepMs = 20;
 
 POINT CentreOf(int button) {
-    const PopupButtonSpec& spec = kPopupButtons[button];
-    return {spec.x + spec.width / 2, spec.y + spec.height / 2};
+    const PopupButtonLayout& desc = kPopupButtons[button];
+    return {desc.x + desc.width / 2, desc.y + desc.height / 2};
 }
 
 // The colour of one pixel of a bitmap of the device image.

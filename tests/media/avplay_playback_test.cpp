@@ -9,7 +9,7 @@ using namespace mediatest;
 using namespace avplay;
 using testmedia::AviBytes;
 using testmedia::Mp3Bytes;
-using testmedia::Mp3Spec;
+using testmedia::Mp3Shape;
 using testmedia::WaveBytes;
 
 namespace {
@@ -106,7 +106,7 @@ TEST_F(AvplayPlayback, PauseThenPlayResumes) {
 }
 
 TEST_F(AvplayPlayback, EndOfFileAtTheScaledTime) {
-    Mp3Spec song;
+    Mp3Shape song;
     song.frames = testmedia::Mp3FramesFor(180000);
     EngineControl(L"speed 180");
     PlayAndWaitForStart(Write(L"three-minutes.mp3", Mp3Bytes(song)));
@@ -251,11 +251,11 @@ TEST_F(AvplayPlayback, SubtitleTextIsValidWhileTheOwnerHandlesIt) {
 }
 
 TEST_F(AvplayPlayback, MetaInformationOfTaggedAndUntaggedFiles) {
-    Mp3Spec spec;
-    spec.texts = {{"TIT2", L"Song Title"}, {"TPE1", L"The Artist"}, {"TALB", L"The Album"},
+    Mp3Shape desc;
+    desc.texts = {{"TIT2", L"Song Title"}, {"TPE1", L"The Artist"}, {"TALB", L"The Album"},
                   {"TYER", L"2010"},       {"TCON", L"Jazz"},       {"TRCK", L"3"}};
-    spec.jpegPictures = {testmedia::FakeJpeg(9)};
-    PlayAndWaitForStart(Write(L"tagged.mp3", Mp3Bytes(spec)));
+    desc.jpegPictures = {testmedia::FakeJpeg(9)};
+    PlayAndWaitForStart(Write(L"tagged.mp3", Mp3Bytes(desc)));
     wchar_t text[1040] = {};
     ASSERT_EQ(m_media->GetMetaInfoStr(text, 1040), text);
     const std::wstring meta = text;

@@ -18,7 +18,7 @@ const char* StateSuffix(State state) {
 
 BitmapList& BitmapList::Background(const std::string& path, int w, int h,
                                    const std::string& title) {
-    m_specs.push_back({path, w, h, Look::Background, State::Plain, false, title, {}, 1});
+    m_descs.push_back({path, w, h, Look::Background, State::Plain, false, title, {}, 1});
     return *this;
 }
 
@@ -32,29 +32,29 @@ BitmapList& BitmapList::Buttons(const std::string& stem, std::initializer_list<S
 
 BitmapList& BitmapList::Button(const std::string& path, State state, int w, int h,
                                const std::string& label, const std::string& symbol, bool keyed) {
-    m_specs.push_back({path, w, h, Look::Button, state, keyed, label, symbol, 1});
+    m_descs.push_back({path, w, h, Look::Button, state, keyed, label, symbol, 1});
     return *this;
 }
 
 BitmapList& BitmapList::Icon(const std::string& path, int w, int h, const std::string& label,
                              bool keyed) {
-    m_specs.push_back({path, w, h, Look::Icon, State::Plain, keyed, label, {}, 1});
+    m_descs.push_back({path, w, h, Look::Icon, State::Plain, keyed, label, {}, 1});
     return *this;
 }
 
 BitmapList& BitmapList::Strip(const std::string& path, int frames, int frameWidth, int h,
                               const std::string& labels, bool keyed) {
-    m_specs.push_back(
+    m_descs.push_back(
         {path, frames * frameWidth, h, Look::Strip, State::Plain, keyed, labels, {}, frames});
     return *this;
 }
 
 BitmapList& BitmapList::Bar(const std::string& path, int w, int h, State state) {
-    m_specs.push_back({path, w, h, Look::Bar, state, false, {}, {}, 1});
+    m_descs.push_back({path, w, h, Look::Bar, state, false, {}, {}, 1});
     return *this;
 }
 
 BitmapList& BitmapList::Panel(const std::string& path, int w, int h, const std::string& label) {
-    m_specs.push_back({path, w, h, Look::Panel, State::Plain, false, label, {}, 1});
+    m_descs.push_back({path, w, h, Look::Panel, State::Plain, false, label, {}, 1});
     return *this;
 }

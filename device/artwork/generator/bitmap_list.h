@@ -2,7 +2,7 @@
 // bitmap or per set of state bitmaps.
 #pragma once
 
-#include "bitmap_spec.h"
+#include "bitmap_description.h"
 
 #include <initializer_list>
 #include <string>
@@ -27,10 +27,10 @@ class BitmapList {
     BitmapList& Bar(const std::string& path, int w, int h, State state = State::Plain);
     BitmapList& Panel(const std::string& path, int w, int h, const std::string& label);
 
-    std::vector<BitmapSpec> Take() { return std::move(m_specs); }
+    std::vector<BitmapDescription> Take() { return std::move(m_descs); }
 
   private:
-    std::vector<BitmapSpec> m_specs;
+    std::vector<BitmapDescription> m_descs;
 };
 
 // The file-name suffix of a state: "_nor", "_press", "_sel", "_dis".

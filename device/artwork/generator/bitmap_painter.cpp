@@ -57,7 +57,7 @@ void PaintLabel(Canvas& c, TextPainter& text, const std::string& label, Rect box
     text.DrawCentred(c, label, fitted, box, colour);
 }
 
-void PaintBackground(Canvas& c, const BitmapSpec& s, TextPainter& text) {
+void PaintBackground(Canvas& c, const BitmapDescription& s, TextPainter& text) {
     const int band = std::clamp(s.height / 9, 20, 56);
     c.FillVerticalGradient({0, 0, s.width, s.height}, palette::kScreen, palette::kScreenDeep);
     c.FillRect({0, band, s.width, s.height - band}, palette::kScreen);
@@ -70,7 +70,7 @@ void PaintBackground(Canvas& c, const BitmapSpec& s, TextPainter& text) {
                palette::kTextSoft);
 }
 
-void PaintButton(Canvas& c, const BitmapSpec& s, TextPainter& text) {
+void PaintButton(Canvas& c, const BitmapDescription& s, TextPainter& text) {
     const KeyColours k = ColoursFor(s.state);
     const int radius = std::clamp(std::min(s.width, s.height) / 8, 3, 16);
     PaintKey(c, {0, 0, s.width, s.height}, radius, k);
@@ -93,7 +93,7 @@ void PaintButton(Canvas& c, const BitmapSpec& s, TextPainter& text) {
     }
 }
 
-void PaintIcon(Canvas& c, const BitmapSpec& s, TextPainter& text) {
+void PaintIcon(Canvas& c, const BitmapDescription& s, TextPainter& text) {
     const double r = std::min(s.width, s.height) / 2.0 - 1.0;
     const double cx = s.width / 2.0, cy = s.height / 2.0;
     c.FillCircle(cx, cy, r, palette::kKeyEdge);
@@ -113,7 +113,7 @@ KeyColours FrameColours(int frame) {
             1};
 }
 
-void PaintStrip(Canvas& c, const BitmapSpec& s, TextPainter& text) {
+void PaintStrip(Canvas& c, const BitmapDescription& s, TextPainter& text) {
     const int frameWidth = s.width / s.frames;
     const std::vector<std::string> labels = SplitLabels(s.label);
     for (int f = 0; f < s.frames; ++f) {
@@ -126,12 +126,12 @@ void PaintStrip(Canvas& c, const BitmapSpec& s, TextPainter& text) {
     }
 }
 
-void PaintBar(Canvas& c, const BitmapSpec& s) {
+void PaintBar(Canvas& c, const BitmapDescription& s) {
     const Rgb colour = s.state == State::Selected ? palette::kAccent : palette::kPanelEdge;
     c.FillRoundRect({0, 0, s.width, s.height}, s.height / 2, colour);
 }
 
-void PaintPanel(Canvas& c, const BitmapSpec& s, TextPainter& text) {
+void PaintPanel(Canvas& c, const BitmapDescription& s, TextPainter& text) {
     c.FillRect({0, 0, s.width, s.height}, palette::kPanelEdge);
     c.FillRect(Inset({0, 0, s.width, s.height}, 1), palette::kPanel);
     // The name sits small in the lower right corner, where list rows rarely
@@ -145,26 +145,26 @@ void PaintPanel(Canvas& c, const BitmapSpec& s, TextPainter& text) {
 
 } // namespace
 
-Canvas PaintBitmap(const BitmapSpec& spec, TextPainter& text) {
-    Canvas canvas(spec.width, spec.height, spec.keyed ? kTransparentKey : palette::kScreen);
-    switch (spec.look) {
+Canvas PaintBitmap(const BitmapDescription& desc, TextPainter& text) {
+    Canvas canvas(desc.width, desc.height, desc.keyed ? kTransparentKey : palette::kScreen);
+    switch (desc.look) {
     case Look::Background:
-        PaintBackground(canvas, spec, text);
+        PaintBackground(canvas, desc, text);
         break;
     case Look::Button:
-        PaintButton(canvas, spec, text);
+        PaintButton(canvas, desc, text);
         break;
     case Look::Icon:
-        PaintIcon(canvas, spec, text);
+        PaintIcon(canvas, desc, text);
         break;
     case Look::Strip:
-        PaintStrip(canvas, spec, text);
+        PaintStrip(canvas, desc, text);
         break;
     case Look::Bar:
-        PaintBar(canvas, spec);
+        PaintBar(canvas, desc);
         break;
     case Look::Panel:
-        PaintPanel(canvas, spec, text);
+        PaintPanel(canvas, desc, text);
         break;
     }
     return canvas;

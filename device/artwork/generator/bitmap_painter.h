@@ -1,8 +1,8 @@
 // Draws one described bitmap in the unit's palette and font.
 #pragma once
 
-#include "bitmap_spec.h"
+#include "bitmap_description.h"
 #include "canvas.h"
 #include "text_painter.h"
 
-Canvas PaintBitmap(const BitmapSpec& spec, TextPainter& text);
+Canvas PaintBitmap(const BitmapDescription& desc, TextPainter& text);

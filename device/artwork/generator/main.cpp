@@ -37,21 +37,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_artwork: %s\n", error.c_str());
         return 1;
     }
-    const std::vector<BitmapSpec> specs = AllBitmaps();
-    std::vector<std::string> faults = CheckSpecs(specs, text);
-    const std::vector<std::string> tableFaults = CheckTables(kTableRows, specs);
+    const std::vector<BitmapDescription> descs = AllBitmaps();
+    std::vector<std::string> faults = CheckDescriptions(descs, text);
+    const std::vector<std::string> tableFaults = CheckTables(kTableRows, descs);
     faults.insert(faults.end(), tableFaults.begin(), tableFaults.end());
     for (const std::string& f : faults)
         std::fprintf(stderr, "make_artwork: error: %s\n", f.c_str());
     if (!faults.empty())
         return 1;
 
-    for (const BitmapSpec& spec : specs) {
-        const std::filesystem::path file = HostPath(root, spec.path);
+    for (const BitmapDescription& desc : descs) {
+        const std::filesystem::path file = HostPath(root, desc.path);
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
-        const Canvas canvas = PaintBitmap(spec, text);
-        const std::vector<std::string> keyFaults = CheckKey(spec, canvas);
+        const Canvas canvas = PaintBitmap(desc, text);
+        const std::vector<std::string> keyFaults = CheckKey(desc, canvas);
         for (const std::string& f : keyFaults)
             std::fprintf(stderr, "make_artwork: error: %s\n", f.c_str());
         if (!keyFaults.empty())
@@ -61,6 +61,6 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::printf("make_artwork: %zu bitmaps in %s\n", specs.size(), root.string().c_str());
+    std::printf("make_artwork: %zu bitmaps in %s\n", descs.size(), root.string().c_str());
     return 0;
 }

@@ -29,9 +29,9 @@ std::string FoldCase(const std::string& path) {
 }
 
 std::vector<std::string> CheckTables(const std::vector<TableRow>& rows,
-                                     const std::vector<BitmapSpec>& specs) {
+                                     const std::vector<BitmapDescription>& descs) {
     std::set<std::string> drawn;
-    for (const BitmapSpec& s : specs)
+    for (const BitmapDescription& s : descs)
         drawn.insert(FoldCase(s.path));
     std::vector<std::string> faults;
     std::set<std::pair<std::string, int>> ids;
@@ -46,13 +46,13 @@ std::vector<std::string> CheckTables(const std::vector<TableRow>& rows,
     return faults;
 }
 
-std::vector<std::string> CheckSpecs(const std::vector<BitmapSpec>& specs, TextPainter& text) {
+std::vector<std::string> CheckDescriptions(const std::vector<BitmapDescription>& descs, TextPainter& text) {
     std::vector<std::string> faults;
     std::set<std::string> paths;
     // A folder spelt two ways would become two host folders, and the unit
     // (which ignores case) would see only one of them.
     std::map<std::string, std::string> folderSpelling;
-    for (const BitmapSpec& s : specs) {
+    for (const BitmapDescription& s : descs) {
         const std::string where = "\"" + s.path + "\"";
         if (!paths.insert(FoldCase(s.path)).second)
             faults.push_back(where + ": described twice");
@@ -72,7 +72,7 @@ std::vector<std::string> CheckSpecs(const std::vector<BitmapSpec>& specs, TextPa
     return faults;
 }
 
-std::vector<std::string> CheckKey(const BitmapSpec& spec, const Canvas& canvas) {
+std::vector<std::string> CheckKey(const BitmapDescription& desc, const Canvas& canvas) {
     constexpr int kNearKey = 48; // summed channel distance that still reads as magenta
     int keyPixels = 0;
     for (int y = 0; y < canvas.Height(); ++y) {
@@ -85,14 +85,14 @@ std::vector<std::string> CheckKey(const BitmapSpec& spec, const Canvas& canvas) 
             const int distance = std::abs(p.r - kTransparentKey.r) +
                                  std::abs(p.g - kTransparentKey.g) +
                                  std::abs(p.b - kTransparentKey.b);
-            if (spec.keyed && distance < kNearKey)
-                return {"\"" + spec.path + "\": pixel " + std::to_string(x) + "," +
+            if (desc.keyed && distance < kNearKey)
+                return {"\"" + desc.path + "\": pixel " + std::to_string(x) + "," +
                         std::to_string(y) + " is nearly the key colour"};
         }
     }
-    if (spec.keyed && keyPixels == 0)
-        return {"\"" + spec.path + "\": drawn transparently but has no key pixels"};
-    if (!spec.keyed && keyPixels > 0)
-        return {"\"" + spec.path + "\": drawn opaque but holds the key colour"};
+    if (desc.keyed && keyPixels == 0)
+        return {"\"" + desc.path + "\": drawn transparently but has no key pixels"};
+    if (!desc.keyed && keyPixels > 0)
+        return {"\"" + desc.path + "\": drawn opaque but holds the key colour"};
     return {};
 }

@@ -2,7 +2,7 @@
 // be described, and the descriptions must be drawable.
 #pragma once
 
-#include "bitmap_spec.h"
+#include "bitmap_description.h"
 #include "canvas.h"
 #include "text_painter.h"
 
@@ -18,12 +18,12 @@ struct TableRow {
 
 // Each returns one line per fault; no lines means all is well.
 std::vector<std::string> CheckTables(const std::vector<TableRow>& rows,
-                                     const std::vector<BitmapSpec>& specs);
-std::vector<std::string> CheckSpecs(const std::vector<BitmapSpec>& specs, TextPainter& text);
+                                     const std::vector<BitmapDescription>& descs);
+std::vector<std::string> CheckDescriptions(const std::vector<BitmapDescription>& descs, TextPainter& text);
 
 // A transparently drawn bitmap must be exactly the key or plainly not it:
 // a pixel close to magenta would show as a pink fringe around the drawing.
-std::vector<std::string> CheckKey(const BitmapSpec& spec, const Canvas& canvas);
+std::vector<std::string> CheckKey(const BitmapDescription& desc, const Canvas& canvas);
 
 // Paths compare as the unit's file system does: without case.
 std::string FoldCase(const std::string& path);

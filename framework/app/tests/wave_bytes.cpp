@@ -18,7 +18,7 @@ uint8_t SampleByte(size_t i) {
     return static_cast<uint8_t>((i * 7 + 3) & 0xFF);
 }
 
-std::vector<uint8_t> MakeWave(const WaveSpec& s) {
+std::vector<uint8_t> MakeWave(const WaveShape& s) {
     std::vector<uint8_t> b(s.riff.begin(), s.riff.end());
     PutU32(b, 36 + s.dataSize);
     b.insert(b.end(), s.waveFmt.begin(), s.waveFmt.end());

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-struct WaveSpec {
+struct WaveShape {
     std::string riff = "RIFF";
     std::string waveFmt = "WAVEfmt ";
     uint32_t formatSize = 16; // the format chunk's size field
@@ -23,4 +23,4 @@ struct WaveSpec {
 // Sample byte i of a file is (i * 7 + 3) & 0xFF, so a test can tell the
 // samples from stale memory.
 uint8_t SampleByte(size_t i);
-std::vector<uint8_t> MakeWave(const WaveSpec& spec);
+std::vector<uint8_t> MakeWave(const WaveShape& desc);

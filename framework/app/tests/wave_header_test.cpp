@@ -9,46 +9,46 @@ namespace {
 
 struct HeaderCase {
     const char* name;
-    WaveSpec spec;
+    WaveShape desc;
     WaveHeaderResult expected;
     uint32_t dataOffset; // when Ok
 };
 
-WaveSpec With(void (*change)(WaveSpec&)) {
-    WaveSpec s;
+WaveShape With(void (*change)(WaveShape&)) {
+    WaveShape s;
     change(s);
     return s;
 }
 
 const HeaderCase kCases[] = {
-    {"standard 16-byte format", WaveSpec{}, WaveHeaderResult::Ok, 44},
-    {"18-byte format with cbSize", With([](WaveSpec& s) { s.formatSize = 18; }),
+    {"standard 16-byte format", WaveShape{}, WaveHeaderResult::Ok, 44},
+    {"18-byte format with cbSize", With([](WaveShape& s) { s.formatSize = 18; }),
      WaveHeaderResult::Ok, 46},
-    {"format size only by its low byte", With([](WaveSpec& s) { s.formatSize = 0x110; }),
+    {"format size only by its low byte", With([](WaveShape& s) { s.formatSize = 0x110; }),
      WaveHeaderResult::Ok, 44},
-    {"data size field ends at byte 100", With([](WaveSpec& s) { s.formatSize = 72; }),
+    {"data size field ends at byte 100", With([](WaveShape& s) { s.formatSize = 72; }),
      WaveHeaderResult::Ok, 100},
-    {"data size field past byte 100", With([](WaveSpec& s) { s.formatSize = 73; }),
+    {"data size field past byte 100", With([](WaveShape& s) { s.formatSize = 73; }),
      WaveHeaderResult::NoDataChunk, 0},
-    {"data tag fits, its size does not", With([](WaveSpec& s) { s.formatSize = 76; }),
+    {"data tag fits, its size does not", With([](WaveShape& s) { s.formatSize = 76; }),
      WaveHeaderResult::NoDataChunk, 0},
-    {"data tag past byte 100", With([](WaveSpec& s) { s.formatSize = 90; }),
+    {"data tag past byte 100", With([](WaveShape& s) { s.formatSize = 90; }),
      WaveHeaderResult::NoDataChunk, 0},
-    {"not RIFF", With([](WaveSpec& s) { s.riff = "RIFX"; }), WaveHeaderResult::NotRiff, 0},
-    {"not WAVE", With([](WaveSpec& s) { s.waveFmt = "AVI fmt "; }), WaveHeaderResult::NotWaveFormat,
+    {"not RIFF", With([](WaveShape& s) { s.riff = "RIFX"; }), WaveHeaderResult::NotRiff, 0},
+    {"not WAVE", With([](WaveShape& s) { s.waveFmt = "AVI fmt "; }), WaveHeaderResult::NotWaveFormat,
      0},
-    {"no data chunk after the format", With([](WaveSpec& s) { s.dataTag = "LIST"; }),
+    {"no data chunk after the format", With([](WaveShape& s) { s.dataTag = "LIST"; }),
      WaveHeaderResult::NoDataChunk, 0},
-    {"empty data chunk", With([](WaveSpec& s) {
+    {"empty data chunk", With([](WaveShape& s) {
          s.dataSize = 0;
          s.samplesPresent = 0;
      }),
      WaveHeaderResult::EmptyData, 0},
-    {"file ends inside the data size", With([](WaveSpec& s) { s.truncateTo = 42; }),
+    {"file ends inside the data size", With([](WaveShape& s) { s.truncateTo = 42; }),
      WaveHeaderResult::NoDataChunk, 0},
-    {"file ends inside the format tag", With([](WaveSpec& s) { s.truncateTo = 12; }),
+    {"file ends inside the format tag", With([](WaveShape& s) { s.truncateTo = 12; }),
      WaveHeaderResult::NotWaveFormat, 0},
-    {"empty file", With([](WaveSpec& s) { s.truncateTo = 0; }), WaveHeaderResult::NotRiff, 0},
+    {"empty file", With([](WaveShape& s) { s.truncateTo = 0; }), WaveHeaderResult::NotRiff, 0},
 };
 
 } // namespace
@@ -56,7 +56,7 @@ const HeaderCase kCases[] = {
 TEST(WaveHeader, GoodAndBrokenHeaders) {
     for (const HeaderCase& c : kCases) {
         SCOPED_TRACE(c.name);
-        const std::vector<uint8_t> bytes = MakeWave(c.spec);
+        const std::vector<uint8_t> bytes = MakeWave(c.desc);
         // The player reads at most 100 bytes; a buffer exactly as long as
         // what was read lets the sanitizers see any read beyond it.
         const size_t count =
@@ -66,17 +66,17 @@ TEST(WaveHeader, GoodAndBrokenHeaders) {
         EXPECT_EQ(ParseWaveHeader(read.data(), read.size(), header), c.expected);
         if (c.expected == WaveHeaderResult::Ok) {
             EXPECT_EQ(header.dataOffset, c.dataOffset);
-            EXPECT_EQ(header.dataSize, c.spec.dataSize);
+            EXPECT_EQ(header.dataSize, c.desc.dataSize);
         }
     }
 }
 
 TEST(WaveHeader, FormatFieldsAreLittleEndian) {
-    WaveSpec spec;
-    spec.channels = 2;
-    spec.samplesPerSecond = 44100;
-    spec.bitsPerSample = 16;
-    const std::vector<uint8_t> bytes = MakeWave(spec);
+    WaveShape desc;
+    desc.channels = 2;
+    desc.samplesPerSecond = 44100;
+    desc.bitsPerSample = 16;
+    const std::vector<uint8_t> bytes = MakeWave(desc);
     WaveHeader h;
     ASSERT_EQ(ParseWaveHeader(bytes.data(), bytes.size(), h), WaveHeaderResult::Ok);
     EXPECT_EQ(h.formatTag, 1);

@@ -101,12 +101,12 @@ class CDebugLog {
 
 struct BrokenFileCase {
     const char* name;
-    WaveSpec spec;
+    WaveShape desc;
     const char* message;
 };
 
-WaveSpec With(void (*change)(WaveSpec&)) {
-    WaveSpec s;
+WaveShape With(void (*change)(WaveShape&)) {
+    WaveShape s;
     change(s);
     return s;
 }
@@ -115,18 +115,18 @@ WaveSpec With(void (*change)(WaveSpec&)) {
 
 TEST(WaveSound, LoadReportsEachBrokenFileByItsStep) {
     const BrokenFileCase cases[] = {
-        {"not RIFF", With([](WaveSpec& s) { s.riff = "JUNK"; }), "Open(2) - OPEN_FAIL\r\n"},
-        {"not WAVE", With([](WaveSpec& s) { s.waveFmt = "WAVEdata"; }), "Open(3) - OPEN_FAIL\r\n"},
-        {"data header past the bytes read", With([](WaveSpec& s) { s.formatSize = 74; }),
+        {"not RIFF", With([](WaveShape& s) { s.riff = "JUNK"; }), "Open(2) - OPEN_FAIL\r\n"},
+        {"not WAVE", With([](WaveShape& s) { s.waveFmt = "WAVEdata"; }), "Open(3) - OPEN_FAIL\r\n"},
+        {"data header past the bytes read", With([](WaveShape& s) { s.formatSize = 74; }),
          "Open(4) - OPEN_FAIL\r\n"},
-        {"empty data", With([](WaveSpec& s) {
+        {"empty data", With([](WaveShape& s) {
              s.dataSize = 0;
              s.samplesPresent = 0;
          }),
          "Open(5) - OPEN_FAIL\r\n"},
-        {"data chunk longer than the file", With([](WaveSpec& s) { s.samplesPresent = 10; }),
+        {"data chunk longer than the file", With([](WaveShape& s) { s.samplesPresent = 10; }),
          "Open(7) - OPEN_FAIL\r\n"},
-        {"huge data size", With([](WaveSpec& s) { s.dataSize = 0xFFFFFFF0u; }),
+        {"huge data size", With([](WaveShape& s) { s.dataSize = 0xFFFFFFF0u; }),
          "Open(7) - OPEN_FAIL\r\n"},
     };
     CDebugLog log;
@@ -134,7 +134,7 @@ TEST(WaveSound, LoadReportsEachBrokenFileByItsStep) {
         SCOPED_TRACE(c.name);
         CScriptedWaveOut device;
         CWaveSound sound(device);
-        WriteFileBytes(kTestWave, MakeWave(c.spec));
+        WriteFileBytes(kTestWave, MakeWave(c.desc));
         EXPECT_FALSE(sound.Load(kTestWave));
         EXPECT_EQ(log.Take(), c.message);
         EXPECT_TRUE(sound.IsBusy());
@@ -149,10 +149,10 @@ TEST(WaveSound, LoadReportsEachBrokenFileByItsStep) {
 TEST(WaveSound, LoadReadsTheSamplesAfterAnyFormatChunk) {
     for (uint32_t formatSize : {16u, 18u, 40u}) {
         SCOPED_TRACE(formatSize);
-        WaveSpec spec;
-        spec.formatSize = formatSize;
-        spec.dataSize = spec.samplesPresent = 300;
-        WriteFileBytes(kTestWave, MakeWave(spec));
+        WaveShape desc;
+        desc.formatSize = formatSize;
+        desc.dataSize = desc.samplesPresent = 300;
+        WriteFileBytes(kTestWave, MakeWave(desc));
         CScriptedWaveOut device;
         CWaveSound sound(device);
         ASSERT_TRUE(sound.Load(kTestWave));
@@ -244,10 +244,10 @@ TEST_F(WaveSoundClick, FailedWriteClosesTheDeviceAndEndsTheClick) {
 
 TEST(WaveSound, TrueSpeechIsALoadFailureThatTheNextKeyClears) {
     CDebugLog log;
-    WaveSpec spec;
-    spec.formatTag = 0x22;
-    spec.formatSize = 50;
-    WriteFileBytes(kTestWave, MakeWave(spec));
+    WaveShape desc;
+    desc.formatTag = 0x22;
+    desc.formatSize = 50;
+    WriteFileBytes(kTestWave, MakeWave(desc));
     CScriptedWaveOut device;
     CWaveSound sound(device);
     ASSERT_TRUE(sound.Load(kTestWave));

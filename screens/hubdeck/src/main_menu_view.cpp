@@ -43,16 +43,16 @@ bool BuildMainMenuView(CWnd* frame, CUL2DImageTable* images) {
 
     MainMenuView.m_nButtonCount = static_cast<int>(kMainMenuButtonCount);
     for (size_t i = 0; i < kMainMenuButtonCount; ++i) {
-        const MainMenuButton& spec = kMainMenuButtons[i];
+        const MainMenuButton& desc = kMainMenuButtons[i];
         CUL2DButton& button = MainMenuView.m_buttonArray[i];
         button.SetVisible(true);
-        button.SetPos(spec.x, spec.y);
+        button.SetPos(desc.x, desc.y);
         button.SetSize(kMainMenuButtonWidth, kMainMenuButtonHeight);
-        button.SetTouchPos(spec.x, spec.y);
+        button.SetTouchPos(desc.x, desc.y);
         button.SetTouchSize(kMainMenuButtonWidth, kMainMenuButtonHeight);
         button.SetStateCount(1);
-        button.SetStateImages(0, spec.normalImage, spec.pressedImage, spec.normalImage);
-        button.SetDisabledImage(spec.normalImage);
+        button.SetStateImages(0, desc.normalImage, desc.pressedImage, desc.normalImage);
+        button.SetDisabledImage(desc.normalImage);
     }
     MainMenuView.Invalidate(TRUE);
     MainMenuView.UpdateWindow();

@@ -78,16 +78,16 @@ HRESULT SimControl::Apply(const std::wstring& line) {
             return E_FAIL;
         if (verb == L"eof")
             return engine->EndOfFileNow();
-        const std::wstring spec = TextAfterWords(line, 1);
-        const size_t bar1 = spec.find(L'|');
+        const std::wstring desc = TextAfterWords(line, 1);
+        const size_t bar1 = desc.find(L'|');
         if (bar1 == std::wstring::npos)
             return E_INVALIDARG;
-        const size_t bar2 = spec.find(L'|', bar1 + 1);
-        const std::wstring session = spec.substr(0, bar1);
-        const std::wstring name = spec.substr(
+        const size_t bar2 = desc.find(L'|', bar1 + 1);
+        const std::wstring session = desc.substr(0, bar1);
+        const std::wstring name = desc.substr(
             bar1 + 1, bar2 == std::wstring::npos ? std::wstring::npos : bar2 - bar1 - 1);
         const bool hasValue = bar2 != std::wstring::npos;
-        engine->RaiseEvent(session, session != L"-", name, hasValue ? spec.substr(bar2 + 1) : L"",
+        engine->RaiseEvent(session, session != L"-", name, hasValue ? desc.substr(bar2 + 1) : L"",
                            hasValue);
         return S_OK;
     }

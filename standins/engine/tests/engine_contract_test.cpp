@@ -184,7 +184,7 @@ TEST_F(EngineContract, EventsOfOpenPlayPauseAndStopInOrder) {
 
 TEST_F(EngineContract, EndOfFileComesAtTheScaledTime) {
     // A three-minute song at 180 times real speed.
-    Mp3Spec song;
+    Mp3Shape song;
     song.frames = Mp3FramesFor(180000);
     ASSERT_EQ(Open(Write(L"song.mp3", Mp3Bytes(song))), S_OK);
     std::wstring reply;
@@ -241,11 +241,11 @@ TEST_F(EngineContract, FilesThatCannotBeReadFailToOpen) {
 }
 
 TEST_F(EngineContract, Id3ReplyFitsAndNamesPicturesInTheCacheFolder) {
-    Mp3Spec spec;
-    spec.texts = {{"TIT2", L"Title\twith tab"}, {"TPE1", L"Artist"}, {"TALB", L"Album"}};
-    spec.comment = std::wstring(400, L'x');
-    spec.jpegPictures = {FakeJpeg(7)};
-    ASSERT_EQ(Open(Write(L"tagged.mp3", Mp3Bytes(spec))), S_OK);
+    Mp3Shape desc;
+    desc.texts = {{"TIT2", L"Title\twith tab"}, {"TPE1", L"Artist"}, {"TALB", L"Album"}};
+    desc.comment = std::wstring(400, L'x');
+    desc.jpegPictures = {FakeJpeg(7)};
+    ASSERT_EQ(Open(Write(L"tagged.mp3", Mp3Bytes(desc))), S_OK);
     ASSERT_EQ(Run(L"set syscachepath \"" + m_folder + L"\""), S_OK);
     std::wstring reply;
     ASSERT_EQ(Run(L"get id3", &reply), S_OK);

@@ -76,22 +76,22 @@ std::string V22Id(const std::string& id) {
     return id.substr(0, 3);
 }
 
-std::vector<uint8_t> Id3v2Tag(const Mp3Spec& spec) {
+std::vector<uint8_t> Id3v2Tag(const Mp3Shape& desc) {
     std::vector<uint8_t> frames;
-    const int v = spec.id3Version;
-    for (const auto& text : spec.texts) {
+    const int v = desc.id3Version;
+    for (const auto& text : desc.texts) {
         std::vector<uint8_t> payload = {1};
         const std::vector<uint8_t> body = Utf16Payload(text.second);
         payload.insert(payload.end(), body.begin(), body.end());
         PutFrame(frames, v, v == 2 ? V22Id(text.first) : text.first, payload);
     }
-    if (!spec.comment.empty()) {
+    if (!desc.comment.empty()) {
         std::vector<uint8_t> payload = {0, 'e', 'n', 'g', 0};
-        for (wchar_t c : spec.comment)
+        for (wchar_t c : desc.comment)
             payload.push_back(static_cast<uint8_t>(c));
         PutFrame(frames, v, v == 2 ? "COM" : "COMM", payload);
     }
-    for (const std::vector<uint8_t>& picture : spec.jpegPictures) {
+    for (const std::vector<uint8_t>& picture : desc.jpegPictures) {
         std::vector<uint8_t> payload = {0};
         if (v == 2)
             PutText(payload, "JPG");
@@ -135,28 +135,28 @@ std::vector<uint8_t> WaveBytes(int durationMs, int sampleRate, int channels, int
     return out;
 }
 
-std::vector<uint8_t> Mp3Bytes(const Mp3Spec& spec) {
+std::vector<uint8_t> Mp3Bytes(const Mp3Shape& desc) {
     std::vector<uint8_t> out;
-    if (spec.id3Version != 0)
-        out = Id3v2Tag(spec);
-    for (int i = 0; i < spec.frames; ++i) {
+    if (desc.id3Version != 0)
+        out = Id3v2Tag(desc);
+    for (int i = 0; i < desc.frames; ++i) {
         const uint8_t header[4] = {0xFF, 0xFB, 0x90, 0x00};
         out.insert(out.end(), header, header + 4);
         out.insert(out.end(), kFrameBytes - 4, 0);
     }
-    if (spec.id3v1) {
+    if (desc.id3v1) {
         std::vector<uint8_t> tag(128, 0);
         std::memcpy(&tag[0], "TAG", 3);
-        std::memcpy(&tag[3], spec.v1Title.data(), std::min<size_t>(30, spec.v1Title.size()));
-        std::memcpy(&tag[33], spec.v1Artist.data(), std::min<size_t>(30, spec.v1Artist.size()));
+        std::memcpy(&tag[3], desc.v1Title.data(), std::min<size_t>(30, desc.v1Title.size()));
+        std::memcpy(&tag[33], desc.v1Artist.data(), std::min<size_t>(30, desc.v1Artist.size()));
         tag[127] = 0xFF;
         out.insert(out.end(), tag.begin(), tag.end());
     }
     return out;
 }
 
-int64_t Mp3DurationMs(const Mp3Spec& spec) {
-    return int64_t(spec.frames) * kFrameSamples * 1000 / kSampleRate;
+int64_t Mp3DurationMs(const Mp3Shape& desc) {
+    return int64_t(desc.frames) * kFrameSamples * 1000 / kSampleRate;
 }
 
 int Mp3FramesFor(int64_t durationMs) {

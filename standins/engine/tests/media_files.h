@@ -13,7 +13,7 @@ namespace testmedia {
 std::vector<uint8_t> WaveBytes(int durationMs, int sampleRate = 8000, int channels = 1,
                                int bitsPerSample = 8);
 
-struct Mp3Spec {
+struct Mp3Shape {
     // 128 kbit/s, 44.1 kHz stereo layer III frames of 1152 samples.
     int frames = 100;
     // 0: no ID3v2 tag; else 2, 3 or 4.
@@ -26,9 +26,9 @@ struct Mp3Spec {
     std::string v1Title;
     std::string v1Artist;
 };
-std::vector<uint8_t> Mp3Bytes(const Mp3Spec& spec);
-// The exact duration of spec's frames in milliseconds.
-int64_t Mp3DurationMs(const Mp3Spec& spec);
+std::vector<uint8_t> Mp3Bytes(const Mp3Shape& desc);
+// The exact duration of the file's frames in milliseconds.
+int64_t Mp3DurationMs(const Mp3Shape& desc);
 // The frame count for at least durationMs.
 int Mp3FramesFor(int64_t durationMs);
 

@@ -10,9 +10,9 @@ using namespace testmedia;
 namespace {
 
 TEST(MediaProbe, DurationsFromHeaders) {
-    Mp3Spec song;
+    Mp3Shape song;
     song.frames = Mp3FramesFor(180000);
-    Mp3Spec untagged;
+    Mp3Shape untagged;
     untagged.id3Version = 0;
     untagged.frames = 383;
     struct Case {
@@ -61,14 +61,14 @@ TEST(MediaProbe, UnreadableBytesAreRefused) {
 
 TEST(MediaProbe, Id3TextFramesAndPictures) {
     for (int version : {2, 3, 4}) {
-        Mp3Spec spec;
-        spec.id3Version = version;
-        spec.texts = {{"TIT2", L"Title \uD55C"}, {"TPE1", L"Artist"}, {"TALB", L"Album"},
+        Mp3Shape desc;
+        desc.id3Version = version;
+        desc.texts = {{"TIT2", L"Title \uD55C"}, {"TPE1", L"Artist"}, {"TALB", L"Album"},
                       {"TYER", L"2009"},         {"TCON", L"Pop"},    {"TRCK", L"7"}};
-        spec.comment = L"A comment";
-        spec.jpegPictures = {FakeJpeg(1), FakeJpeg(2)};
+        desc.comment = L"A comment";
+        desc.jpegPictures = {FakeJpeg(1), FakeJpeg(2)};
         MediaInfo info;
-        ASSERT_TRUE(ProbeMediaBytes(Mp3Bytes(spec), &info)) << version;
+        ASSERT_TRUE(ProbeMediaBytes(Mp3Bytes(desc), &info)) << version;
         const TagInfo& tag = info.tag;
         EXPECT_TRUE(tag.present) << version;
         EXPECT_EQ(tag.version, L"ID3v2." + std::to_wstring(version));
@@ -81,23 +81,23 @@ TEST(MediaProbe, Id3TextFramesAndPictures) {
         EXPECT_EQ(tag.comment, L"A comment") << version;
         ASSERT_EQ(tag.pictures.size(), 2u) << version;
         EXPECT_EQ(tag.pictures[1].data, FakeJpeg(2)) << version;
-        EXPECT_EQ(info.durationMs, Mp3DurationMs(spec)) << version;
+        EXPECT_EQ(info.durationMs, Mp3DurationMs(desc)) << version;
     }
 }
 
 TEST(MediaProbe, Id3v1FillsWhatVersion2Lacks) {
-    Mp3Spec spec;
-    spec.texts = {{"TIT2", L"From v2"}};
-    spec.id3v1 = true;
-    spec.v1Title = "From v1";
-    spec.v1Artist = "Old Artist";
+    Mp3Shape desc;
+    desc.texts = {{"TIT2", L"From v2"}};
+    desc.id3v1 = true;
+    desc.v1Title = "From v1";
+    desc.v1Artist = "Old Artist";
     MediaInfo info;
-    ASSERT_TRUE(ProbeMediaBytes(Mp3Bytes(spec), &info));
+    ASSERT_TRUE(ProbeMediaBytes(Mp3Bytes(desc), &info));
     EXPECT_EQ(info.tag.title, L"From v2");
     EXPECT_EQ(info.tag.artist, L"Old Artist");
-    EXPECT_EQ(info.durationMs, Mp3DurationMs(spec));
+    EXPECT_EQ(info.durationMs, Mp3DurationMs(desc));
 
-    Mp3Spec onlyV1;
+    Mp3Shape onlyV1;
     onlyV1.id3Version = 0;
     onlyV1.id3v1 = true;
     onlyV1.v1Title = "Only";

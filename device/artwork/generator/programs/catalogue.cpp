@@ -1,11 +1,11 @@
 #include "programs/catalogue.h"
 
-std::vector<BitmapSpec> AllBitmaps() {
-    std::vector<BitmapSpec> all;
+std::vector<BitmapDescription> AllBitmaps() {
+    std::vector<BitmapDescription> all;
     for (auto* program :
          {HubdeckBitmaps, TelmoBitmaps, SwiftbarBitmaps, FrameworkDemoBitmaps, PopupBitmaps}) {
-        std::vector<BitmapSpec> specs = program();
-        all.insert(all.end(), specs.begin(), specs.end());
+        std::vector<BitmapDescription> descs = program();
+        all.insert(all.end(), descs.begin(), descs.end());
     }
     return all;
 }

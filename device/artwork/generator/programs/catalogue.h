@@ -2,14 +2,14 @@
 // adds a function here and one line in AllBitmaps().
 #pragma once
 
-#include "bitmap_spec.h"
+#include "bitmap_description.h"
 
 #include <vector>
 
-std::vector<BitmapSpec> HubdeckBitmaps();
-std::vector<BitmapSpec> TelmoBitmaps();
-std::vector<BitmapSpec> SwiftbarBitmaps();
-std::vector<BitmapSpec> FrameworkDemoBitmaps();
-std::vector<BitmapSpec> PopupBitmaps();
+std::vector<BitmapDescription> HubdeckBitmaps();
+std::vector<BitmapDescription> TelmoBitmaps();
+std::vector<BitmapDescription> SwiftbarBitmaps();
+std::vector<BitmapDescription> FrameworkDemoBitmaps();
+std::vector<BitmapDescription> PopupBitmaps();
 
-std::vector<BitmapSpec> AllBitmaps();
+std::vector<BitmapDescription> AllBitmaps();

@@ -4,7 +4,7 @@
 #include "bitmap_list.h"
 #include "programs/catalogue.h"
 
-std::vector<BitmapSpec> FrameworkDemoBitmaps() {
+std::vector<BitmapDescription> FrameworkDemoBitmaps() {
     BitmapList list;
     list.Strip("FrameworkDemo\\status_strip.bmp", 3, 60, 30, "off|SD|USB");
     list.Icon("FrameworkDemo\\badge.bmp", 48, 48, "UI");

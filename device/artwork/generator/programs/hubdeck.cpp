@@ -4,7 +4,7 @@
 #include "bitmap_list.h"
 #include "programs/catalogue.h"
 
-std::vector<BitmapSpec> HubdeckBitmaps() {
+std::vector<BitmapDescription> HubdeckBitmaps() {
     const std::string dir = "MainAppZelto-QTX\\";
     const auto states = {State::Normal, State::Pressed};
     BitmapList list;

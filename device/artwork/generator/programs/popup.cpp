@@ -5,7 +5,7 @@
 #include "bitmap_list.h"
 #include "programs/catalogue.h"
 
-std::vector<BitmapSpec> PopupBitmaps() {
+std::vector<BitmapDescription> PopupBitmaps() {
     const std::string common = "Common\\";
     const std::string setting = "Setting\\";
     BitmapList list;

@@ -4,7 +4,7 @@
 #include "bitmap_list.h"
 #include "programs/catalogue.h"
 
-std::vector<BitmapSpec> SwiftbarBitmaps() {
+std::vector<BitmapDescription> SwiftbarBitmaps() {
     const std::string dir = "Common\\nquick_";
     BitmapList list;
     const struct {

@@ -4,7 +4,7 @@
 #include "bitmap_list.h"
 #include "programs/catalogue.h"
 
-std::vector<BitmapSpec> TelmoBitmaps() {
+std::vector<BitmapDescription> TelmoBitmaps() {
     BitmapList list;
     list.Background("Common\\16bit_photo_full_screen_bg.bmp", 800, 480, "AV input");
     list.Button("Telmo\\telmo_btn_close_nor.bmp", State::Normal, 52, 52, "", "×", true);

@@ -15,7 +15,7 @@ enum class Look {
 
 enum class State { Plain, Normal, Pressed, Selected, Disabled };
 
-struct BitmapSpec {
+struct BitmapDescription {
     std::string path; // below the images folder, '\' separated, as the tables name it
     int width = 0, height = 0;
     Look look = Look::Panel;
