@@ -63,3 +63,16 @@ function(headunit_gtest name)
         set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
     endif()
 endfunction()
+
+# headunit_export_folder(<target>)
+# Makes the headers of the folder that defines <target> includable by the
+# target's users as "<folder name>/x.h", and nothing of its sibling folders:
+# the include root is a folder in the build tree that holds only a link to
+# this one.
+function(headunit_export_folder target)
+    get_filename_component(name ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+    set(root ${CMAKE_BINARY_DIR}/include/${target})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${name} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()

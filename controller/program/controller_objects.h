@@ -10,7 +10,7 @@
 #include "module_chain.h"
 #include "storage_probe.h"
 
-#include "app/wave_sound.h"
+#include "sound/wave_sound.h"
 #include "common/settings_record.h"
 #include "launcher/global.h"
 

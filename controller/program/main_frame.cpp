@@ -6,7 +6,7 @@
 #include "startup_settings.h"
 #include "win32_dmb_front_windows.h"
 
-#include "app/gui_frame.h"
+#include "sound/wave_sound.h"
 
 #include "common/message_codes.h"
 #include "common/window_titles.h"

@@ -3,7 +3,7 @@
 #include "app/controller_link.h"
 #include "ui/image_table.h"
 
-const wchar_t kVexaFontPath[] = L"\\ResidentFlash\\System\\Vexa.ttf";
+#include "common/storage_paths.h"
 
 BEGIN_MESSAGE_MAP(CGuiFrame, CFrameWnd)
 ON_WM_CREATE()
@@ -30,7 +30,7 @@ int CGuiFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         return -1;
     SetWindowText(m_program.title);
     if (m_program.addsFont)
-        AddFontResourceW(kVexaFontPath);
+        AddFontResourceW(storage::kFontFile);
     if (m_pImages)
         m_pImages->LoadImages();
     if (!BuildScreen())
@@ -38,20 +38,4 @@ int CGuiFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (m_program.initCode != kNoInitCode)
         PostToController(static_cast<UINT>(m_program.initCode), 0);
     return 0;
-}
-
-bool RouteWaveOutNotification(CWaveSound& sound, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case MM_WOM_OPEN:
-        sound.OnWomOpen(wParam, lParam);
-        return true;
-    case MM_WOM_CLOSE:
-        sound.OnWomClose(wParam, lParam);
-        return true;
-    case MM_WOM_DONE:
-        sound.OnWomDone(wParam, lParam);
-        return true;
-    default:
-        return false;
-    }
 }

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "app/gui_program.h"
-#include "app/wave_sound.h"
 
 class CUL2DImageTable;
 
@@ -27,8 +26,3 @@ class CGuiFrame : public CFrameWnd {
     const CGuiProgram& m_program;
     CUL2DImageTable* m_pImages;
 };
-
-// Hands MM_WOM_OPEN, MM_WOM_CLOSE and MM_WOM_DONE to the click player, as
-// the frames of the programs that carry one do before their default
-// handling; true when the message was one of them.
-bool RouteWaveOutNotification(CWaveSound& sound, UINT message, WPARAM wParam, LPARAM lParam);

@@ -18,15 +18,12 @@ constexpr UINT kAboutCommandId = 0xE140;
 // A program that posts no init code to the controller.
 constexpr int kNoInitCode = -1;
 
-// The unit's font file, which the music, movie and photo programs add.
-extern const wchar_t kVexaFontPath[];
-
 struct CGuiProgram {
     const wchar_t* title; // window title and single-instance mutex name
     int startState;       // SW_SHOW, or SW_HIDE for the programs the controller shows
     DWORD frameStyle;
     int initCode;  // posted to the controller once the frame is built
-    bool addsFont; // adds kVexaFontPath before loading its images
+    bool addsFont; // adds the unit's font (storage::kFontFile) before loading its images
     // Allocates the program's frame (nullptr when memory is short).
     CFrameWnd* (*createFrame)();
     // The program's own command-line parser; nullptr parses with the base

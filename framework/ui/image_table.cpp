@@ -1,12 +1,12 @@
 #include "ui/image_table.h"
 
+#include "common/storage_paths.h"
+
 #include <ce/load_bitmap.h>
 #include <ce/transparent_image.h>
 
 #include <cstdio>
 #include <cwchar>
-
-const wchar_t kImagesFolder[] = L"\\ResidentFlash\\System\\Images\\";
 
 namespace {
 
@@ -85,7 +85,7 @@ int CUL2DImageTable::LoadImages() {
         wchar_t path[MAX_PATH];
         // The name is bounded by its field even when a row lacks its zero.
         const int nameLength = static_cast<int>(wcsnlen(row.name, kImageNameLength - 1));
-        _snwprintf(path, MAX_PATH, L"%ls%.*ls", kImagesFolder, nameLength, row.name);
+        _snwprintf(path, MAX_PATH, L"%ls%.*ls", storage::kImagesDir, nameLength, row.name);
         path[MAX_PATH - 1] = L'\0';
         if (m_log.row)
             wprintf(m_log.row, path);

@@ -88,6 +88,3 @@ class CUL2DImageTable {
     BOOL m_bTransparent = FALSE;
     COLORREF m_crKey = 0;
 };
-
-// The folder every table's names are relative to.
-extern const wchar_t kImagesFolder[];

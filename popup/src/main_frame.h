@@ -7,7 +7,7 @@
 #include "popup_view.h"
 
 #include "app/gui_frame.h"
-#include "app/wave_sound.h"
+#include "sound/wave_sound.h"
 
 class CMainFrame : public CGuiFrame {
     DECLARE_DYNCREATE(CMainFrame)

@@ -1,4 +1,4 @@
-#include "app/wave_out_api.h"
+#include "sound/wave_out_api.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/wave_header.h"
+#include "sound/wave_header.h"
 
 #include <cstring>
 

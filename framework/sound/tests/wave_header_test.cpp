@@ -1,6 +1,6 @@
 // The click player's check of a wave file's first bytes, over a table of
 // good and broken headers.
-#include "app/wave_header.h"
+#include "sound/wave_header.h"
 #include "wave_bytes.h"
 
 #include <gtest/gtest.h>

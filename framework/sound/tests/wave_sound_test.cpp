@@ -1,7 +1,9 @@
 // The click player's state machine, driven by a scripted wave-out device,
 // and once through the real device under Wine.
-#include "app/wave_sound.h"
+#include "sound/wave_sound.h"
 #include "wave_bytes.h"
+
+#include "common/storage_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +165,7 @@ TEST(WaveSound, LoadReadsTheSamplesAfterAnyFormatChunk) {
     DeleteFileW(kTestWave);
 }
 
-// A test that plays kClickSoundPath: the device image holds the real click.
+// A test that plays storage::kClickSound: the device image holds the real click.
 class WaveSoundClick : public ::testing::Test {
   protected:
     CScriptedWaveOut device;
@@ -171,7 +173,7 @@ class WaveSoundClick : public ::testing::Test {
     HWND callback = reinterpret_cast<HWND>(0x5678);
 
     void SetUp() override {
-        ASSERT_NE(GetFileAttributesW(kClickSoundPath), INVALID_FILE_ATTRIBUTES);
+        ASSERT_NE(GetFileAttributesW(storage::kClickSound), INVALID_FILE_ATTRIBUTES);
         sound.SetCallbackWindow(callback);
     }
 };

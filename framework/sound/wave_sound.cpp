@@ -1,13 +1,13 @@
-#include "app/wave_sound.h"
+#include "sound/wave_sound.h"
 
-#include "app/wave_header.h"
+#include "sound/wave_header.h"
+
+#include "common/storage_paths.h"
 
 #include <afxwin.h>
 #include <ce/debug.h>
 
 #include <cstdlib>
-
-const wchar_t kClickSoundPath[] = L"\\ResidentFlash\\System\\CLICK.wav";
 
 namespace {
 
@@ -53,7 +53,7 @@ void CWaveSound::PlayClick() {
     }
     // A click that cannot be loaded is not opened: the device would play
     // the previous file's samples.
-    if (Load(kClickSoundPath))
+    if (Load(storage::kClickSound))
         Open();
 }
 
@@ -208,4 +208,20 @@ void CWaveSound::CloseDevice() {
 void CWaveSound::BecomeIdle() {
     m_bBusy = false;
     m_bDone = true;
+}
+
+bool RouteWaveOutNotification(CWaveSound& sound, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case MM_WOM_OPEN:
+        sound.OnWomOpen(wParam, lParam);
+        return true;
+    case MM_WOM_CLOSE:
+        sound.OnWomClose(wParam, lParam);
+        return true;
+    case MM_WOM_DONE:
+        sound.OnWomDone(wParam, lParam);
+        return true;
+    default:
+        return false;
+    }
 }

@@ -6,7 +6,7 @@
 // Everything runs on the UI thread.
 #pragma once
 
-#include "app/wave_out_api.h"
+#include "sound/wave_out_api.h"
 
 #include <cstdint>
 
@@ -67,5 +67,7 @@ class CWaveSound {
 static_assert(sizeof(WAVEHDR) == 32, "the wave-out buffer header is the 32-bit layout");
 static_assert(sizeof(WAVEFORMATEX) == 18, "the wave format record is 18 bytes");
 
-// Where the click lives on the unit.
-extern const wchar_t kClickSoundPath[];
+// Hands MM_WOM_OPEN, MM_WOM_CLOSE and MM_WOM_DONE to the click player, as
+// the frames of the programs that carry one do before their default
+// handling; true when the message was one of them.
+bool RouteWaveOutNotification(CWaveSound& sound, UINT message, WPARAM wParam, LPARAM lParam);
