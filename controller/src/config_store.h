@@ -1,5 +1,5 @@
 // Reader and writer of the settings record's file, "\DataStorage\ConfigData.cfg":
-// exactly the 204-byte record, rewritten whole after every change.
+// the 204-byte record, rewritten whole after every change.
 #pragma once
 
 #include "reset_groups.h"
@@ -15,16 +15,17 @@ class ConfigStore {
   public:
     explicit ConfigStore(ipc::SettingsRecord& record, std::wstring path = storage::kConfigFile);
 
-    // Reads the file straight into the live record. True only when the
-    // file holds exactly one record; a shorter or longer file counts as
-    // missing, and the bytes it did give (at most one record) stay in the
+    // Reads the file straight into the live record. True when the file
+    // holds at least one record: the record is its first 204 bytes. A
+    // shorter file counts as missing, and the bytes it did give stay in the
     // record for the caller's group defaults to go over.
     bool Read();
 
-    // Writes the whole record to a temporary file and renames it over the
-    // old one, so the file always holds a complete record. False when any
-    // step fails; the record in memory is kept and goes out with the next
-    // write.
+    // Writes the whole record through the raw record file (a temporary
+    // file renamed over the old one; in place while a reader holds the
+    // file), so the file always holds a complete record. False when it
+    // could not be written; the record in memory is kept and goes out with
+    // the next write.
     bool Write();
 
     // Brings out-of-range fields back to fixed values. Only after a

@@ -7,32 +7,31 @@ namespace {
 void ResetSound(ipc::SettingsRecord& r) {
     r.bSpeedVolume = 0;
     r.bMute = 0;
-    r.nSystemVolume = 8;
+    r.nSystemVolume = factory::kSystemVolume;
     r.reserved84 = 0;
     r.reserved85 = 0;
     r.bDmbMute = 0;
-    // The players report their own 0-10 volume once they change it.
-    r.nMusicVolume = 18;
-    r.nMovieVolume = 18;
-    r.nDmbVolume = 18;
+    r.nMusicVolume = factory::kMediaVolume;
+    r.nMovieVolume = factory::kMediaVolume;
+    r.nDmbVolume = factory::kMediaVolume;
     r.bMultiSound = 1;
 }
 
 void ResetFmTransmitter(ipc::SettingsRecord& r) {
     r.bFmtOn = 0;
     r.bFmtSoundMode = 0;
-    r.nFmtFreq = 875;
+    r.nFmtFreq = factory::kFmFrequency;
 }
 
 void ResetBrightness(ipc::SettingsRecord& r) {
     r.bAutoBright = 0;
-    r.nBrightSys = 10;
-    r.nDayBright = 10;
-    r.nNightBright = 5;
-    r.nAmHour = 8;
-    r.nPmHour = 7;
-    r.nAmMinute = 0;
-    r.nPmMinute = 0;
+    r.nBrightSys = factory::kBrightness;
+    r.nDayBright = factory::kBrightness;
+    r.nNightBright = factory::kNightBrightness;
+    r.nAmHour = factory::kDayStartHour;
+    r.nPmHour = factory::kNightStartHour;
+    r.nAmMinute = factory::kMinute;
+    r.nPmMinute = factory::kMinute;
 }
 
 void ResetScreen(ipc::SettingsRecord& r) {
@@ -42,7 +41,7 @@ void ResetScreen(ipc::SettingsRecord& r) {
     r.bRearCamOn = 0;
     r.bRevguideOn = 1;
     r.bTripOn = 0;
-    r.nStartMenu = ipc::kStartMainMenu;
+    r.nStartMenu = factory::kStartMenu;
     r.bWarnScreen = 1;
 }
 

@@ -1,6 +1,6 @@
 // The settings file: exact 204-byte image, validation on load, defaults
-// written back when the file is missing or not one record, and a failed
-// write reported as a failure.
+// written back when the file is missing or short, a write while another
+// program reads the file, and a failed write reported as a failure.
 #include "config_store.h"
 
 #include <windows.h>
@@ -80,7 +80,7 @@ TEST_F(ConfigStoreTest, WriteGivesExactlyTheRecordImage) {
     EXPECT_EQ(again[80], 2);
 }
 
-TEST_F(ConfigStoreTest, ReadTakesOnlyAnExactRecord) {
+TEST_F(ConfigStoreTest, ReadTakesTheFirstRecordOfTheFile) {
     ipc::SettingsRecord stored;
     stored.nSystemVolume = 4;
     stored.nStartMenu = 3;
@@ -93,7 +93,7 @@ TEST_F(ConfigStoreTest, ReadTakesOnlyAnExactRecord) {
         bool accepted;
     } cases[] = {{"exact", 204, true},
                  {"short", 100, false},
-                 {"oversized", 300, false},
+                 {"oversized", 300, true},
                  {"empty", 0, false}};
     for (const Case& c : cases) {
         std::vector<unsigned char> bytes = image;
@@ -200,7 +200,7 @@ TEST_F(ConfigStoreTest, LoadWritesDefaultsBackForABadFile) {
     struct Case {
         const char* name;
         size_t size; // SIZE_MAX: no file
-    } cases[] = {{"missing", SIZE_MAX}, {"short", 100}, {"oversized", 300}};
+    } cases[] = {{"missing", SIZE_MAX}, {"short", 100}, {"one byte short", 203}};
     for (const Case& c : cases) {
         DeleteFileW(m_path.c_str());
         if (c.size != SIZE_MAX) {
@@ -222,6 +222,42 @@ TEST_F(ConfigStoreTest, LoadWritesDefaultsBackForABadFile) {
         ASSERT_EQ(bytes.size(), 204u) << c.name << ": the defaults are written back whole";
         EXPECT_EQ(std::memcmp(bytes.data(), &record, 204), 0) << c.name;
     }
+}
+
+TEST_F(ConfigStoreTest, ALongerFileLoadsAsItsFirstRecord) {
+    ipc::SettingsRecord stored;
+    stored.nSystemVolume = 3;
+    stored.nStartMenu = 2;
+    stored.nFmtFreq = 1049;
+    std::vector<unsigned char> bytes(reinterpret_cast<unsigned char*>(&stored),
+                                     reinterpret_cast<unsigned char*>(&stored) + 204);
+    bytes.resize(260, 0x55);
+    WriteFile(bytes.data(), bytes.size());
+
+    ipc::SettingsRecord record;
+    controller::ConfigStore store(record, m_path);
+    EXPECT_TRUE(store.Load(controller::kResetAll, true)) << "no group is reset";
+    EXPECT_EQ(std::memcmp(&record, &stored, 204), 0);
+    EXPECT_EQ(ReadFileBytes(), bytes) << "loading writes nothing";
+}
+
+// The settings program and the DMB program read the file with a plain
+// fopen "rb"; a change made meanwhile still reaches the file.
+TEST_F(ConfigStoreTest, AChangeWhileAReaderHoldsTheFileIsWritten) {
+    ipc::SettingsRecord record;
+    controller::ConfigStore store(record, m_path);
+    ASSERT_TRUE(store.Write());
+    FILE* reader = _wfopen(m_path.c_str(), L"rb");
+    ASSERT_NE(reader, nullptr);
+
+    record.nSystemVolume = 3;
+    const bool written = store.Write();
+    std::fclose(reader);
+
+    EXPECT_TRUE(written);
+    const std::vector<unsigned char> bytes = ReadFileBytes();
+    ASSERT_EQ(bytes.size(), 204u);
+    EXPECT_EQ(std::memcmp(bytes.data(), &record, 204), 0);
 }
 
 TEST_F(ConfigStoreTest, FailedWriteIsReported) {

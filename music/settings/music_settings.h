@@ -3,8 +3,8 @@
 // start and each file rewritten whole after every change.
 #pragma once
 
-#include "settings/music_config.h"
-#include "settings/player_settings_files.h"
+#include "storage/player_config_files.h"
+#include "storage/player_settings_files.h"
 
 #include <cstdint>
 #include <string>

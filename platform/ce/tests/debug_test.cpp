@@ -1,3 +1,4 @@
+#include <ce/assert.h>
 #include <ce/debug.h>
 
 #include "test_files.h"
@@ -39,6 +40,20 @@ TEST_F(DebugLog, WritesNothingOnceTheVariableIsGone) {
     SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", nullptr);
     NKDbgPrintfW(L"dropped\n");
     EXPECT_EQ(FileText(m_log), "kept\n");
+}
+
+TEST_F(DebugLog, ABrokenAssertionLogsItsFileAndLineAndGoesOn) {
+    const int table[] = {1, 2};
+    const int index = 2;
+    bool leftEarly = true;
+    if (HU_ASSERT(index < 2))
+        leftEarly = false;
+    const int line = __LINE__ - 2;
+    EXPECT_TRUE(leftEarly);
+    EXPECT_TRUE(HU_ASSERT(table[1] == 2));
+    EXPECT_EQ(FileText(m_log), "ASSERT failed: index < 2 at " + std::string(__FILE__) + "(" +
+                                   std::to_string(line) + ")\r\n")
+        << "a holding assertion logs nothing";
 }
 
 } // namespace

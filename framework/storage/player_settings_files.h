@@ -4,8 +4,10 @@
 // record with nVolume and szLastFile.
 #pragma once
 
-#include "settings/last_file_field.h"
-#include "settings/record_file.h"
+#include "storage/position_file.h"
+#include "storage/record_file.h"
+
+#include "common/last_file_field.h"
 
 #include "ce/debug.h"
 
@@ -53,13 +55,13 @@ template <typename Record> class PlayerSettingsFiles {
     // Reads both files over the defaults and brings damaged fields back
     // with the player's rule. Writes nothing.
     void ReadFiles(bool (*validate)(Record&)) {
-        ReadRecord(m_configPath, m_config);
+        storage::ReadRecord(m_configPath, m_config);
         validate(m_config);
         m_lastPosition = ReadPositionFile(m_positionPath);
         NKDbgPrintfW(L"\nLast File Playing: %s at %i\n", m_config.szLastFile, m_lastPosition);
     }
 
-    bool WriteConfig() { return WriteRecord(m_configPath, m_config); }
+    bool WriteConfig() { return storage::WriteRecord(m_configPath, m_config); }
 
     // Both files with their defaults; false when either write failed.
     bool WriteDefaults() {

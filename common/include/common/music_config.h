@@ -3,14 +3,10 @@
 // not running, so the layout is fixed to the byte.
 #pragma once
 
-#include "settings/last_file_field.h"
-#include "settings/record_file.h"
-
-#include "common/storage_paths.h"
+#include "common/last_file_field.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 namespace music {
 
@@ -33,15 +29,5 @@ static_assert(offsetof(MusicConfig, bShuffle) == 4, "Music.cfg layout");
 static_assert(offsetof(MusicConfig, nRepeat) == 8, "Music.cfg layout");
 static_assert(offsetof(MusicConfig, nVolume) == 12, "Music.cfg layout");
 static_assert(offsetof(MusicConfig, szLastFile) == 16, "Music.cfg layout");
-
-// Brings every field that a damaged or foreign file left out of its range
-// back to its default, and empties a path without a terminator. True when
-// nothing had to change.
-bool ValidateMusicConfig(MusicConfig& config);
-
-// The volume reset done for the program while it is not running.
-inline bool ResetStoredMusicVolume(const std::wstring& path = storage::kMusicFile) {
-    return player_settings::ResetStoredVolume<MusicConfig>(path, kDefaultVolume);
-}
 
 } // namespace music

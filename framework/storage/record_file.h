@@ -1,12 +1,12 @@
-// Raw settings records kept in small files of their own: read over a
-// record that already holds its defaults, written whole in one step.
+// Raw records kept in small files of their own (the settings record, the
+// players' records and positions): read over a record that already holds
+// its defaults, written whole in one step.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 
-namespace player_settings {
+namespace storage {
 
 enum class RecordFileRead {
     Missing,   // could not be opened: the record is untouched
@@ -20,7 +20,12 @@ RecordFileRead ReadRecordFile(const std::wstring& path, void* record, size_t siz
 
 // Writes the record to a temporary file beside the old one and renames it
 // over that, so a power loss leaves either the old or the new record, never
-// a short file. False when any step fails; the old file then stays.
+// a short file. While another program has the file open (the programs read
+// these files with a plain fopen "rb") the rename is refused; it is tried
+// again for a short while, and then the record is written over the file in
+// place, which such readers allow. False only when neither reached the
+// file: the old file then stays, and the caller's next write of its whole
+// record tries again.
 bool WriteRecordFile(const std::wstring& path, const void* record, size_t size);
 
 template <typename Record> RecordFileRead ReadRecord(const std::wstring& path, Record& record) {
@@ -30,19 +35,4 @@ template <typename Record> bool WriteRecord(const std::wstring& path, const Reco
     return WriteRecordFile(path, &record, sizeof(record));
 }
 
-// The position file beside each player's record: one int32, seconds. A
-// missing or short file, or a negative value, reads as 0.
-int32_t ReadPositionFile(const std::wstring& path);
-bool WritePositionFile(const std::wstring& path, int32_t seconds);
-
-// The volume reset done for a player while it is not running: its stored
-// record (defaults for what the file lacks, a missing file included) with
-// nVolume set and every other byte kept, written back whole.
-template <typename Record> bool ResetStoredVolume(const std::wstring& path, int32_t volume) {
-    Record record;
-    ReadRecord(path, record);
-    record.nVolume = volume;
-    return WriteRecord(path, record);
-}
-
-} // namespace player_settings
+} // namespace storage

@@ -1,4 +1,4 @@
-#include "settings/last_file_field.h"
+#include "common/last_file_field.h"
 
 #include <cstring>
 

@@ -1,18 +1,17 @@
-// The record files both players keep: reading over defaults whatever the
-// file's length, whole replacement on write, failures reported, the
-// position file and the fixed-width path field.
-#include "settings/last_file_field.h"
-#include "settings/record_file.h"
+// The raw record files: reading over defaults whatever the file's length,
+// whole replacement on write, a file held open by a reader, failures
+// reported, and the players' position file.
+#include "storage/position_file.h"
+#include "storage/record_file.h"
 
 #include "settings_files_fixture.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
+#include <cstdio>
 
 namespace {
 
-using player_settings::RecordFileRead;
+using storage::RecordFileRead;
 
 struct Record {
     int32_t first = 11;
@@ -41,7 +40,7 @@ TEST_F(RecordFileTest, ReadOverlaysOnlyTheBytesTheFileHolds) {
         SCOPED_TRACE(c.name);
         WriteBytes(path, c.bytes.data(), c.bytes.size());
         Record record;
-        EXPECT_EQ(player_settings::ReadRecordFile(path, &record, sizeof(record)), c.result);
+        EXPECT_EQ(storage::ReadRecordFile(path, &record, sizeof(record)), c.result);
         EXPECT_EQ(record.first, c.first);
         EXPECT_EQ(record.second, c.second);
     }
@@ -49,7 +48,7 @@ TEST_F(RecordFileTest, ReadOverlaysOnlyTheBytesTheFileHolds) {
 
 TEST_F(RecordFileTest, MissingFileLeavesTheRecord) {
     Record record;
-    EXPECT_EQ(player_settings::ReadRecordFile(PathOf(L"absent.cfg"), &record, sizeof(record)),
+    EXPECT_EQ(storage::ReadRecordFile(PathOf(L"absent.cfg"), &record, sizeof(record)),
               RecordFileRead::Missing);
     EXPECT_EQ(record.first, 11);
     EXPECT_EQ(record.second, 22);
@@ -63,7 +62,7 @@ TEST_F(RecordFileTest, WriteReplacesTheFileWhole) {
 
     Record record;
     record.second = 7;
-    ASSERT_TRUE(player_settings::WriteRecordFile(path, &record, sizeof(record)));
+    ASSERT_TRUE(storage::WriteRecordFile(path, &record, sizeof(record)));
     const std::vector<unsigned char> bytes = ReadBytes(path);
     ASSERT_EQ(bytes.size(), sizeof(record)) << "an older, longer file does not shine through";
     EXPECT_EQ(Int32At(bytes, 0), 11);
@@ -74,18 +73,48 @@ TEST_F(RecordFileTest, WriteReplacesTheFileWhole) {
 TEST_F(RecordFileTest, FailedWriteIsReportedAndLeavesNothingBehind) {
     Record record;
     EXPECT_FALSE(
-        player_settings::WriteRecordFile(PathOf(L"absent\\record.cfg"), &record, sizeof(record)))
+        storage::WriteRecordFile(PathOf(L"absent\\record.cfg"), &record, sizeof(record)))
         << "no folder for the new file";
 
     // The target is a folder: the new file cannot replace it.
     const std::wstring blocked = PathOf(L"blocked.cfg");
     ASSERT_TRUE(CreateDirectoryW(blocked.c_str(), nullptr));
-    EXPECT_FALSE(player_settings::WriteRecordFile(blocked, &record, sizeof(record)));
+    EXPECT_FALSE(storage::WriteRecordFile(blocked, &record, sizeof(record)));
     EXPECT_TRUE(GetFileAttributesW(blocked.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
     EXPECT_FALSE(Exists(blocked + L".tmp")) << "the temporary file is removed after a failure";
 }
 
-TEST_F(RecordFileTest, PositionFileReadsAsZeroUnlessItHoldsASecondCount) {
+// Another program reads the file with a plain fopen "rb" while the record
+// is written: the rename is refused (error 5 under Wine), and the record
+// still reaches the file, whole, in place.
+TEST_F(RecordFileTest, AReaderHoldingTheFileDoesNotLoseTheWrite) {
+    const std::wstring path = PathOf(L"record.cfg");
+    const std::vector<unsigned char> longer(40, 0xEE);
+    WriteBytes(path, longer.data(), longer.size());
+    FILE* reader = _wfopen(path.c_str(), L"rb");
+    ASSERT_NE(reader, nullptr);
+
+    Record record;
+    record.first = 5;
+    const bool written = storage::WriteRecordFile(path, &record, sizeof(record));
+    unsigned char seen[sizeof(record) + 1] = {};
+    const size_t got = std::fread(seen, 1, sizeof(seen), reader);
+    std::fclose(reader);
+
+    EXPECT_TRUE(written);
+    EXPECT_EQ(got, sizeof(record)) << "the reader sees the new record whole";
+    const std::vector<unsigned char> bytes = ReadBytes(path);
+    ASSERT_EQ(bytes.size(), sizeof(record));
+    EXPECT_EQ(Int32At(bytes, 0), 5);
+    EXPECT_EQ(Int32At(bytes, 4), 22);
+    EXPECT_FALSE(Exists(path + L".tmp")) << "no temporary file is left behind";
+
+    record.first = 6;
+    ASSERT_TRUE(storage::WriteRecordFile(path, &record, sizeof(record)));
+    EXPECT_EQ(Int32At(ReadBytes(path), 0), 6) << "once the reader is gone the rename works again";
+}
+
+TEST_F(RecordFileTest, PositionFileFillsTheBytesItHolds) {
     struct Case {
         const char* name;
         std::vector<unsigned char> bytes;
@@ -94,7 +123,8 @@ TEST_F(RecordFileTest, PositionFileReadsAsZeroUnlessItHoldsASecondCount) {
     const std::vector<Case> cases = {
         {"seconds", {0x2C, 0x01, 0, 0}, 300},
         {"longer file", {10, 0, 0, 0, 9, 9}, 10},
-        {"short file", {10, 0}, 0},
+        {"two bytes", {0x2C, 0x01}, 300},
+        {"one byte", {10}, 10},
         {"empty file", {}, 0},
         {"negative", {0xFF, 0xFF, 0xFF, 0xFF}, 0},
     };
@@ -110,43 +140,6 @@ TEST_F(RecordFileTest, PositionFileReadsAsZeroUnlessItHoldsASecondCount) {
     const std::vector<unsigned char> bytes = ReadBytes(path);
     ASSERT_EQ(bytes.size(), 4u);
     EXPECT_EQ(Int32At(bytes, 0), 1234);
-}
-
-TEST(LastFileFieldTest, StoresAPathOnlyWhenItFitsWithItsTerminator) {
-    struct Case {
-        const char* name;
-        size_t length;
-        bool stored;
-    };
-    const Case cases[] = {
-        {"empty", 0, true},
-        {"259 units", 259, true},
-        {"260 units", 260, false},
-        {"600 units", 600, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        player_settings::LastFileField field;
-        std::fill(std::begin(field), std::end(field), L'#');
-        const std::wstring path(c.length, L'a');
-        EXPECT_EQ(player_settings::StoreLastFile(field, path), c.stored);
-        EXPECT_EQ(std::wstring(field), c.stored ? path : std::wstring());
-        for (size_t i = c.stored ? c.length : 0; i < player_settings::kLastFileUnits; ++i)
-            ASSERT_EQ(field[i], L'\0') << "unit " << i << " behind the path is zero";
-    }
-}
-
-TEST(LastFileFieldTest, AFieldWithoutTerminatorIsEmptied) {
-    player_settings::LastFileField field;
-    std::fill(std::begin(field), std::end(field), L'x');
-    EXPECT_FALSE(player_settings::EnsureTerminated(field));
-    EXPECT_EQ(field[0], L'\0');
-    EXPECT_EQ(field[player_settings::kLastFileUnits - 1], L'\0');
-
-    field[player_settings::kLastFileUnits - 1] = L'\0';
-    field[0] = L'\\';
-    EXPECT_TRUE(player_settings::EnsureTerminated(field)) << "a zero in the last unit is enough";
-    EXPECT_EQ(field[0], L'\\');
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // "Music.cfg" as bytes: its layout and defaults, the range rules applied
 // on reading, and the volume reset the controller does for the program.
-#include "settings/music_config.h"
+#include "storage/player_config_files.h"
 
 #include "settings_files_fixture.h"
 
@@ -23,7 +23,7 @@ using MusicConfigTest = SettingsFilesTest;
 TEST_F(MusicConfigTest, WritesTheRecordByteForByte) {
     const MusicConfig defaults;
     const std::wstring path = PathOf(L"Music.cfg");
-    ASSERT_TRUE(player_settings::WriteRecord(path, defaults));
+    ASSERT_TRUE(storage::WriteRecord(path, defaults));
     EXPECT_EQ(ReadBytes(path), MusicImage(0, 0, 1, 8, L"")) << "defaults";
 
     MusicConfig config;
@@ -32,11 +32,11 @@ TEST_F(MusicConfigTest, WritesTheRecordByteForByte) {
     config.nRepeat = 2;
     config.nVolume = 10;
     ASSERT_TRUE(player_settings::StoreLastFile(config.szLastFile, L"\\SDMMC DISK\\Mp3\\Song.mp3"));
-    ASSERT_TRUE(player_settings::WriteRecord(path, config));
+    ASSERT_TRUE(storage::WriteRecord(path, config));
     EXPECT_EQ(ReadBytes(path), MusicImage(3, 1, 2, 10, L"\\SDMMC DISK\\Mp3\\Song.mp3"));
 
     MusicConfig back;
-    EXPECT_EQ(player_settings::ReadRecord(path, back), player_settings::RecordFileRead::Whole);
+    EXPECT_EQ(storage::ReadRecord(path, back), storage::RecordFileRead::Whole);
     EXPECT_EQ(std::memcmp(&back, &config, sizeof(config)), 0);
 }
 

@@ -1,6 +1,6 @@
 // "Movie.cfg" as bytes: its layout and defaults, the range rules applied
 // on reading, and the volume reset the controller does for the program.
-#include "settings/movie_config.h"
+#include "storage/player_config_files.h"
 
 #include "settings_files_fixture.h"
 
@@ -22,7 +22,7 @@ using MovieConfigTest = SettingsFilesTest;
 
 TEST_F(MovieConfigTest, WritesTheRecordByteForByte) {
     const std::wstring path = PathOf(L"Movie.cfg");
-    ASSERT_TRUE(player_settings::WriteRecord(path, MovieConfig()));
+    ASSERT_TRUE(storage::WriteRecord(path, MovieConfig()));
     EXPECT_EQ(ReadBytes(path), MovieImage(0, 1, 1, 8, L"")) << "defaults";
 
     MovieConfig config;
@@ -31,11 +31,11 @@ TEST_F(MovieConfigTest, WritesTheRecordByteForByte) {
     config.bResumeLast = 0;
     config.nVolume = 6;
     ASSERT_TRUE(player_settings::StoreLastFile(config.szLastFile, L"\\USB DISK\\Film.avi"));
-    ASSERT_TRUE(player_settings::WriteRecord(path, config));
+    ASSERT_TRUE(storage::WriteRecord(path, config));
     EXPECT_EQ(ReadBytes(path), MovieImage(2, 0, 0, 6, L"\\USB DISK\\Film.avi"));
 
     MovieConfig back;
-    EXPECT_EQ(player_settings::ReadRecord(path, back), player_settings::RecordFileRead::Whole);
+    EXPECT_EQ(storage::ReadRecord(path, back), storage::RecordFileRead::Whole);
     EXPECT_EQ(std::memcmp(&back, &config, sizeof(config)), 0);
 }
 

@@ -3,14 +3,10 @@
 // not running, so the layout is fixed to the byte.
 #pragma once
 
-#include "settings/last_file_field.h"
-#include "settings/record_file.h"
-
-#include "common/storage_paths.h"
+#include "common/last_file_field.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 namespace movie {
 
@@ -32,15 +28,5 @@ static_assert(offsetof(MovieConfig, bSubtitle) == 4, "Movie.cfg layout");
 static_assert(offsetof(MovieConfig, bResumeLast) == 8, "Movie.cfg layout");
 static_assert(offsetof(MovieConfig, nVolume) == 12, "Movie.cfg layout");
 static_assert(offsetof(MovieConfig, szLastFile) == 16, "Movie.cfg layout");
-
-// Brings every field that a damaged or foreign file left out of its range
-// back to its default, and empties a path without a terminator. True when
-// nothing had to change.
-bool ValidateMovieConfig(MovieConfig& config);
-
-// The volume reset done for the program while it is not running.
-inline bool ResetStoredMovieVolume(const std::wstring& path = storage::kMovieFile) {
-    return player_settings::ResetStoredVolume<MovieConfig>(path, kDefaultVolume);
-}
 
 } // namespace movie
