@@ -1,6 +1,7 @@
 #include "picture/deletable_picture.h"
 
 #include "common/storage_paths.h"
+#include "storage/media_types.h"
 
 #include <cwctype>
 
@@ -34,17 +35,6 @@ std::wstring BelowStorageRoot(const std::wstring& path) {
     return std::wstring();
 }
 
-bool HasPictureExtension(const std::wstring& name) {
-    const size_t dot = name.rfind(L'.');
-    if (dot == std::wstring::npos || dot == 0)
-        return false;
-    const std::wstring extension = name.substr(dot + 1);
-    for (const wchar_t* picture : {L"bmp", L"jpg", L"jpeg", L"gif", L"png"})
-        if (EqualsIgnoringCase(extension, picture))
-            return true;
-    return false;
-}
-
 } // namespace
 
 bool IsDeletablePicture(const std::wstring& path) {
@@ -63,7 +53,7 @@ bool IsDeletablePicture(const std::wstring& path) {
             return false;
         start = end + 1;
     }
-    return HasPictureExtension(name);
+    return HasMediaExtension(CString(name.c_str()), kMediaImage);
 }
 
 } // namespace picture

@@ -9,8 +9,9 @@
 namespace picture {
 
 // True for a path below "\SDMMC DISK\" or "\USB DISK\" (in any letter
-// case) whose file name ends in .bmp, .jpg, .jpeg, .gif or .png, with no
-// "." or ".." folder in it and no drive or stream colon.
+// case) whose file name has a picture extension of the media-type table
+// (storage/media_types.h), with no "." or ".." folder in it and no drive
+// or stream colon.
 bool IsDeletablePicture(const std::wstring& path);
 
 } // namespace picture
