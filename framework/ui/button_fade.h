@@ -1,46 +1,33 @@
 // The cross-fade of one button on its window: a thread that blends the
-// button's area on the screen into the button's new look, frame by frame.
-// Each frame is drawn holding the window's draw lock; between frames the
-// thread checks for a stop request, so stopping never leaves a frame half
-// drawn nor the lock held by a dead thread.
+// button's area on the screen into the button's new look, frame by frame,
+// each frame under the window's draw lock (see CUL2DDrawThread for how it
+// stops).
 #pragma once
 
-#include "ui/cross_fade.h"
+#include "ui/draw_thread.h"
 
 #include <afxwin.h>
 
-#include <atomic>
-
 class CUL2DDrawLock;
 
-class CUL2DButtonFade : private CUL2DFadePacer {
+class CUL2DButtonFade {
   public:
     CUL2DButtonFade() = default;
-    // Stops a running fade (without its final frame).
-    ~CUL2DButtonFade();
     CUL2DButtonFade(const CUL2DButtonFade&) = delete;
     CUL2DButtonFade& operator=(const CUL2DButtonFade&) = delete;
 
     // Starts fading the host's area (x, y, w, h) into the top-left w x h of
-    // `surface`, on a thread at the CE priority normal (3), below the UI
-    // thread's. A fade still running is stopped first. False when the
+    // `surface`. A fade still running is stopped first. False when the
     // thread cannot be started.
     bool Start(CWnd* host, CUL2DDrawLock* lock, CDC* surface, int x, int y, int w, int h,
                int frames, int delay);
     // Asks a running fade to stop and waits for its thread. With
     // `finalFrame` the surface is then copied to the host's area whole.
     void Stop(bool finalFrame);
-    bool IsRunning() const { return m_bRunning; }
+    bool IsRunning() const { return m_thread.IsRunning(); }
 
   private:
-    static UINT AFX_CDECL ThreadMain(LPVOID self);
     void Run();
-    // Waits for a thread that has been asked to stop or has ended.
-    void Join();
-
-    bool BeginFrame() override;
-    void EndFrame() override;
-    bool Pause(DWORD milliseconds) override;
 
     CWnd* m_pHost = nullptr;
     CUL2DDrawLock* m_pLock = nullptr;
@@ -49,7 +36,6 @@ class CUL2DButtonFade : private CUL2DFadePacer {
     int m_nFrames = 0;
     int m_nDelay = 0;
 
-    CWinThread* m_pThread = nullptr;
-    HANDLE m_hStop = nullptr;
-    std::atomic<bool> m_bRunning{false};
+    // Last: it stops the thread before the parameters go.
+    CUL2DDrawThread m_thread;
 };

@@ -24,7 +24,9 @@ END_MESSAGE_MAP()
 CUL2DWindow::CUL2DWindow() = default;
 
 CUL2DWindow::~CUL2DWindow() {
-    // The fades draw on this window; they end before it does.
+    // The fades and the slide effect draw on this window; they end before
+    // it does.
+    m_slideEffect.Stop(false);
     for (CUL2DButton& button : m_buttonArray)
         button.StopAnimation(false);
     DestroyWindow();

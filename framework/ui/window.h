@@ -10,7 +10,8 @@
 // Create, and then reacts to the posted ids.
 //
 // All drawing to the window's screen area is serialised by its draw lock:
-// painting, every redraw below and each frame of a button's cross-fade.
+// painting, every redraw below, each frame of a button's cross-fade and
+// each step of a transition.
 // "Redraw" operations draw at once into a client DC of the window unless
 // it is frozen or an effect is running; "Draw" operations draw into the
 // DC they are given.
@@ -21,12 +22,14 @@
 #include "ui/image_item.h"
 #include "ui/panel.h"
 #include "ui/seek_bar.h"
+#include "ui/slide_effect.h"
 #include "ui/text.h"
 #include "ui/window_element_hook.h"
 #include "ui/window_messages.h"
 
 #include <afxwin.h>
 
+#include <atomic>
 #include <functional>
 
 class CUL2DImageTable;
@@ -226,9 +229,13 @@ class CUL2DWindow : public CWnd {
     bool m_bSnapshotBackground = false;
     CDC* m_pSnapshotDC = nullptr;
     int m_nSnapshotX = 0, m_nSnapshotY = 0;
-    // A transition owns the screen: no redraws, no input.
-    bool m_bEffectRunning = false;
+    // A transition owns the screen: no redraws, no input. Set and cleared
+    // by the slide effect's thread too.
+    std::atomic<bool> m_bEffectRunning{false};
+    // Posted to the parent when the slide effect has run to its end.
     UINT m_uiMsgEffectEnd = kNoNotification;
+    // The slide effect (StartSlideEffect, StopSlideEffect).
+    CUL2DSlideEffect m_slideEffect;
 
     CUL2DText m_textArray[kWindowTexts];
     CUL2DButton m_buttonArray[kWindowButtons];

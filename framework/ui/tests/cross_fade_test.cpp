@@ -24,7 +24,7 @@ COLORREF BlendColour(COLORREF target, COLORREF current, int alpha) {
 }
 
 // Counts frames and stops before frame `stopBefore` (0: never).
-class CCountingPacer : public CUL2DFadePacer {
+class CCountingPacer : public CUL2DFramePacer {
   public:
     explicit CCountingPacer(int stopBefore) : m_stopBefore(stopBefore) {}
     int begun = 0; // the setup copy counts as the first
@@ -72,7 +72,7 @@ TEST(CrossFade, OneFrameDrawsTheNewLookAtFullWeight) {
     CCountingPacer pacer(0);
     EXPECT_EQ(CrossFade(screen.DC()->GetSafeHdc(), 10, 5, 40, 30, look.DC()->GetSafeHdc(), 0, 0, 1,
                         0, &pacer),
-              CrossFadeResult::Done);
+              EffectResult::Done);
     const COLORREF expected = BlendColour(kNew, kOld, 255); // darkened by 1/256
     EXPECT_EQ(screen.Pixel(10, 5), expected);
     EXPECT_EQ(screen.Pixel(49, 34), expected);
@@ -89,7 +89,7 @@ TEST(CrossFade, EveryRowOfAnOddWidthIsBlended) {
     CTestSurface look(61, 20, kNew);
     ASSERT_EQ(
         CrossFade(screen.DC()->GetSafeHdc(), 0, 0, 61, 20, look.DC()->GetSafeHdc(), 0, 0, 2, 0),
-        CrossFadeResult::Done);
+        EffectResult::Done);
     // Each frame blends from the look the screen had before the fade, not
     // from the previous frame.
     const COLORREF last = BlendColour(kNew, kOld, 255);
@@ -108,7 +108,7 @@ TEST(CrossFade, AStopBetweenFramesLeavesAWholeFrame) {
         CCountingPacer pacer(drawn + 1); // the setup, then `drawn` frames
         EXPECT_EQ(CrossFade(screen.DC()->GetSafeHdc(), 0, 0, 30, 30, look.DC()->GetSafeHdc(), 0, 0,
                             frames, 5, &pacer),
-                  CrossFadeResult::Stopped);
+                  EffectResult::Stopped);
         EXPECT_EQ(pacer.ended, pacer.begun) << "every frame begun was finished";
         const COLORREF expected =
             drawn == 0 ? kOld : BlendColour(kNew, kOld, CrossFadeAlpha(drawn, frames));
@@ -122,9 +122,9 @@ TEST(CrossFade, NothingToFadeFails) {
     CTestSurface screen(10, 10, kOld);
     EXPECT_EQ(
         CrossFade(screen.DC()->GetSafeHdc(), 0, 0, 0, 10, screen.DC()->GetSafeHdc(), 0, 0, 10, 0),
-        CrossFadeResult::Failed);
+        EffectResult::Failed);
     EXPECT_EQ(
         CrossFade(screen.DC()->GetSafeHdc(), 0, 0, 10, 10, screen.DC()->GetSafeHdc(), 0, 0, 0, 0),
-        CrossFadeResult::Failed);
+        EffectResult::Failed);
     EXPECT_TRUE(screen.AllPixels(kOld));
 }
