@@ -21,8 +21,8 @@
 // bitmaps or the first copies cannot be made; a frame whose bitmaps do not
 // match draws the output unchanged.
 EffectResult RunPixelEffect(PixelEffect effect, HDC dst, int x, int y, int w, int h, HDC src,
-                            int sx, int sy, int frames, int delay,
-                            CUL2DFramePacer* pacer = nullptr, int cells = kChequerCells);
+                            int sx, int sy, int frames, int delay, CUL2DFramePacer* pacer = nullptr,
+                            int cells = kChequerCells);
 
 // One frame of the cross-fade at a given weight: the area of dst blended
 // towards src's (BlendRowsByTable) and drawn once. False on failure.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -34,20 +35,27 @@ struct Turn {
     int cosine, sine;
 };
 
-// Copies `colour` to where the turn moves (x, y) of the area, and to the
-// pixel right of it, inside the output only.
-void PlotTurned(const CUL2DPixels24& out, const Turn& turn, int x, int y, const uint8_t* colour) {
+// Where the turn moves (x, y) of the area, or the pixel right of that.
+// Outside the output: nothing.
+uint8_t* TurnedPixel(const CUL2DPixels24& out, const Turn& turn, int x, int y, bool beside) {
     const int cx = out.width / 2, cy = out.height / 2;
     const int dx = x - cx, dy = y - cy;
     // Arithmetic shifts: the turned offsets round towards minus infinity.
-    const int tx = cx + ((dx * turn.cosine - dy * turn.sine) >> 8);
+    const int tx = cx + ((dx * turn.cosine - dy * turn.sine) >> 8) + (beside ? 1 : 0);
     const int ty = cy + ((dx * turn.sine + dy * turn.cosine) >> 8);
-    if (ty < 0 || ty >= out.height)
-        return;
-    if (tx >= 0 && tx < out.width)
-        CopyPixel(colour, out.At(tx, ty));
-    if (tx + 1 >= 0 && tx + 1 < out.width)
-        CopyPixel(colour, out.At(tx + 1, ty));
+    return out.Contains(tx, ty) ? out.At(tx, ty) : nullptr;
+}
+
+// Copies every pixel that `each` hands out to where the turn moves it and
+// to the pixel right of that: first all the copies beside, then all the
+// copies in place, so a copy beside only fills a hole of the turned
+// picture and never covers a pixel's own place.
+template <class Each> void PlotTurned(const CUL2DPixels24& out, const Turn& turn, Each each) {
+    for (bool beside : {true, false})
+        each([&](int x, int y, const uint8_t* colour) {
+            if (uint8_t* to = TurnedPixel(out, turn, x, y, beside))
+                CopyPixel(colour, to);
+        });
 }
 
 // The nearest-pixel steps (8.8 fixed point) that scale a picture of
@@ -140,8 +148,8 @@ bool ChequerFrame(const CUL2DPixels24& fresh, const CUL2DPixels24& old, const CU
     return true;
 }
 
-bool IrisFrame(const CUL2DPixels24& inside, const CUL2DPixels24& outside,
-               const CUL2DPixels24& out, int radius) {
+bool IrisFrame(const CUL2DPixels24& inside, const CUL2DPixels24& outside, const CUL2DPixels24& out,
+               int radius) {
     if (!Usable(inside, outside, out))
         return false;
     const int cx = out.width / 2, cy = out.height / 2;
@@ -210,29 +218,31 @@ bool RotateFrame(const CUL2DPixels24& fresh, const CUL2DPixels24& old, const CUL
                  int degrees) {
     if (!CopyPixels(old, out) || !Usable(fresh, out))
         return false;
-    const Turn turn(degrees);
-    for (int y = 0; y < out.height; ++y)
-        for (int x = 0; x < out.width; ++x)
-            PlotTurned(out, turn, x, y, fresh.At(x, y));
+    PlotTurned(out, Turn(degrees), [&](auto plot) {
+        for (int y = 0; y < out.height; ++y)
+            for (int x = 0; x < out.width; ++x)
+                plot(x, y, fresh.At(x, y));
+    });
     return true;
 }
 
-bool ZoomRotateFrame(const CUL2DPixels24& fresh, const CUL2DPixels24& old,
-                     const CUL2DPixels24& out, int zoomWidth, int zoomHeight, int degrees) {
+bool ZoomRotateFrame(const CUL2DPixels24& fresh, const CUL2DPixels24& old, const CUL2DPixels24& out,
+                     int zoomWidth, int zoomHeight, int degrees) {
     if (!CopyPixels(fresh, out) || !Usable(old, out))
         return false;
     zoomWidth = ClampSize(zoomWidth, out.width);
     zoomHeight = ClampSize(zoomHeight, out.height);
     if (zoomWidth == 0 || zoomHeight == 0)
         return true;
-    const Turn turn(degrees);
     const int stepX = ZoomStep(out.width, zoomWidth), stepY = ZoomStep(out.height, zoomHeight);
     const int left = (out.width - zoomWidth) / 2, top = (out.height - zoomHeight) / 2;
-    for (int j = 0; j < zoomHeight; ++j) {
-        const int sy = (j * stepY) >> 8;
-        for (int i = 0; i < zoomWidth; ++i)
-            PlotTurned(out, turn, left + i, top + j, old.At((i * stepX) >> 8, sy));
-    }
+    PlotTurned(out, Turn(degrees), [&](auto plot) {
+        for (int j = 0; j < zoomHeight; ++j) {
+            const int sy = (j * stepY) >> 8;
+            for (int i = 0; i < zoomWidth; ++i)
+                plot(left + i, top + j, old.At((i * stepX) >> 8, sy));
+        }
+    });
     return true;
 }
 

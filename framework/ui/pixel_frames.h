@@ -41,8 +41,8 @@ bool ChequerFrame(const CUL2DPixels24& fresh, const CUL2DPixels24& old, const CU
 // Inside the circle of `radius` about the centre the `inside` content, the
 // rest `outside`: row y takes `inside` for x within the half-chord
 // sqrt(radius^2 - dy^2) of the centre; a row beyond the radius none.
-bool IrisFrame(const CUL2DPixels24& inside, const CUL2DPixels24& outside,
-               const CUL2DPixels24& out, int radius);
+bool IrisFrame(const CUL2DPixels24& inside, const CUL2DPixels24& outside, const CUL2DPixels24& out,
+               int radius);
 // An edge through the centre, upright at 0 degrees, turned clockwise by
 // `degrees`: the part it has swept (two opposite wedges) takes the new
 // content, the rest the old; at 180 degrees and more it has swept all.
@@ -54,15 +54,16 @@ bool ZoomFrame(const CUL2DPixels24& fresh, const CUL2DPixels24& old, const CUL2D
                int zoomWidth, int zoomHeight);
 // The new content turned clockwise by `degrees` about the centre over the
 // old content: every new pixel is moved by the turn (cosine and sine in
-// 8.8 fixed point) and copied to its place and the one right of it, so the
-// turned picture has no holes. At 0 and 360 degrees the new content lies
-// exactly in place.
+// 8.8 fixed point) and copied to its place and to the one right of it;
+// the copies beside only fill what no pixel's own place covers, so the
+// turned picture has no holes and keeps every pixel it can place. At 0
+// and 360 degrees the new content lies exactly in place.
 bool RotateFrame(const CUL2DPixels24& fresh, const CUL2DPixels24& old, const CUL2DPixels24& out,
                  int degrees);
 // The old content scaled as by ZoomFrame and turned as by RotateFrame,
 // over the new content.
-bool ZoomRotateFrame(const CUL2DPixels24& fresh, const CUL2DPixels24& old,
-                     const CUL2DPixels24& out, int zoomWidth, int zoomHeight, int degrees);
+bool ZoomRotateFrame(const CUL2DPixels24& fresh, const CUL2DPixels24& old, const CUL2DPixels24& out,
+                     int zoomWidth, int zoomHeight, int degrees);
 
 // The ten pixel effects and the schedule of their frames.
 enum class PixelEffect {

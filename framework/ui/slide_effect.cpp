@@ -79,11 +79,10 @@ void CUL2DSlideEffect::Run() {
         if (IsSlide(m_nType))
             ended = Slide(screen);
         else if (m_nType == kCrossFadeEffect)
-            ended = CrossFade(screen, m_rcTarget.left, m_rcTarget.top,
-                              m_rcTarget.right - m_rcTarget.left,
-                              m_rcTarget.bottom - m_rcTarget.top, m_pSource->GetSafeHdc(),
-                              m_nSourceX, m_nSourceY, m_nSteps, m_nDelay,
-                              &m_thread) != EffectResult::Stopped;
+            ended = CrossFade(
+                        screen, m_rcTarget.left, m_rcTarget.top, m_rcTarget.right - m_rcTarget.left,
+                        m_rcTarget.bottom - m_rcTarget.top, m_pSource->GetSafeHdc(), m_nSourceX,
+                        m_nSourceY, m_nSteps, m_nDelay, &m_thread) != EffectResult::Stopped;
         ::ReleaseDC(window, screen);
     }
     if (!ended)

@@ -25,8 +25,7 @@ int TintStrength(double percent) {
     return static_cast<int>(255 * std::max(0.0, std::min(percent, 100.0)) / 100);
 }
 
-void TintPixels32(uint8_t* pixels, size_t count, const COLORREF table[kTintEntries],
-                  int strength) {
+void TintPixels32(uint8_t* pixels, size_t count, const COLORREF table[kTintEntries], int strength) {
     strength = std::max(0, std::min(strength, 255));
     for (size_t i = 0; i < count; ++i, pixels += 4) {
         const COLORREF tint = table[TintIndex(pixels[2], pixels[1], pixels[0])];

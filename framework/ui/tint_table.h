@@ -23,5 +23,4 @@ int TintStrength(double percent);
 
 // Mixes every pixel with the table's colour for its luminance: per channel
 // (strength x tint + (255 - strength) x pixel) / 256.
-void TintPixels32(uint8_t* pixels, size_t count, const COLORREF table[kTintEntries],
-                  int strength);
+void TintPixels32(uint8_t* pixels, size_t count, const COLORREF table[kTintEntries], int strength);

@@ -152,8 +152,7 @@ std::vector<TransitionPart> TransitionStepParts(int type, int w, int h, unsigned
         break;
     }
     case kSlideOpenCorner: {
-        const int dl = advance(left), dr = advance(right), dt = advance(top),
-                  db = advance(bottom);
+        const int dl = advance(left), dr = advance(right), dt = advance(top), db = advance(bottom);
         parts.Add(left - dl, top - dt, dl, dt, 0, 0);
         parts.Add(left, top - dt, dr, dt, w - dr, 0);
         parts.Add(left - dl, top, dl, db, 0, h - db);
@@ -161,8 +160,7 @@ std::vector<TransitionPart> TransitionStepParts(int type, int w, int h, unsigned
         break;
     }
     case kSlideCloseCorner: {
-        const int dl = advance(left), dr = advance(right), dt = advance(top),
-                  db = advance(bottom);
+        const int dl = advance(left), dr = advance(right), dt = advance(top), db = advance(bottom);
         parts.Add(0, 0, dl, dt, left - dl, top - dt);
         parts.Add(w - dr, 0, dr, dt, left, top - dt);
         parts.Add(0, h - db, dl, db, left - dl, top);

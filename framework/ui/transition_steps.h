@@ -17,8 +17,8 @@ struct TransitionPart {
     int sx, sy;
     bool fromOld;
     bool operator==(const TransitionPart& other) const {
-        return x == other.x && y == other.y && w == other.w && h == other.h &&
-               sx == other.sx && sy == other.sy && fromOld == other.fromOld;
+        return x == other.x && y == other.y && w == other.w && h == other.h && sx == other.sx &&
+               sy == other.sy && fromOld == other.fromOld;
     }
 };
 

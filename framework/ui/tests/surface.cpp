@@ -47,6 +47,13 @@ void CTestSurface::Fill(COLORREF colour) {
         m_bits[i] = ToDib(colour);
 }
 
+void CTestSurface::Paint(COLORREF (*colour)(int x, int y)) {
+    GdiFlush();
+    for (int y = 0; y < m_height; ++y)
+        for (int x = 0; x < m_width; ++x)
+            m_bits[y * m_width + x] = ToDib(colour(x, y));
+}
+
 bool CTestSurface::AllPixels(COLORREF colour) const {
     GdiFlush();
     for (int i = 0; i < m_width * m_height; ++i)

@@ -16,6 +16,8 @@ class CTestSurface {
     CDC* DC() { return &m_dc; }
     COLORREF Pixel(int x, int y) const;
     void Fill(COLORREF colour);
+    // Pixel (x, y) becomes colour(x, y).
+    void Paint(COLORREF (*colour)(int x, int y));
     // True when every pixel still has `colour`.
     bool AllPixels(COLORREF colour) const;
 
