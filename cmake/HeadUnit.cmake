@@ -7,6 +7,9 @@
 set(HEADUNIT_DEVICE_ROOT ${CMAKE_BINARY_DIR}/device CACHE PATH "Device image root")
 set(HEADUNIT_SYSTEM_DIR ${HEADUNIT_DEVICE_ROOT}/ResidentFlash/System)
 set(HEADUNIT_TEST_BIN_DIR ${CMAKE_BINARY_DIR}/tests)
+# Where the build makes each program's image ids from its image table
+# (device/artwork).
+set(HEADUNIT_IMAGE_IDS_DIR ${CMAKE_BINARY_DIR}/image_ids)
 
 foreach(dir
         ResidentFlash/System

@@ -7,6 +7,7 @@
 
 BEGIN_MESSAGE_MAP(CGuiFrame, CFrameWnd)
 ON_WM_CREATE()
+ON_WM_CLOSE()
 END_MESSAGE_MAP()
 
 CGuiFrame::CGuiFrame(const CGuiProgram& program, CUL2DImageTable* images)
@@ -19,10 +20,6 @@ BOOL CGuiFrame::PreCreateWindow(CREATESTRUCT& cs) {
     // screen on top of it covers it.
     cs.lpszClass = AfxRegisterWndClass(0);
     return cs.lpszClass != nullptr;
-}
-
-BOOL CGuiFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) {
-    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 int CGuiFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
@@ -38,4 +35,12 @@ int CGuiFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (m_program.initCode != kNoInitCode)
         PostToController(static_cast<UINT>(m_program.initCode), 0);
     return 0;
+}
+
+void CGuiFrame::EndProgram() {
+    AfxEndThread(1);
+}
+
+void CGuiFrame::OnClose() {
+    EndProgram();
 }

@@ -4,6 +4,8 @@
 
 #include <afxwin.h>
 
+#include <new>
+
 #include <common/message_codes.h>
 
 // The frame style of every GUI program but the popup: WS_OVERLAPPEDWINDOW
@@ -30,3 +32,8 @@ struct CGuiProgram {
     // class.
     CCommandLineInfo* (*createCommandLineInfo)();
 };
+
+// CGuiProgram::createFrame of a program whose frame class is Frame.
+template <class Frame> CFrameWnd* CreateGuiFrame() {
+    return new (std::nothrow) Frame;
+}

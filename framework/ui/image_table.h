@@ -1,16 +1,12 @@
 // The program's bitmaps: loaded once from its table of rows, then drawn by
 // id. Everything the UI library draws from a file goes through here.
 //
-// A program builds its rows from its X-macro table file and ends them with
-// the terminating row, whose id is the id limit:
+// A program's rows come from its X-macro table file, ending in the
+// terminating row whose id is the id limit; the build makes them into
+// <program>_image_rows.h (device/artwork):
 //
-//     static CUL2DImageRow g_rows[] = {
-//     #define IMAGE(id, name) {id, name, nullptr},
-//     #include "hubdeck_images.inc"
-//     #undef IMAGE
-//         {18, L"", nullptr},
-//     };
-//     CUL2DImageTable g_imageTable(g_rows);
+//     #include "hubdeck_image_rows.h"
+//     CUL2DImageTable g_imageTable(hubdeck_image::g_rows);
 //
 // Drawing and loading happen on the UI thread only; the object has no lock.
 #pragma once

@@ -28,10 +28,6 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             SendMessage(WM_CLOSE);
     }
     switch (message) {
-    case WM_CLOSE:
-        // Ending the UI thread ends the process on the unit; on Win32 other
-        // threads would keep it (and its single-instance mutex) alive.
-        ExitProcess(1);
     case UM_BUTTON_UP:
         m_view.RunCommand(wParam);
         ApplyPopupScreen(m_view.Screen());

@@ -3,27 +3,11 @@
 // each kind of popup shows the ones it needs (popup_pages.h).
 #pragma once
 
+// The image ids, popup_image::, made by the build from tables/popup_images.inc.
+#include "popup_image_ids.h"
+
 #include <cstddef>
 #include <cstdint>
-
-// Image ids of the popup's table (tables/popup_images.inc).
-namespace popup_image {
-constexpr int kBackground = 0; // every kind's background
-constexpr int kOkNormal = 1;   // also the OK buttons' disabled image
-constexpr int kOkPressed = 2;  // pressed and selected
-constexpr int kNoNormal = 3;   // normal and selected
-constexpr int kNoPressed = 4;
-constexpr int kYesNormal = 5; // normal and selected
-constexpr int kYesPressed = 6;
-constexpr int kNaviNotice = 7;    // kinds 0-5: the navigation is not available
-constexpr int kNoticeStrip = 8;   // four notices, see PopupNotice
-constexpr int kQuestionStrip = 9; // two questions, see PopupQuestion
-constexpr int kUpgradeText = 10;  // loaded, never shown
-constexpr int kDrivingWarning = 11;
-constexpr int kNaviCardRemoved = 12;
-constexpr int kMovieNotice = 13;
-constexpr int kIdLimit = 14;
-} // namespace popup_image
 
 // Frames of the notice strip (image 8) and of the question strip (image 9).
 enum PopupNotice {

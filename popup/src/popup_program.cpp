@@ -9,16 +9,9 @@
 #include "common/window_titles.h"
 #include "ui/image_table.h"
 
-#include <new>
+#include "popup_image_rows.h"
 
 namespace {
-
-CUL2DImageRow g_imageRows[] = {
-#define IMAGE(id, name) {id, name, nullptr},
-#include "popup_images.inc"
-#undef IMAGE
-    {popup_image::kIdLimit, L"", nullptr},
-};
 
 int32_t g_startKind = 0;
 
@@ -28,7 +21,9 @@ void ReadStartKind(const wchar_t* argument) {
 
 } // namespace
 
-CUL2DImageTable g_popupImages(g_imageRows);
+static_assert(popup_image::kIdsDense, "the program's image ids run from 0 without a gap");
+
+CUL2DImageTable g_popupImages(popup_image::g_rows);
 
 int32_t PopupStartKind() {
     return g_startKind;
@@ -40,7 +35,7 @@ const CGuiProgram kPopupProgram = {
     kPopupFrameStyle,
     kNoInitCode,
     false,
-    []() -> CFrameWnd* { return new (std::nothrow) CMainFrame; },
+    CreateGuiFrame<CMainFrame>,
     []() -> CCommandLineInfo* { return new (std::nothrow) CGuiCommandLineInfo(ReadStartKind); },
 };
 

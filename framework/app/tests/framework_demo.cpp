@@ -13,18 +13,13 @@
 
 #include <ce/debug.h>
 
+#include "framework_demo_image_rows.h"
+
 #include <cwchar>
-#include <new>
 
 namespace {
 
-CUL2DImageRow g_imageRows[] = {
-#define IMAGE(id, name) {id, name, nullptr},
-#include "framework_demo_images.inc"
-#undef IMAGE
-    {12, L"", nullptr},
-};
-CUL2DImageTable g_imageTable(g_imageRows);
+CUL2DImageTable g_imageTable(framework_demo_image::g_rows);
 
 bool g_failFrame = false;
 
@@ -62,7 +57,7 @@ const CGuiProgram kDemoProgram = {
     kGuiFrameStyle,
     kNoInitCode,
     false,
-    []() -> CFrameWnd* { return new (std::nothrow) CDemoFrame; },
+    CreateGuiFrame<CDemoFrame>,
     []() -> CCommandLineInfo* { return new CGuiCommandLineInfo(ReadParameter); },
 };
 
@@ -73,7 +68,10 @@ CDemoFrame::CDemoFrame() : CGuiFrame(kDemoProgram, &g_imageTable) {}
 BOOL CDemoFrame::BuildScreen() {
     if (g_failFrame)
         return FALSE;
-    const int ids[3][2] = {{1, 2}, {3, 4}, {5, 6}};
+    using namespace framework_demo_image;
+    const int ids[3][2] = {{kNaviNormal, kNaviPressed},
+                           {kMusicNormal, kMusicPressed},
+                           {kPhotoNormal, kPhotoPressed}};
     for (int i = 0; i < 3; ++i) {
         m_keys[i].x = 32 + i * 124;
         m_keys[i].y = 100;
@@ -81,14 +79,14 @@ BOOL CDemoFrame::BuildScreen() {
         m_keys[i].look = i;
     }
     for (int i = 0; i < 3; ++i) {
-        m_status[i].SetImage(10);
+        m_status[i].SetImage(framework_demo_image::kStatusStrip);
         m_status[i].SetFrameCount(3);
         m_status[i].SetFrame(i);
         m_status[i].SetPos(32 + i * 70, 273);
         m_status[i].SetTransparent(true);
         m_status[i].SetColourKey(kImageKeyColour);
     }
-    m_badge.SetImage(11);
+    m_badge.SetImage(framework_demo_image::kBadge);
     m_badge.SetFrameCount(1);
     m_badge.SetPos(260, 265);
     m_badge.SetTransparent(true);
@@ -102,7 +100,7 @@ void CDemoFrame::Paint() {
     CDC* target = CDC::FromHandle(window);
     CUL2DMemDC frame;
     if (frame.Create(target, 800, 480)) {
-        g_imageTable.DrawBackground(&frame, 0);
+        g_imageTable.DrawBackground(&frame, framework_demo_image::kBackground);
         for (const DemoKey& key : m_keys) {
             const int id = key.look == 1   ? key.images.pressed
                            : key.look == 2 ? key.images.selected

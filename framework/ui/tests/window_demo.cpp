@@ -16,6 +16,8 @@
 
 #include <ce/debug.h>
 
+#include "hubdeck_image_ids.h"
+
 #include <cwchar>
 #include <cwctype>
 #include <new>
@@ -24,15 +26,15 @@
 namespace {
 
 // The main menu's rows, then the framework demo's strip and badge.
-constexpr int kStrip = 18;
-constexpr int kBadge = 19;
+constexpr int kStrip = hubdeck_image::kIdLimit;
+constexpr int kBadge = kStrip + 1;
 CUL2DImageRow g_imageRows[] = {
-#define IMAGE(id, name) {id, name, nullptr},
+#define IMAGE(id, symbol, file) {id, file, nullptr},
 #include "hubdeck_images.inc"
 #undef IMAGE
     {kStrip, L"FrameworkDemo\\status_strip.bmp", nullptr},
     {kBadge, L"FrameworkDemo\\badge.bmp", nullptr},
-    {20, L"", nullptr},
+    {kBadge + 1, L"", nullptr},
 };
 CUL2DImageTable g_imageTable(g_imageRows);
 

@@ -7,23 +7,18 @@
 #include "common/window_titles.h"
 #include "ui/image_table.h"
 
-#include <new>
+#include "hubdeck_image_rows.h"
 
 namespace {
-
-CUL2DImageRow g_imageRows[] = {
-#define IMAGE(id, name) {id, name, nullptr},
-#include "hubdeck_images.inc"
-#undef IMAGE
-    {18, L"", nullptr},
-};
 
 // Only the time the loading took is printed, not each file.
 const CUL2DImageLoadLog kLoadLog = {nullptr, L"\n\n MAINMENU___LoadImages: %d"};
 
 } // namespace
 
-CUL2DImageTable g_hubdeckImages(g_imageRows, kLoadLog);
+static_assert(hubdeck_image::kIdsDense, "the program's image ids run from 0 without a gap");
+
+CUL2DImageTable g_hubdeckImages(hubdeck_image::g_rows, kLoadLog);
 
 const CGuiProgram kHubdeckProgram = {
     ipc::title::MAINSCREEN,
@@ -31,7 +26,7 @@ const CGuiProgram kHubdeckProgram = {
     kGuiFrameStyle,
     static_cast<int>(ipc::gui_to_controller::MAIN_GUI_INIT),
     false,
-    []() -> CFrameWnd* { return new (std::nothrow) CMainFrame; },
+    CreateGuiFrame<CMainFrame>,
     nullptr,
 };
 

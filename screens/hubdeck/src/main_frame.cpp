@@ -27,11 +27,6 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             NKDbgPrintfW(L"\n\n\n\n============================== MAIN_GUI_INIT");
         return result;
     }
-    case WM_CLOSE:
-        // The controller closes the main menu this way. Ending the UI
-        // thread ends the process on the unit; on Win32 other threads
-        // would keep it (and its single-instance mutex) alive.
-        ExitProcess(1);
     case UM_BUTTON_UP:
         OnButtonUp(wParam);
         break;

@@ -36,11 +36,9 @@ BOOL CMainFrame::BuildScreen() {
 }
 
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    // The bar goes when the rear camera comes or goes. Ending the UI
-    // thread ends the process on the unit; on Win32 other threads would
-    // keep it (and its single-instance mutex) alive.
+    // The bar goes when the rear camera comes or goes.
     if (message == ipc::fixed_message::WM_REAR_CAM)
-        ExitProcess(1);
+        EndProgram();
     return CGuiFrame::WindowProc(message, wParam, lParam);
 }
 

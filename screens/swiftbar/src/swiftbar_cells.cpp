@@ -2,13 +2,16 @@
 
 #include "common/message_codes.h"
 
+#include "swiftbar_image_ids.h"
+
 namespace g2c = ipc::gui_to_controller;
+using namespace swiftbar_image;
 
 const SwiftbarCell kSwiftbarCells[kSwiftbarCellCount] = {
-    {"home", 0, 0, 1, 0, 61, 0, 60, g2c::QUICK_MENU_TO_MAINSCREEN, L"\n\nHOME BUTTON UP\n\n"},
-    {"DMB", 60, 4, 5, 60, 121, 60, 120, g2c::QUICK_MENU_TO_DMB, L"\n\nDMB BUTTON UP\n\n"},
-    {"music", 120, 6, 7, 120, 181, 120, 180, g2c::QUICK_MENU_TO_MUSIC, L"\n\nMUSIC BUTTON UP\n\n"},
-    {"video", 180, 2, 3, 180, 241, 180, 240, g2c::QUICK_MENU_TO_MOVIE, L"\n\nVIDEO BUTTON UP\n\n"},
+    {"home", 0, kHomeNormal, kHomePressed, 0, 61, 0, 60, g2c::QUICK_MENU_TO_MAINSCREEN, L"\n\nHOME BUTTON UP\n\n"},
+    {"DMB", 60, kDmbNormal, kDmbPressed, 60, 121, 60, 120, g2c::QUICK_MENU_TO_DMB, L"\n\nDMB BUTTON UP\n\n"},
+    {"music", 120, kMusicNormal, kMusicPressed, 120, 181, 120, 180, g2c::QUICK_MENU_TO_MUSIC, L"\n\nMUSIC BUTTON UP\n\n"},
+    {"video", 180, kVideoNormal, kVideoPressed, 180, 241, 180, 240, g2c::QUICK_MENU_TO_MOVIE, L"\n\nVIDEO BUTTON UP\n\n"},
 };
 
 namespace {

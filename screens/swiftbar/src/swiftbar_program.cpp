@@ -6,20 +6,11 @@
 #include "common/window_titles.h"
 #include "ui/image_table.h"
 
-#include <new>
+#include "swiftbar_image_rows.h"
 
-namespace {
+static_assert(swiftbar_image::kIdsDense, "the program's image ids run from 0 without a gap");
 
-CUL2DImageRow g_imageRows[] = {
-#define IMAGE(id, name) {id, name, nullptr},
-#include "swiftbar_images.inc"
-#undef IMAGE
-    {8, L"", nullptr},
-};
-
-} // namespace
-
-CUL2DImageTable g_swiftbarImages(g_imageRows);
+CUL2DImageTable g_swiftbarImages(swiftbar_image::g_rows);
 
 const CGuiProgram kSwiftbarProgram = {
     ipc::title::SWIFTBAR,
@@ -27,7 +18,7 @@ const CGuiProgram kSwiftbarProgram = {
     0,
     kNoInitCode,
     false,
-    []() -> CFrameWnd* { return new (std::nothrow) CMainFrame; },
+    CreateGuiFrame<CMainFrame>,
     nullptr,
 };
 

@@ -46,11 +46,6 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == g_MessageGlobal.m_uiMsgControllerToGui)
         OnControllerMessage(wParam, lParam);
     switch (message) {
-    case WM_CLOSE:
-        // The controller closes the screen this way. Ending the UI thread
-        // ends the process on the unit; on Win32 other threads would keep
-        // it (and its single-instance mutex) alive.
-        ExitProcess(1);
     case UM_BUTTON_UP:
         NKDbgPrintfW(L"UM_BUTTON_UP\n");
         if (wParam == kTelmoCloseButton)

@@ -7,22 +7,13 @@
 #include "common/window_titles.h"
 #include "ui/image_table.h"
 
-#include <new>
+#include "telmo_image_rows.h"
 
-namespace {
-
-CUL2DImageRow g_imageRows[] = {
-#define IMAGE(id, name) {id, name, nullptr},
-#include "telmo_images.inc"
-#undef IMAGE
-    {3, L"", nullptr},
-};
-
-} // namespace
+static_assert(telmo_image::kIdsDense, "the program's image ids run from 0 without a gap");
 
 // Each path and the time the loading took are printed as the table's
 // default log does.
-CUL2DImageTable g_telmoImages(g_imageRows);
+CUL2DImageTable g_telmoImages(telmo_image::g_rows);
 
 const CGuiProgram kTelmoProgram = {
     ipc::title::TELMO,
@@ -30,7 +21,7 @@ const CGuiProgram kTelmoProgram = {
     kGuiFrameStyle,
     static_cast<int>(ipc::gui_to_controller::TELMO_GUI_INIT),
     false,
-    []() -> CFrameWnd* { return new (std::nothrow) CMainFrame; },
+    CreateGuiFrame<CMainFrame>,
     nullptr,
 };
 

@@ -7,14 +7,9 @@
 #include "ui/window.h"
 #include "ui/window_messages.h"
 
+#include "telmo_image_ids.h"
+
 CUL2DWindow TelmoView;
-
-namespace {
-
-constexpr int kCloseNormalImage = 1;
-constexpr int kClosePressedImage = 2;
-
-} // namespace
 
 bool BuildTelmoView(CWnd* frame, CUL2DImageTable* images) {
     TelmoView.m_uiMsgLButtonDown = UM_LBUTTON_DOWN;
@@ -37,7 +32,7 @@ bool BuildTelmoView(CWnd* frame, CUL2DImageTable* images) {
     close.SetTransparent(true);
     close.SetColourKey(kImageKeyColour);
     close.SetStateCount(1);
-    close.SetStateImages(0, kCloseNormalImage, kClosePressedImage, kCloseNormalImage);
+    close.SetStateImages(0, telmo_image::kCloseNormal, telmo_image::kClosePressed, telmo_image::kCloseNormal);
     return true;
 }
 
