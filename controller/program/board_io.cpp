@@ -1,6 +1,6 @@
 #include "board_io.h"
 
-#include "board_tables.h"
+#include "board/board_tables.h"
 #include "debug_log.h"
 
 #include "ce/stream_device.h"
@@ -92,4 +92,20 @@ void BoardIO::BootingDone() {
                                    nullptr, 0, &returned, nullptr))
         DebugLog("\n\nCONTROLLER___MAI1: booting done refused, error %lu\n", GetLastError());
     ce::StreamCloseHandle(driver);
+}
+
+void BoardIO::SetTelmo(uint8_t on) {
+    ::SetTelmo(on);
+}
+
+void BoardIO::SetTelmoVolume(int32_t volume) {
+    ::SetTelmoVolume(volume);
+}
+
+void BoardIO::SetTelmoArea(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    ::SetTelmoSize(left, top, right, bottom);
+}
+
+int BoardIO::RearCamStatus() {
+    return ::GetRearCamStatus();
 }

@@ -2,7 +2,7 @@
 // wave-out device and the board driver "MAI1:".
 #pragma once
 
-#include "board_control.h"
+#include "board/board_control.h"
 
 #include <cstdint>
 
@@ -15,6 +15,10 @@ class BoardIO : public controller::BoardControl {
     void SetAudioSource(int source) override;
     void SetLcdPower(bool on) override;
     void BootingDone() override;
+    void SetTelmo(uint8_t on) override;
+    void SetTelmoVolume(int32_t volume) override;
+    void SetTelmoArea(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
+    int RearCamStatus() override;
 
   private:
     uint8_t m_bootingDone = 0;

@@ -1,15 +1,7 @@
 #include "controller_objects.h"
 
 #include "debug_log.h"
-#include "board/board_modules.h"
-#include "media/media_modules.h"
-#include "messaging/messaging_module.h"
-#include "install_screen_control.h"
-#include "main_frame.h"
 #include "startup_settings.h"
-#include "install_navlink.h"
-#include "install_storage_watch.h"
-#include "install_picture.h"
 
 #include "common/message_names.h"
 
@@ -39,63 +31,43 @@ int LocalHour() {
 
 void StartController(ControllerObjects& c) {
     namespace names = ipc::message_name;
+    using controller::ModuleSlot;
 
-    // The settings reach the board before any window or module exists.
+    // The settings reach the board before any module acts.
     controller::LoadAndApplyAtStartup(c.configStore, c.board, c.storage, LocalHour());
-
-    // The launcher and window control starts with its flags cleared; it
-    // joins through c.global, and the screen-switch table over it through
-    // c.hooks.screenSwitch.
-    c.global = &screen_switch::InstallScreenControl(c.hooks, c.settings);
 
     // The navigation link's broadcast message.
     c.msgNaviBroadcast = Register(names::KVL_MSG_BROADCAST);
     c.modules.SetNaviMessage(c.msgNaviBroadcast);
+    c.navi.SetBroadcastMessage(c.msgNaviBroadcast);
 
     c.msgDeviceBroadcast = Register(names::DEVICE_BROADCAST);
     c.msgQarvi = Register(names::QARVI);
     c.msgCloseDmb = Register(names::CLOSE_DMB_APPLICATION);
+    c.storageWatch.SetBroadcastMessage(c.msgDeviceBroadcast);
 
-    // The channel messages. The window cache (every known window looked up
-    // once, then logged) joins here, with c.hooks.cacheController and
-    // c.hooks.sendRecordToAll.
+    // The channel messages and the window cache: every known window looked
+    // up once, then logged; the frame caches itself once titled.
     c.msgGuiToController = Register(names::GUI_TO_CONTROLLER_MSG);
     c.msgControllerToGui = Register(names::CONTROLLER_TO_GUI_MSG);
-    controller::InstallMessaging(c.hooks, c.settings);
-    controller::InstallBoardModules(
-        c.hooks, {c.settings, c.configStore, [&c](int level) { c.board.SetVolumeLevel(level); },
-                  [&c] { return c.global != nullptr ? &c.global->m_nUserVolume : nullptr; }});
+    controller::g_MessageGlobal.init();
 
-    // The music and movie modules, with the media object the frame creates;
-    // the photo module comes up here too, and the settings module applies
-    // the FM transmitter once more as it comes up.
-    controller::InstallMediaModules(c.hooks, c.modules,
-                                    {c.settings, [&c] { return c.global; }, c.msgGuiToController});
-    picture::InstallPicture(
-        c.modules, {c.settings, c.configStore, [&c] { return c.global; }, c.msgGuiToController});
+    // The settings module applies the FM transmitter once more as it comes
+    // up.
     controller::ApplyFmTransmitter(c.settings, c.board);
 
-    // The trip link's registered names, then the click-sound player and the
-    // remaining modules, join here.
-
-    // Modules in their slots; the other slots fill as their modules join.
+    // The modules in their slots.
     c.mainGui.SetGuiToControllerMessage(c.msgGuiToController);
-    c.mainGui.SetGlobal(c.global);
-    c.mainGui.SetPostToSelf([&c](uint32_t code) {
-        if (c.frame == nullptr ||
-            !PostMessageW(c.frame->GetSafeHwnd(), c.msgGuiToController, code, 0))
-            controller::DebugLog("\n\nCONTROLLER___cannot post %u to itself\n", code);
-    });
-    c.modules.Install(controller::ModuleSlot::kMainGui, &c.mainGui);
-
-    // The navigation link, the DMB and AV-input modules and the storage
-    // watch act through the launcher.
-    if (c.global != nullptr) {
-        navlink::InstallNavLink(c.hooks, c.modules,
-                                {c.settings, c.configStore, *c.global,
-                                 [&c](int32_t level) { c.board.SetVolumeLevel(level); },
-                                 c.msgNaviBroadcast, c.msgGuiToController});
-        storage_watch::InstallStorageWatch(
-            c.hooks, {c.settings, c.configStore, *c.global, c.storage, c.msgDeviceBroadcast});
-    }
+    c.photo.SetGuiToControllerMessage(c.msgGuiToController);
+    c.music.SetGuiToControllerMessage(c.msgGuiToController);
+    c.movie.SetGuiToControllerMessage(c.msgGuiToController);
+    c.telmo.SetGuiToControllerMessage(c.msgGuiToController);
+    c.dmb.SetGuiToControllerMessage(c.msgGuiToController);
+    c.modules.Install(ModuleSlot::kNavi, &c.navi);
+    c.modules.Install(ModuleSlot::kMainGui, &c.mainGui);
+    c.modules.Install(ModuleSlot::kPhoto, &c.photo);
+    c.modules.Install(ModuleSlot::kMusic, &c.music);
+    c.modules.Install(ModuleSlot::kMovie, &c.movie);
+    c.modules.Install(ModuleSlot::kTelmo, &c.telmo);
+    c.modules.Install(ModuleSlot::kDmb, &c.dmb);
 }

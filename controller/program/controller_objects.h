@@ -1,18 +1,34 @@
-// Every object of the controller, made in one place and brought up in a
-// fixed order by StartController, before the frame exists.
+// Every object of the controller, made in one place in the order the
+// modules depend on each other, and brought up in a fixed order by
+// StartController before the frame exists.
 #pragma once
 
 #include "board_io.h"
 
+#include "board/board_modules.h"
 #include "config_store.h"
-#include "controller_hooks.h"
-#include "main_gui_controller.h"
-#include "module_chain.h"
-#include "storage_probe.h"
-
-#include "sound/wave_sound.h"
-#include "common/settings_record.h"
 #include "launcher/global.h"
+#include "main_gui_controller.h"
+#include "media/avplay_media_player.h"
+#include "media/movie_controller.h"
+#include "media/music_controller.h"
+#include "messaging/controller_message_global.h"
+#include "module_chain.h"
+#include "navlink/dmb_controller.h"
+#include "navlink/navi_controller.h"
+#include "navlink/telmo_controller.h"
+#include "picture/photo_controller.h"
+#include "services/win32/win32_files.h"
+#include "services/win32/win32_frame.h"
+#include "services/win32/win32_messages.h"
+#include "services/win32/win32_processes.h"
+#include "services/win32/win32_windows.h"
+#include "storage_probe.h"
+#include "storage_watch/win32/storage_watch_module.h"
+#include "switch/switch_table.h"
+
+#include "common/settings_record.h"
+#include "sound/wave_sound.h"
 
 class CMainFrame;
 
@@ -21,12 +37,39 @@ struct ControllerObjects {
     controller::ConfigStore configStore{settings};
     BoardIO board;
     controller::StorageProbe storage;
-    controller::ControllerHooks hooks;
     controller::ModuleChain modules;
-    controller::MainGUIController mainGui{settings, hooks};
-    // The launcher and window control; none until it is wired to the
-    // window cache and the process start.
-    launcher::Global* global = nullptr;
+
+    // The services every module shares, over the window cache.
+    controller::Win32Windows windows{controller::g_MessageGlobal};
+    controller::Win32Messages messages{controller::g_MessageGlobal};
+    controller::Win32Processes processes;
+    controller::Win32Files files;
+    controller::Win32Frame frame{controller::g_MessageGlobal};
+    controller::Services Services() { return {windows, messages, processes, files, board, frame}; }
+
+    // The launcher and window control, its flags cleared, and the
+    // screen-switch table over it.
+    launcher::Global global{Services(), settings};
+    screen_switch::SwitchTable switchTable{global, Services()};
+
+    // The one media control object, created and deleted with the frame.
+    controller::AvplayMediaPlayer media;
+
+    // The modules.
+    navlink::NaviController navi{
+        settings, global, {windows, messages, frame, board, configStore, media}};
+    controller::MainGUIController mainGui{settings, global, windows, frame};
+    picture::PhotoController photo{settings, global, {windows, messages, configStore, files}};
+    controller::MusicController music{{settings, media, messages, windows, navi, global}};
+    controller::MovieController movie{{settings, media, messages, windows, navi, global}};
+    navlink::TelmoController telmo{settings, windows, messages, board};
+    navlink::DMBController dmb{settings, global, {windows, messages, frame, configStore}};
+    storage_watch::StorageWatchModule storageWatch{
+        settings, global, {storage, windows, messages, frame, configStore}};
+    // Never destroyed: the speed-dependent volume's thread may run until
+    // the process ends.
+    controller::BoardModules& boardModules =
+        *new controller::BoardModules(settings, global, {windows, messages, board, configStore});
 
     // Registered message ids.
     UINT msgGuiToController = 0;
@@ -36,7 +79,7 @@ struct ControllerObjects {
     UINT msgCloseDmb = 0;
     UINT msgNaviBroadcast = 0;
 
-    CMainFrame* frame = nullptr;
+    CMainFrame* mainFrame = nullptr;
 
     // The key click; the remote keys play it, and the frame hands it the
     // wave-out notifications of its device.
@@ -50,6 +93,6 @@ ControllerObjects& Controller();
 int LocalHour();
 
 // Brings the objects up in order: the settings applied to the board
-// before anything else, then the message ids, then the modules in their
-// slots. Runs before the frame is created.
+// before anything else, then the message ids and the window cache, then
+// the modules in their slots. Runs before the frame is created.
 void StartController(ControllerObjects& objects);

@@ -3,8 +3,8 @@
 #include "controller_objects.h"
 #include "controller_timers.h"
 #include "debug_log.h"
+#include "dmb_front.h"
 #include "startup_settings.h"
-#include "win32_dmb_front_windows.h"
 
 #include "sound/wave_sound.h"
 
@@ -12,8 +12,7 @@
 #include "common/window_titles.h"
 
 using controller::DebugLog;
-using controller::RunHook;
-namespace g2c = ipc::gui_to_controller;
+using controller::PeerWindow;
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 
@@ -44,20 +43,21 @@ CMainFrame::CMainFrame()
     m_dispatch.SetClickSoundHandler([this](UINT message, WPARAM wParam, LPARAM lParam) {
         RouteWaveOutNotification(m_objects.clickSound, message, wParam, lParam);
     });
-    m_dispatch.SetSwitchStep(
-        [this](WPARAM code, LPARAM argument) { OnGuiToController(code, argument); });
+    // The screen-switch table serves every code of the switch step,
+    // switches and the others.
+    m_dispatch.SetSwitchStep([this](WPARAM code, LPARAM argument) {
+        m_objects.switchTable.Run(static_cast<uint32_t>(code), static_cast<int32_t>(argument));
+    });
     // A factory program left from a factory-mode run is removed; the path is
     // relative to the root, as on the unit.
     DeleteFileW(L"ResidentFlash\\System\\Factory_OK.exe");
 }
 
 CMainFrame::~CMainFrame() {
-    if (m_objects.hooks.deleteMediaObject)
-        m_objects.hooks.deleteMediaObject();
+    m_objects.media.Destroy();
     // The watch thread is asked to stop and waited for, never terminated.
-    if (m_objects.hooks.stopStorageWatch)
-        m_objects.hooks.stopStorageWatch();
-    m_objects.frame = nullptr;
+    m_objects.storageWatch.Stop();
+    m_objects.mainFrame = nullptr;
     DebugLog("\n Controller CMainFrame::~CMainFrame() \n");
 }
 
@@ -77,93 +77,45 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     ControllerObjects& c = m_objects;
-    controller::ControllerHooks& hooks = c.hooks;
 
-    c.frame = this;
+    c.mainFrame = this;
     SetWindowText(ipc::title::CONTROLLER);
-    RunHook(hooks.cacheController, "window cache", m_hWnd);
+    c.windows.Lookup(PeerWindow::kController);
 
     // The media control object, whose events come to this frame.
-    RunHook(hooks.launchMediaObject, "media object", m_hWnd);
+    c.media.Launch(m_hWnd);
 
-    RunHook(hooks.startStorageWatch, "storage watch");
+    c.storageWatch.Start();
 
-    if (c.global != nullptr) {
-        c.global->RunHubdeck();
-        c.global->RunSetting();
-    } else {
-        controller::LogMissingHook("launcher");
-    }
+    c.global.RunHubdeck();
+    c.global.RunSetting();
 
     c.settings.nCurrentScreen = ipc::kScreenMainMenu;
     c.board.BootingDone();
 
     controller::LoadAndApplyOnCreate(c.configStore, c.board, c.storage, LocalHour());
-    RunHook(hooks.sendRecordToAll, "window cache",
-            ipc::copydata_to_gui::CONTROLLER_SEND_TO_GUI_ALL_CONFIG);
+    c.messages.CopyToAll(ipc::copydata_to_gui::CONTROLLER_SEND_TO_GUI_ALL_CONFIG, &c.settings,
+                         sizeof c.settings);
 
-    if (c.global != nullptr) {
-        c.global->RunTpegDecoder();
-        c.global->RunTraviq();
-    }
+    c.global.RunTpegDecoder();
+    c.global.RunTraviq();
 
     if (SetTimer(controller::TID_BRIGHTNESS, controller::kBrightnessPeriodMs, nullptr) == 0 ||
         SetTimer(controller::TID_SCREENSAVER, controller::kScreenSaverPeriodMs, nullptr) == 0)
         DebugLog("\n\nCONTROLLER___SetTimer failed: %lu\n", GetLastError());
 
-    RunHook(hooks.openGps, "GPS");
+    c.boardModules.gps.StartGpsApi();
     if (c.settings.bSpeedVolume == 1)
-        RunHook(hooks.startSpeedVolume, "speed-dependent volume");
-    if (c.settings.bTripOn == 1 && c.global != nullptr)
-        c.global->StartTrip();
+        c.boardModules.speedVolume.Start();
+    if (c.settings.bTripOn == 1)
+        c.global.StartTrip();
     return 0;
 }
 
 void CMainFrame::OnSetFocus(CWnd*) {}
 
-void CMainFrame::OnGuiToController(WPARAM code, LPARAM argument) {
-    // The screen-switch table serves every code, switches and the others.
-    if (m_objects.hooks.screenSwitch) {
-        m_objects.hooks.screenSwitch(code, argument);
-        return;
-    }
-    // Without it the frame still serves the display panel, the screen-saver
-    // restart and the delayed remote keys.
-    switch (code) {
-    case g2c::LCD_ON_OFF:
-        DebugLog("\n\nCONTROLLER___receive LCD_ON_OFF");
-        m_objects.board.SetLcdPower(false);
-        break;
-    case g2c::CHECKING_LCD_STATUS:
-        DebugLog("\n\nCONTROLLER___receive CHECKING_LCD_STATUS");
-        break;
-    case g2c::GUI_SET_ON_SCREENSAVER:
-        SetTimer(controller::TID_SCREENSAVER, controller::kScreenSaverPeriodMs, nullptr);
-        break;
-    case g2c::GUI_SET_OFF_SCREENSAVER:
-        DebugLog("\n\nCONTROLLER___receive GUI_SET_OFF_SCREENSAVER");
-        break;
-    case g2c::GUI_LCD_ON:
-        m_objects.board.SetLcdPower(true);
-        break;
-    case g2c::GUI_LCD_OFF:
-        m_objects.board.SetLcdPower(false);
-        break;
-    case g2c::GUI_KEY_F7:
-        SetTimer(controller::TID_REMOTE_KEY_F7, controller::kRemoteKeyDelayMs, nullptr);
-        break;
-    case g2c::GUI_KEY_F8:
-        SetTimer(controller::TID_REMOTE_KEY_F8, controller::kRemoteKeyDelayMs, nullptr);
-        break;
-    default:
-        controller::LogMissingHook("screen-switch table");
-        break;
-    }
-}
-
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
     ControllerObjects& c = m_objects;
-    launcher::Global* global = c.global;
     switch (nIDEvent) {
     case controller::TID_BRIGHTNESS:
         controller::ApplyBrightnessRule(c.settings, c.board, LocalHour());
@@ -173,8 +125,7 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
         return;
     case controller::TID_REVGUIDE_CLOSE:
         KillTimer(nIDEvent);
-        if (HWND revguide = ::FindWindowW(nullptr, ipc::title::REVGUIDE))
-            ::PostMessageW(revguide, WM_CLOSE, 0, 0);
+        c.messages.PostCloseTo(ipc::title::REVGUIDE);
         return;
     case controller::TID_REMOTE_SEARCHING:
         KillTimer(nIDEvent);
@@ -182,14 +133,13 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
         return;
     case controller::TID_POPUP_ANSWER:
         KillTimer(nIDEvent);
-        if (global != nullptr && global->IsRunning(launcher::WindowId::Popup))
-            global->Ops().Post(launcher::WindowId::Popup,
-                               ipc::controller_to_gui::CONTROLLER_2_POPUP_TIMEOUT, 0);
+        if (c.global.IsRunning(PeerWindow::kPopup))
+            c.messages.Post(PeerWindow::kPopup, ipc::controller_to_gui::CONTROLLER_2_POPUP_TIMEOUT,
+                            0);
         return;
     case controller::TID_TRAVIQ_RESTART:
         KillTimer(nIDEvent);
-        if (global != nullptr)
-            global->RunTraviq();
+        c.global.RunTraviq();
         Sleep(600);
         return;
     case controller::TID_DMB_FRONT:
@@ -198,13 +148,13 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
         return;
     case controller::TID_NAVI_START_GUARD:
         KillTimer(nIDEvent);
-        if (global != nullptr)
-            global->m_bNaviStarting = 0;
+        c.global.m_bNaviStarting = 0;
         return;
     default:
+        // A remote key's delayed action fires once; the remote-key module
+        // acts on it.
         if (controller::IsRemoteKeyTimer(nIDEvent)) {
             KillTimer(nIDEvent);
-            RunHook(c.hooks.remoteKeyAction, "remote keys", nIDEvent);
             return;
         }
         CFrameWnd::OnTimer(nIDEvent);
@@ -216,11 +166,10 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
 void CMainFrame::OnScreenSaverTimer() {
     DebugLog("Screen Saver Timer");
     ControllerObjects& c = m_objects;
-    if (c.settings.nCurrentScreen == ipc::kScreenMainMenu && c.settings.bScreenSaver == 1 &&
-        c.global != nullptr) {
-        c.global->RunSaver();
-        c.global->Ops().Lookup(launcher::WindowId::ScreenSaver);
-        c.global->BringToFront(launcher::WindowId::ScreenSaver);
+    if (c.settings.nCurrentScreen == ipc::kScreenMainMenu && c.settings.bScreenSaver == 1) {
+        c.global.RunSaver();
+        c.windows.Lookup(PeerWindow::kScreenSaver);
+        c.global.BringToFront(PeerWindow::kScreenSaver);
     }
     KillTimer(controller::TID_SCREENSAVER);
 }
@@ -228,24 +177,22 @@ void CMainFrame::OnScreenSaverTimer() {
 void CMainFrame::OnRemoteSearchingTimer() {
     DebugLog("\nKill TID_REMOTE_SEARCHING");
     ControllerObjects& c = m_objects;
-    const bool naviCached = c.global != nullptr && c.global->IsRunning(launcher::WindowId::Navi);
-    if (naviCached && (c.settings.nVoiceRequest == 1 || c.settings.nVoiceRequest == 2))
-        RunHook(c.hooks.sendVoiceRequest, "navigation link", c.settings.nVoiceRequest - 1);
+    if (c.global.IsRunning(PeerWindow::kNavi) &&
+        (c.settings.nVoiceRequest == 1 || c.settings.nVoiceRequest == 2))
+        c.navi.RequestVoiceGuide(c.settings.nVoiceRequest - 1);
     c.settings.nVoiceRequest = 0;
 }
 
 void CMainFrame::OnDmbFrontTimer() {
-    Win32DmbFrontWindows windows;
-    if (controller::BringDmbToFront(windows) == controller::DmbFrontResult::kGone)
+    if (controller::BringDmbToFront(m_objects.windows) == controller::DmbFrontResult::kGone)
         return;
-    if (m_objects.global != nullptr)
-        m_objects.global->m_bDmbFront = 1;
+    m_objects.global.m_bDmbFront = 1;
     Sleep(1000);
 }
 
 LRESULT CMainFrame::OnDeviceBroadcast(WPARAM wParam, LPARAM lParam) {
     DebugLog("\nMESSAGE DEVICE: %d \r \n", static_cast<int>(wParam));
     if (wParam == kDeviceChangeCode)
-        RunHook(m_objects.hooks.storageChanged, "storage watch", wParam, lParam);
+        m_objects.storageWatch.OnDeviceBroadcast(wParam, lParam);
     return 0;
 }

@@ -30,8 +30,6 @@ class CMainFrame : public CFrameWnd {
     DECLARE_MESSAGE_MAP()
 
   private:
-    // The codes of the switch step that are not screen switches.
-    void OnGuiToController(WPARAM code, LPARAM argument);
     void OnScreenSaverTimer();
     void OnDmbFrontTimer();
     void OnRemoteSearchingTimer();

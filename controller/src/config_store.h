@@ -6,12 +6,13 @@
 
 #include "common/settings_record.h"
 #include "common/storage_paths.h"
+#include "services/record_store.h"
 
 #include <string>
 
 namespace controller {
 
-class ConfigStore {
+class ConfigStore : public RecordStore {
   public:
     explicit ConfigStore(ipc::SettingsRecord& record, std::wstring path = storage::kConfigFile);
 
@@ -26,7 +27,7 @@ class ConfigStore {
     // file), so the file always holds a complete record. False when it
     // could not be written; the record in memory is kept and goes out with
     // the next write.
-    bool Write();
+    bool Write() override;
 
     // Brings out-of-range fields back to fixed values. Only after a
     // successful Read.

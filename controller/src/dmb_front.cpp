@@ -4,15 +4,14 @@
 
 namespace controller {
 
-DmbFrontResult BringDmbToFront(DmbFrontWindows& windows, int maxRounds) {
+DmbFrontResult BringDmbToFront(Windows& windows, int maxRounds) {
     for (int round = 0; round < maxRounds; ++round) {
-        HWND dmb = windows.CachedDmbWindow();
-        if (dmb == nullptr || !windows.IsWindowAlive(dmb))
+        if (!windows.Lookup(PeerWindow::kDmb))
             return DmbFrontResult::kGone;
-        windows.BringToFront(dmb);
-        windows.Show(dmb);
-        windows.SetForeground(dmb);
-        if (windows.IsForeground(dmb))
+        windows.BringToFront(PeerWindow::kDmb);
+        windows.Show(PeerWindow::kDmb);
+        windows.SetForeground(PeerWindow::kDmb);
+        if (windows.IsForeground(PeerWindow::kDmb))
             return DmbFrontResult::kInFront;
     }
     DebugLog("\n\nCONTROLLER___DMB window not in front after %d attempts\n", maxRounds);

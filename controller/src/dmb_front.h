@@ -4,22 +4,9 @@
 // thread, and with it the whole controller, in the loop.
 #pragma once
 
-#include <windows.h>
+#include "services/windows.h"
 
 namespace controller {
-
-// The window operations the loop needs; the frame gives the real ones.
-class DmbFrontWindows {
-  public:
-    virtual ~DmbFrontWindows() = default;
-    virtual HWND CachedDmbWindow() = 0;
-    virtual bool IsWindowAlive(HWND window) = 0;
-    // Raise to the top with its pause, show, ask for the foreground.
-    virtual void BringToFront(HWND window) = 0;
-    virtual void Show(HWND window) = 0;
-    virtual void SetForeground(HWND window) = 0;
-    virtual bool IsForeground(HWND window) = 0;
-};
 
 // Each attempt takes at least the 300 ms pause of BringToFront; ten of
 // them give a DMB program more than its start-up time to take the front.
@@ -31,6 +18,8 @@ enum class DmbFrontResult {
     kGaveUp,  // still not in front after the last attempt
 };
 
-DmbFrontResult BringDmbToFront(DmbFrontWindows& windows, int maxRounds = kDmbFrontMaxRounds);
+// Each round looks the DMB window up again: a cached handle of a window
+// that went away and no window at all come to the same.
+DmbFrontResult BringDmbToFront(Windows& windows, int maxRounds = kDmbFrontMaxRounds);
 
 } // namespace controller

@@ -19,15 +19,12 @@ void MainGUIController::Handle(UINT message, WPARAM wParam, LPARAM) {
 
 void MainGUIController::OpenStartScreen() {
     DebugLog("\n\nCONTROLLER___receive MAIN_GUI_INIT");
-    if (m_global != nullptr)
-        m_global->Ops().LookupAll();
+    m_windows.LookupAll();
     uint32_t request = 0;
     switch (m_record.nStartMenu) {
     case ipc::kStartMainMenu:
-        if (m_global != nullptr) {
-            m_global->ShowWnd(launcher::WindowId::Main);
-            m_global->BringToFront(launcher::WindowId::Main);
-        }
+        m_global.ShowWnd(PeerWindow::kMain);
+        m_global.BringToFront(PeerWindow::kMain);
         m_record.nCurrentScreen = ipc::kScreenMainMenu;
         return;
     case ipc::kStartNavigation:
@@ -42,18 +39,16 @@ void MainGUIController::OpenStartScreen() {
     default:
         return;
     }
-    if (m_postToSelf)
-        m_postToSelf(request);
+    m_frame.PostToSelf(request, 0);
 }
 
 void MainGUIController::OpenUpgradeQuestion() {
     DebugLog("\n\nCONTROLLER___receive MAIN_GUI_UPGRADE");
-    if (m_global != nullptr) {
-        m_global->ShowPopup(8);
-        m_global->HideWnd(launcher::WindowId::Main);
-    }
+    m_global.ShowPopup(8);
+    m_global.HideWnd(PeerWindow::kMain);
     m_record.nCurrentScreen = ipc::kScreenPopup;
-    RunHook(m_hooks.setUpgradeOrigin, "popup module", 0);
+    if (m_upgradeOrigin)
+        m_upgradeOrigin(0);
 }
 
 } // namespace controller

@@ -2,11 +2,12 @@
 // up, and the upgrade question when the main menu asks for it.
 #pragma once
 
-#include "controller_hooks.h"
 #include "controller_module.h"
 
 #include "common/settings_record.h"
 #include "launcher/global.h"
+#include "services/frame.h"
+#include "services/windows.h"
 
 #include <functional>
 
@@ -14,15 +15,16 @@ namespace controller {
 
 class MainGUIController : public ControllerModule {
   public:
-    using PostToSelf = std::function<void(uint32_t code)>;
+    // Where the popup module keeps which screen opened the upgrade
+    // question (0 the main menu).
+    using UpgradeOrigin = std::function<void(int32_t origin)>;
 
-    MainGUIController(ipc::SettingsRecord& record, const ControllerHooks& hooks)
-        : m_record(record), m_hooks(hooks) {}
+    MainGUIController(ipc::SettingsRecord& record, launcher::Global& global, Windows& windows,
+                      Frame& frame)
+        : m_record(record), m_global(global), m_windows(windows), m_frame(frame) {}
 
     void SetGuiToControllerMessage(UINT id) { m_guiToController = id; }
-    // The launcher; none while it is not part of the program.
-    void SetGlobal(launcher::Global* global) { m_global = global; }
-    void SetPostToSelf(PostToSelf post) { m_postToSelf = std::move(post); }
+    void SetUpgradeOrigin(UpgradeOrigin origin) { m_upgradeOrigin = std::move(origin); }
 
     void Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -31,9 +33,10 @@ class MainGUIController : public ControllerModule {
     void OpenUpgradeQuestion();
 
     ipc::SettingsRecord& m_record;
-    const ControllerHooks& m_hooks;
-    launcher::Global* m_global = nullptr;
-    PostToSelf m_postToSelf;
+    launcher::Global& m_global;
+    Windows& m_windows;
+    Frame& m_frame;
+    UpgradeOrigin m_upgradeOrigin;
     UINT m_guiToController = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "startup_settings.h"
 
-#include "board_tables.h"
+#include "board/board_tables.h"
 #include "brightness_rule.h"
 
 namespace controller {

@@ -3,7 +3,7 @@
 // when its frame is created.
 #pragma once
 
-#include "board_control.h"
+#include "board/board_control.h"
 #include "config_store.h"
 #include "storage_probe.h"
 

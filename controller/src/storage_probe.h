@@ -13,17 +13,26 @@ namespace controller {
 // settings program shows it: 0 when the card holds less than one unit.
 int32_t SdUsagePercent(uint64_t totalBytes, uint64_t totalFreeBytes);
 
-class StorageProbe {
+// Which storage is there now, as the storage news handler reads it.
+class StoragePresence {
+  public:
+    virtual ~StoragePresence() = default;
+    virtual bool IsSdPresent() const = 0;
+    virtual bool IsUsbPresent() const = 0;
+    // Measures the card; 0 when it is absent or cannot be measured.
+    virtual int32_t SdUsedPercent() = 0;
+};
+
+class StorageProbe : public StoragePresence {
   public:
     explicit StorageProbe(std::wstring sdRoot = storage::kSdRoot,
                           std::wstring usbRoot = storage::kUsbRoot);
 
-    bool IsSdPresent() const;
-    bool IsUsbPresent() const;
+    bool IsSdPresent() const override;
+    bool IsUsbPresent() const override;
     // Creating a probe file on the card fails when it is write-protected.
     bool IsSdLocked() const;
-    // Measures the card; 0 when it is absent or cannot be measured.
-    int32_t SdUsedPercent();
+    int32_t SdUsedPercent() override;
 
   private:
     bool MeasureSd();

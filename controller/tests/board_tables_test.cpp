@@ -1,5 +1,5 @@
 // The fixed tables of the board control.
-#include "board_tables.h"
+#include "board/board_tables.h"
 #include "brightness_rule.h"
 #include "storage_probe.h"
 

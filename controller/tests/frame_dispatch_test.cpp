@@ -1,7 +1,10 @@
 // Every message passes the switch step (channel messages only), then every
 // module in the fixed order, then the default handling.
 #include "dmb_front.h"
+#include "fake_services.h"
 #include "frame_dispatch.h"
+
+#include "common/window_titles.h"
 
 #include <mmsystem.h>
 
@@ -11,6 +14,8 @@
 #include <vector>
 
 namespace {
+
+using controller::PeerWindow;
 
 constexpr UINT kGuiToController = 0xC123;
 constexpr UINT kNaviBroadcast = 0xC200;
@@ -142,50 +147,66 @@ TEST(FrameDispatchTest, NestedDispatchFromAModule) {
                                                  "music " + c + "/10"}));
 }
 
-class FakeDmbWindows : public controller::DmbFrontWindows {
+// The DMB window as the loop sees it: it takes the front after some
+// rounds (or never), and may go away meanwhile.
+class DmbWindows : public fakes::FakeWindows {
   public:
-    HWND window = reinterpret_cast<HWND>(0x1234);
-    bool alive = true;
+    explicit DmbWindows(fakes::FakeUnit& unit) : FakeWindows(unit) {}
+
     int frontAfterRounds = 1000; // never
     int vanishAfterRounds = 1000;
     int rounds = 0;
 
-    HWND CachedDmbWindow() override { return window; }
-    bool IsWindowAlive(HWND) override { return alive && rounds < vanishAfterRounds; }
-    void BringToFront(HWND) override { ++rounds; }
-    void Show(HWND) override {}
-    void SetForeground(HWND) override {}
-    bool IsForeground(HWND) override { return rounds >= frontAfterRounds; }
+    bool Lookup(PeerWindow window) override {
+        if (rounds >= vanishAfterRounds)
+            m_unit.Vanish(ipc::title::DMB);
+        return FakeWindows::Lookup(window);
+    }
+    void BringToFront(PeerWindow window) override {
+        ++rounds;
+        FakeWindows::BringToFront(window);
+    }
+    bool IsForeground(PeerWindow) override { return rounds >= frontAfterRounds; }
+};
+
+struct DmbUnit {
+    DmbUnit() { unit.Running(PeerWindow::kDmb); }
+    fakes::FakeUnit unit;
+    DmbWindows windows{unit};
 };
 
 TEST(DmbFrontTest, EndsAsSoonAsTheWindowIsInFront) {
-    FakeDmbWindows windows;
-    windows.frontAfterRounds = 2;
-    EXPECT_EQ(controller::BringDmbToFront(windows), controller::DmbFrontResult::kInFront);
-    EXPECT_EQ(windows.rounds, 2);
+    DmbUnit dmb;
+    dmb.windows.frontAfterRounds = 2;
+    EXPECT_EQ(controller::BringDmbToFront(dmb.windows), controller::DmbFrontResult::kInFront);
+    EXPECT_EQ(dmb.windows.rounds, 2);
+    EXPECT_EQ(dmb.unit.Count("front DMB"), 2);
+    EXPECT_EQ(dmb.unit.Count("show DMB"), 2);
+    EXPECT_EQ(dmb.unit.Count("foreground DMB"), 2);
 }
 
 TEST(DmbFrontTest, EndsAtOnceWithoutADmbWindow) {
-    FakeDmbWindows noHandle;
-    noHandle.window = nullptr;
-    EXPECT_EQ(controller::BringDmbToFront(noHandle), controller::DmbFrontResult::kGone);
-    EXPECT_EQ(noHandle.rounds, 0);
+    fakes::FakeUnit none;
+    DmbWindows noWindow(none);
+    EXPECT_EQ(controller::BringDmbToFront(noWindow), controller::DmbFrontResult::kGone);
+    EXPECT_EQ(noWindow.rounds, 0);
 
-    FakeDmbWindows dead;
-    dead.alive = false;
-    EXPECT_EQ(controller::BringDmbToFront(dead), controller::DmbFrontResult::kGone);
-    EXPECT_EQ(dead.rounds, 0);
+    DmbUnit dead;
+    dead.unit.Vanish(ipc::title::DMB);
+    EXPECT_EQ(controller::BringDmbToFront(dead.windows), controller::DmbFrontResult::kGone)
+        << "a cached handle of a window that went away";
+    EXPECT_EQ(dead.windows.rounds, 0);
 
-    FakeDmbWindows vanishing;
-    vanishing.vanishAfterRounds = 3;
-    EXPECT_EQ(controller::BringDmbToFront(vanishing), controller::DmbFrontResult::kGone);
-    EXPECT_EQ(vanishing.rounds, 3);
+    DmbUnit vanishing;
+    vanishing.windows.vanishAfterRounds = 3;
+    EXPECT_EQ(controller::BringDmbToFront(vanishing.windows), controller::DmbFrontResult::kGone);
+    EXPECT_EQ(vanishing.windows.rounds, 3);
 }
 
 TEST(DmbFrontTest, GivesUpAfterTheBound) {
-    FakeDmbWindows windows;
-    EXPECT_EQ(controller::BringDmbToFront(windows), controller::DmbFrontResult::kGaveUp);
-    EXPECT_EQ(windows.rounds, controller::kDmbFrontMaxRounds);
+    DmbUnit dmb;
+    EXPECT_EQ(controller::BringDmbToFront(dmb.windows), controller::DmbFrontResult::kGaveUp);
+    EXPECT_EQ(dmb.windows.rounds, controller::kDmbFrontMaxRounds);
 }
 
 } // namespace

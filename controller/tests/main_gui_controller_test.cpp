@@ -2,10 +2,11 @@
 // upgrade question, and ignores everything else.
 #include "main_gui_controller.h"
 
-#include "recording_primitives.h"
+#include "fake_services.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,24 +14,31 @@ namespace {
 
 constexpr UINT kGuiToController = 0xC001;
 
-using launcher::testing::RecordingPrimitives;
+using controller::PeerWindow;
 using Calls = std::vector<std::string>;
 
 struct Fixture {
     ipc::SettingsRecord record;
-    controller::ControllerHooks hooks;
-    RecordingPrimitives ops;
-    launcher::Global global{ops, record};
-    controller::MainGUIController module{record, hooks};
-    std::vector<uint32_t> posted;
+    fakes::FakeServices ops;
+    launcher::Global global{ops.Services(), record};
+    controller::MainGUIController module{record, global, ops.windows, ops.frame};
     std::vector<int32_t> origins;
 
     Fixture() {
         module.SetGuiToControllerMessage(kGuiToController);
-        module.SetGlobal(&global);
-        module.SetPostToSelf([this](uint32_t code) { posted.push_back(code); });
-        hooks.setUpgradeOrigin = [this](int32_t origin) { origins.push_back(origin); };
-        ops.Running(launcher::WindowId::Main, false);
+        module.SetUpgradeOrigin([this](int32_t origin) { origins.push_back(origin); });
+        ops.Running(PeerWindow::kMain, false);
+    }
+
+    // The codes the module posted to the controller itself.
+    std::vector<uint32_t> Posted() const {
+        std::vector<uint32_t> posted;
+        for (const std::string& call : ops.Calls()) {
+            unsigned code = 0;
+            if (std::sscanf(call.c_str(), "post-self %u 0", &code) == 1)
+                posted.push_back(code);
+        }
+        return posted;
     }
 };
 
@@ -44,9 +52,9 @@ TEST(MainGUIControllerTest, StartScreenByTheSettings) {
         f.record.nStartMenu = c.startMenu;
         f.record.nCurrentScreen = 5;
         f.module.Handle(kGuiToController, 31, 0);
-        EXPECT_EQ(f.posted, c.posted) << "start menu " << c.startMenu;
+        EXPECT_EQ(f.Posted(), c.posted) << "start menu " << c.startMenu;
         EXPECT_EQ(f.record.nCurrentScreen, 5) << "start menu " << c.startMenu;
-        EXPECT_TRUE(f.ops.Cached(launcher::WindowId::Main)) << "the cache is refreshed first";
+        EXPECT_TRUE(f.ops.Cached(PeerWindow::kMain)) << "the cache is refreshed first";
     }
 }
 
@@ -57,12 +65,12 @@ TEST(MainGUIControllerTest, MainMenuStartShowsAndRaisesIt) {
     f.module.Handle(kGuiToController, 31, 0);
     EXPECT_EQ(f.ops.Calls(), (Calls{"show MAIN", "front MAIN"}));
     EXPECT_EQ(f.record.nCurrentScreen, 0);
-    EXPECT_TRUE(f.posted.empty());
+    EXPECT_TRUE(f.Posted().empty());
 }
 
 TEST(MainGUIControllerTest, UpgradeQuestionFromTheMainMenu) {
     Fixture f;
-    f.ops.Lookup(launcher::WindowId::Main);
+    f.ops.Lookup(PeerWindow::kMain);
     f.module.Handle(kGuiToController, 239, 0);
     const Calls& calls = f.ops.Calls();
     ASSERT_FALSE(calls.empty());
@@ -78,20 +86,8 @@ TEST(MainGUIControllerTest, OtherMessagesAreIgnored) {
     f.module.Handle(kGuiToController + 1, 31, 0); // another message with the same wParam
     f.module.Handle(kGuiToController, 8, 0);
     f.module.Handle(WM_TIMER, 31, 0);
-    EXPECT_TRUE(f.posted.empty());
+    EXPECT_TRUE(f.Posted().empty());
     EXPECT_TRUE(f.ops.Calls().empty());
-}
-
-TEST(MainGUIControllerTest, WorksWithoutTheLauncher) {
-    ipc::SettingsRecord record;
-    controller::ControllerHooks hooks;
-    controller::MainGUIController module(record, hooks);
-    module.SetGuiToControllerMessage(kGuiToController);
-    record.nCurrentScreen = 3;
-    module.Handle(kGuiToController, 31, 0);
-    EXPECT_EQ(record.nCurrentScreen, 0);
-    module.Handle(kGuiToController, 239, 0);
-    EXPECT_EQ(record.nCurrentScreen, 6);
 }
 
 } // namespace

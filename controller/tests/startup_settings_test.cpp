@@ -1,6 +1,8 @@
 // The start-up applies the settings to the board in a fixed order.
 #include "startup_settings.h"
 
+#include "fake_services.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -11,26 +13,6 @@
 #include <vector>
 
 namespace {
-
-class RecordingBoard : public controller::BoardControl {
-  public:
-    std::vector<std::string> calls;
-
-    void SetVolumeLevel(int level) override { Add("volume " + std::to_string(level)); }
-    void SetBrightness(int level) override { Add("brightness " + std::to_string(level)); }
-    void SetFmtPower(bool on) override { Add(on ? "fmt power 1" : "fmt power 0"); }
-    void TuneFmt(double mhz) override {
-        char text[32];
-        std::snprintf(text, sizeof(text), "tune %.1f", mhz);
-        Add(text);
-    }
-    void SetAudioSource(int source) override { Add("audio " + std::to_string(source)); }
-    void SetLcdPower(bool on) override { Add(on ? "lcd 1" : "lcd 0"); }
-    void BootingDone() override { Add("booting done"); }
-
-  private:
-    void Add(const std::string& call) { calls.push_back(call); }
-};
 
 class StartupSettingsTest : public ::testing::Test {
   protected:
@@ -67,12 +49,13 @@ TEST_F(StartupSettingsTest, MissingFileAppliesDefaultsInOrder) {
     ipc::SettingsRecord record;
     controller::ConfigStore store(record, m_path);
     controller::StorageProbe storage(m_sd, m_dir + L"\\NoUsb");
-    RecordingBoard board;
+    fakes::Calls calls;
+    fakes::FakeBoard board(calls);
     controller::LoadAndApplyAtStartup(store, board, storage, 12);
 
     const std::vector<std::string> expected = {"volume 8", "brightness 10", "fmt power 0",
                                                "audio 11"};
-    EXPECT_EQ(board.calls, expected);
+    EXPECT_EQ(calls, expected);
     EXPECT_EQ(FileSize(), 204);
     EXPECT_EQ(record.nSlideTime, 5000);
     EXPECT_EQ(record.nPhotoRotation, 0);
@@ -113,9 +96,10 @@ TEST_F(StartupSettingsTest, StoredTransmitterIsTunedWithItsAudioSource) {
         ipc::SettingsRecord record;
         controller::ConfigStore store(record, m_path);
         controller::StorageProbe storage(m_sd, m_dir + L"\\NoUsb");
-        RecordingBoard board;
+        fakes::Calls calls;
+        fakes::FakeBoard board(calls);
         controller::LoadAndApplyAtStartup(store, board, storage, 12);
-        EXPECT_EQ(board.calls, c.expected) << c.name;
+        EXPECT_EQ(calls, c.expected) << c.name;
         EXPECT_LE(record.bFmtOn, 1) << c.name;
     }
 }
@@ -131,10 +115,11 @@ TEST_F(StartupSettingsTest, OnCreateKeepsTheStoredRecordAsItIs) {
     ipc::SettingsRecord record;
     controller::ConfigStore store(record, m_path);
     controller::StorageProbe storage(m_sd, m_dir + L"\\NoUsb");
-    RecordingBoard board;
+    fakes::Calls calls;
+    fakes::FakeBoard board(calls);
     controller::LoadAndApplyOnCreate(store, board, storage, 12);
     const std::vector<std::string> expected = {"volume 3", "brightness 2"};
-    EXPECT_EQ(board.calls, expected);
+    EXPECT_EQ(calls, expected);
     EXPECT_EQ(record.nFmtFreq, 900);
     EXPECT_EQ(record.nCurrentScreen, 4);
 }
@@ -145,7 +130,8 @@ TEST_F(StartupSettingsTest, OnCreateWithoutFileKeepsThePhotoFields) {
     record.nPhotoRotation = 2;
     controller::ConfigStore store(record, m_path);
     controller::StorageProbe storage(m_sd, m_dir + L"\\NoUsb");
-    RecordingBoard board;
+    fakes::Calls calls;
+    fakes::FakeBoard board(calls);
     controller::LoadAndApplyOnCreate(store, board, storage, 12);
     EXPECT_EQ(record.nSlideTime, 3000);
     EXPECT_EQ(record.nPhotoRotation, 2);
@@ -159,9 +145,10 @@ TEST_F(StartupSettingsTest, OutOfRangeBrightnessNeverReachesTheBoard) {
     record.nAmHour = 8;
     record.nPmHour = 7;
     record.nDayBright = 11;
-    RecordingBoard board;
+    fakes::Calls calls;
+    fakes::FakeBoard board(calls);
     controller::ApplyBrightnessRule(record, board, 10);
-    EXPECT_TRUE(board.calls.empty());
+    EXPECT_TRUE(calls.empty());
 }
 
 } // namespace

@@ -1,40 +1,29 @@
 #include "ipc/message_global.h"
 
 #include "common/message_names.h"
-#include "common/window_titles.h"
 
 #include <cstdio>
 
 namespace {
 
-struct PeerEntry {
-    HWND MessageGlobal::*handle;
-    const wchar_t* title;
-};
+// The handle member of each window, in the order of PeerWindow.
+using HandleMember = HWND MessageGlobal::*;
 
-// In the order of PeerWindow.
-const PeerEntry kPeers[kPeerWindowCount] = {
-    {&MessageGlobal::m_hwndMainGUI, ipc::title::MAINSCREEN},
-    {&MessageGlobal::m_hwndMusicGUI, ipc::title::MUSIC},
-    {&MessageGlobal::m_hwndMovieGUI, ipc::title::MOVIE},
-    {&MessageGlobal::m_hwndPhotoGUI, ipc::title::PHOTO},
-    {&MessageGlobal::m_hwndSettingGUI, ipc::title::SETTING},
-    {&MessageGlobal::m_hwndDMBGUI, ipc::title::DMB},
-    {&MessageGlobal::m_hwndScreenSaverGUI, ipc::title::SCREENSAVER},
-    {&MessageGlobal::m_hwndRevguideGUI, ipc::title::REVGUIDE},
-    {&MessageGlobal::m_hwndTelmoGUI, ipc::title::TELMO},
-    {&MessageGlobal::m_hwndController, ipc::title::CONTROLLER},
-    {&MessageGlobal::m_hwndPopupGUI, ipc::title::POPUP},
-    {&MessageGlobal::m_hwndQarviGUI, ipc::title::NAVIGATION},
-    {&MessageGlobal::m_hwndSwiftbarGUI, ipc::title::SWIFTBAR},
-    {&MessageGlobal::m_hwndUpgradeGUI, ipc::title::UPGRADE},
+const HandleMember kHandles[kPeerWindowCount] = {
+    &MessageGlobal::m_hwndMainGUI,        &MessageGlobal::m_hwndMusicGUI,
+    &MessageGlobal::m_hwndMovieGUI,       &MessageGlobal::m_hwndPhotoGUI,
+    &MessageGlobal::m_hwndSettingGUI,     &MessageGlobal::m_hwndDMBGUI,
+    &MessageGlobal::m_hwndScreenSaverGUI, &MessageGlobal::m_hwndRevguideGUI,
+    &MessageGlobal::m_hwndTelmoGUI,       &MessageGlobal::m_hwndController,
+    &MessageGlobal::m_hwndPopupGUI,       &MessageGlobal::m_hwndQarviGUI,
+    &MessageGlobal::m_hwndSwiftbarGUI,    &MessageGlobal::m_hwndUpgradeGUI,
 };
 
 // The windows findWindows refreshes, in its order.
 const PeerWindow kFindOrder[] = {
     PeerWindow::kMain,    PeerWindow::kMusic,    PeerWindow::kMovie,       PeerWindow::kPhoto,
     PeerWindow::kSetting, PeerWindow::kDmb,      PeerWindow::kScreenSaver, PeerWindow::kRevguide,
-    PeerWindow::kTelmo,   PeerWindow::kSwiftbar, PeerWindow::kQarvi,
+    PeerWindow::kTelmo,   PeerWindow::kSwiftbar, PeerWindow::kNavi,
 };
 
 // The start-up dump, in its order.
@@ -61,22 +50,17 @@ int HandleValue(HWND hwnd) {
 
 } // namespace
 
-const wchar_t* PeerTitle(PeerWindow peer) {
-    return kPeers[static_cast<int>(peer)].title;
-}
-
 HWND& MessageGlobal::slot(PeerWindow peer) {
-    return this->*kPeers[static_cast<int>(peer)].handle;
+    return this->*kHandles[static_cast<int>(peer)];
 }
 
 HWND MessageGlobal::window(PeerWindow peer) const {
-    return this->*kPeers[static_cast<int>(peer)].handle;
+    return this->*kHandles[static_cast<int>(peer)];
 }
 
 void MessageGlobal::init() {
     registerMessages();
-    for (int i = static_cast<int>(PeerWindow::kMain); i <= static_cast<int>(PeerWindow::kQarvi);
-         ++i)
+    for (int i = static_cast<int>(PeerWindow::kMain); i <= static_cast<int>(PeerWindow::kNavi); ++i)
         slot(static_cast<PeerWindow>(i)) = nullptr;
     findWindows();
     findWindow(PeerWindow::kController);

@@ -9,33 +9,18 @@
 // cache and has more operations.
 #pragma once
 
+#include "common/peer_window.h"
+
 #include <windows.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// The windows of the cache, in the order of the handle members.
-enum class PeerWindow {
-    kMain,        // "MAINSCREEN_WINDOW"
-    kMusic,       // "MUSIC_WINDOW"
-    kMovie,       // "MOVIE_WINDOW"
-    kPhoto,       // "PHOTO_WINDOW"
-    kSetting,     // "SETTING_WINDOW", the settings program
-    kDmb,         // "DMB_WINDOW"
-    kScreenSaver, // "SCREENSAVER"
-    kRevguide,    // "PAVO_PARK_LINE", the parking guide lines
-    kTelmo,       // "TELMO_WINDOW", the AV input
-    kController,  // "CONTROLLER"
-    kPopup,       // "POPUP", looked up by the controller only
-    kQarvi,       // "QARVI", the navigation program
-    kSwiftbar,    // "SWIFTBAR_WINDOW", the quick bar
-    kUpgrade,     // "UPGRADE_WINDOW", looked up by the controller only
-};
-constexpr int kPeerWindowCount = static_cast<int>(PeerWindow::kUpgrade) + 1;
-
-// The title a peer is found by (FindWindowW, no class).
-const wchar_t* PeerTitle(PeerWindow peer);
+// The windows of the cache and their titles (common/peer_window.h).
+using ipc::kPeerWindowCount;
+using ipc::PeerTitle;
+using ipc::PeerWindow;
 
 class MessageGlobal {
   public:

@@ -9,8 +9,9 @@ namespace controller {
 
 void ControllerSpeedVolumeEnv::Serialised(const Change& change) {
     const bool ran = m_uiThread.Run([&] {
-        int32_t* userVolume = m_wiring.userVolume ? m_wiring.userVolume() : nullptr;
-        change(m_wiring.record, userVolume != nullptr ? *userVolume : m_ownUserVolume);
+        int32_t userVolume = m_global.m_nUserVolume;
+        change(m_record, userVolume);
+        m_global.m_nUserVolume = userVolume;
     });
     if (!ran)
         DebugLog("\n\nCONTROLLER___speed volume: the UI thread is gone\n");
@@ -18,25 +19,19 @@ void ControllerSpeedVolumeEnv::Serialised(const Change& change) {
 
 void ControllerSpeedVolumeEnv::ApplySystemVolume(const ipc::SettingsRecord& record) {
     const int32_t level = record.nSystemVolume;
-    if (m_wiring.setVolumeLevel)
-        m_wiring.setVolumeLevel(level);
-    if (m_messaging.m_hwndQarviGUI != nullptr) {
-        const int32_t naviLevel = ipc::navigation_command::NavVolumeLevel(level);
-        m_messaging.navigationCommand(ipc::navigation_command::NAV_VOLUME_LEVEL, &naviLevel,
-                                      sizeof(naviLevel));
-    }
-    if (!m_wiring.configStore.Write())
-        DebugLog("\n\nCONTROLLER___speed volume: the settings file was not written\n");
-    const DWORD code = ipc::copydata_to_gui::CONTROLLER_SEND_TO_GUI_ALL_CONFIG;
-    HWND setting = m_messaging.m_hwndSettingGUI;
-    if (setting != nullptr && GetForegroundWindow() == setting)
-        m_messaging.copy(PeerWindow::kSetting, code, &record, sizeof(record));
-    m_messaging.copyToMediaPrograms(code, &record, sizeof(record));
+    m_services.board.SetVolumeLevel(level);
+    m_services.messages.SendNaviCommand(ipc::navigation_command::NAV_VOLUME_LEVEL,
+                                        ipc::navigation_command::NavVolumeLevel(level));
+    m_services.store.Write();
+    const uint32_t code = ipc::copydata_to_gui::CONTROLLER_SEND_TO_GUI_ALL_CONFIG;
+    if (m_services.windows.IsForeground(PeerWindow::kSetting))
+        m_services.messages.Copy(PeerWindow::kSetting, code, &record, sizeof(record));
+    m_services.messages.CopyToMediaPrograms(code, &record, sizeof(record));
 }
 
 void ControllerSpeedVolumeEnv::ReportState(bool on) {
-    m_messaging.post(PeerWindow::kSetting,
-                     ipc::controller_to_gui::CONTROLLER_2_SETTING_SPEED_VOLUME, on ? 1 : 0);
+    m_services.messages.Post(PeerWindow::kSetting,
+                             ipc::controller_to_gui::CONTROLLER_2_SETTING_SPEED_VOLUME, on ? 1 : 0);
 }
 
 } // namespace controller

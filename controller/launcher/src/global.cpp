@@ -3,6 +3,7 @@
 #include "launcher/info_file.h"
 #include "launcher/trip_config.h"
 
+#include "board/board_tables.h"
 #include "common/fixed_messages.h"
 #include "common/message_codes.h"
 #include "common/storage_paths.h"
@@ -46,30 +47,34 @@ void Global::Log(const wchar_t* format, ...) {
     const int length = vswprintf(line, sizeof line / sizeof line[0], format, args);
     va_end(args);
     if (length >= 0)
-        m_ops.Log(line);
+        m_frame.Log(line);
 }
 
 void Global::RestartScreenSaverTimer() {
-    m_ops.SetFrameTimer(kTimerScreenSaver, kScreenSaverMs);
+    m_frame.SetTimer(kTimerScreenSaver, kScreenSaverMs);
+}
+
+void Global::SendRecord(PeerWindow id, uint32_t code) {
+    m_messages.Copy(id, code, &m_record, sizeof m_record);
 }
 
 // Navigation.
 
 void Global::NaviToFront() {
-    m_ops.Lookup(WindowId::Navi);
-    m_ops.RaiseKeepOwner(WindowId::Navi);
-    m_ops.SetForeground(WindowId::Navi);
+    m_windows.Lookup(PeerWindow::kNavi);
+    m_windows.RaiseKeepOwner(PeerWindow::kNavi);
+    m_windows.SetForeground(PeerWindow::kNavi);
 }
 
 void Global::NaviToBack() {
-    m_ops.Lookup(WindowId::Navi);
-    m_ops.LowerKeepOwner(WindowId::Navi);
+    m_windows.Lookup(PeerWindow::kNavi);
+    m_windows.LowerKeepOwner(PeerWindow::kNavi);
 }
 
 bool Global::NaviCommand(uint32_t command) {
-    if (!m_ops.Lookup(WindowId::Navi))
+    if (!m_windows.Lookup(PeerWindow::kNavi))
         return false;
-    m_ops.SendNaviCommand(command, std::nullopt);
+    m_messages.SendNaviCommand(command, std::nullopt);
     return true;
 }
 
@@ -90,63 +95,64 @@ bool Global::NaviRedraw() {
 }
 
 void Global::SetNaviVolumeLevel(int32_t systemVolume) {
-    m_ops.SendNaviCommand(navigation_command::NAV_VOLUME_LEVEL,
-                          navigation_command::NavVolumeLevel(systemVolume));
+    m_messages.SendNaviCommand(navigation_command::NAV_VOLUME_LEVEL,
+                               navigation_command::NavVolumeLevel(systemVolume));
 }
 
 // Self-sent media requests.
 
 void Global::PauseMusic() {
-    m_ops.SendToSelf(g2c::MUSIC_GUI_TRANSPORT, music_transport::MUSIC_GUI_PAUSE);
+    m_frame.SendToSelf(g2c::MUSIC_GUI_TRANSPORT, music_transport::MUSIC_GUI_PAUSE);
 }
 
 void Global::StopMusic() {
-    m_ops.SendToSelf(g2c::MUSIC_GUI_TRANSPORT, music_transport::MUSIC_GUI_STOP);
+    m_frame.SendToSelf(g2c::MUSIC_GUI_TRANSPORT, music_transport::MUSIC_GUI_STOP);
 }
 
 void Global::PauseMovie() {
-    m_ops.SendToSelf(g2c::MOVIE_GUI_TRANSPORT, movie_transport::MOVIE_GUI_PAUSE);
+    m_frame.SendToSelf(g2c::MOVIE_GUI_TRANSPORT, movie_transport::MOVIE_GUI_PAUSE);
 }
 
 void Global::StopMovie() {
-    m_ops.SendToSelf(g2c::MOVIE_GUI_TRANSPORT, movie_transport::MOVIE_GUI_STOP);
+    m_frame.SendToSelf(g2c::MOVIE_GUI_TRANSPORT, movie_transport::MOVIE_GUI_STOP);
 }
 
 // Program starts. A program that fails to start leaves its window
 // uncached, and nothing of what follows a start is done.
 
 bool Global::Start(const ProgramImage& program, const wchar_t* arguments) {
-    if (!m_ops.Launch(program.image, arguments ? arguments : program.arguments, program.cacheTitle))
+    if (!m_processes.Launch(program.image, arguments ? arguments : program.arguments,
+                            program.cacheTitle))
         return false;
     if (program.waitMs != 0)
-        m_ops.Sleep(program.waitMs);
+        m_frame.Sleep(program.waitMs);
     return true;
 }
 
 void Global::RunHubdeck() {
     if (!Start(program::kHubdeck)) {
-        m_ops.Forget(WindowId::Main);
+        m_windows.Forget(PeerWindow::kMain);
         return;
     }
     CloseSwiftbar();
-    m_ops.Lookup(WindowId::Main);
+    m_windows.Lookup(PeerWindow::kMain);
 }
 
 void Global::RunSetting() {
     CloseSwiftbar();
     if (!Start(program::kSetting)) {
-        m_ops.Forget(WindowId::Setting);
+        m_windows.Forget(PeerWindow::kSetting);
         return;
     }
-    m_ops.Lookup(WindowId::Setting);
+    m_windows.Lookup(PeerWindow::kSetting);
 }
 
 void Global::RunMusic() {
     if (!Start(program::kMusic)) {
-        m_ops.Forget(WindowId::Music);
+        m_windows.Forget(PeerWindow::kMusic);
         return;
     }
-    m_ops.Lookup(WindowId::Music);
+    m_windows.Lookup(PeerWindow::kMusic);
     CloseSwiftbar();
     CloseDMB();
 }
@@ -155,54 +161,54 @@ void Global::RunMovie() {
     CloseSwiftbar();
     CloseDMB();
     if (!Start(program::kMovie)) {
-        m_ops.Forget(WindowId::Movie);
+        m_windows.Forget(PeerWindow::kMovie);
         return;
     }
-    m_ops.Lookup(WindowId::Movie);
+    m_windows.Lookup(PeerWindow::kMovie);
 }
 
 void Global::RunLumipic() {
     CloseSwiftbar();
     CloseDMB();
     if (!Start(program::kLumipic)) {
-        m_ops.Forget(WindowId::Photo);
+        m_windows.Forget(PeerWindow::kPhoto);
         return;
     }
-    m_ops.Lookup(WindowId::Photo);
+    m_windows.Lookup(PeerWindow::kPhoto);
 }
 
 void Global::RunTelmo() {
     CloseSwiftbar();
     CloseDMB();
     if (!Start(program::kTelmo)) {
-        m_ops.Forget(WindowId::Telmo);
+        m_windows.Forget(PeerWindow::kTelmo);
         return;
     }
-    m_ops.Lookup(WindowId::Telmo);
+    m_windows.Lookup(PeerWindow::kTelmo);
 }
 
 void Global::RunDMB() {
     CloseTraviq();
     CloseSwiftbar();
     if (!Start(program::kDmb)) {
-        m_ops.Forget(WindowId::Dmb);
+        m_windows.Forget(PeerWindow::kDmb);
         return;
     }
-    m_ops.Lookup(WindowId::Dmb);
+    m_windows.Lookup(PeerWindow::kDmb);
 }
 
 void Global::RunDMBFull() {
     CloseTraviq();
     CloseSwiftbar();
     if (!Start(program::kDmbFull)) {
-        m_ops.Forget(WindowId::Dmb);
+        m_windows.Forget(PeerWindow::kDmb);
         return;
     }
-    m_ops.Lookup(WindowId::Dmb);
+    m_windows.Lookup(PeerWindow::kDmb);
 }
 
 void Global::ShowPopup(int32_t kind) {
-    if (IsRunning(WindowId::Popup))
+    if (IsRunning(PeerWindow::kPopup))
         ClosePopup();
     CloseSwiftbar();
     // The popup is single-instance: a new one started while the old
@@ -211,28 +217,28 @@ void Global::ShowPopup(int32_t kind) {
         EndStuckProgram(title::POPUP);
     const std::wstring arguments = std::to_wstring(kind);
     if (!Start(program::kPopup, arguments.c_str())) {
-        m_ops.Forget(WindowId::Popup);
+        m_windows.Forget(PeerWindow::kPopup);
         return;
     }
-    m_ops.Lookup(WindowId::Popup);
+    m_windows.Lookup(PeerWindow::kPopup);
     if (kind == 13)
         m_bDmbWarning = 1;
 }
 
 void Global::RunSwiftbar() {
     if (!Start(program::kSwiftbar)) {
-        m_ops.Forget(WindowId::Swiftbar);
+        m_windows.Forget(PeerWindow::kSwiftbar);
         return;
     }
-    m_ops.Lookup(WindowId::Swiftbar);
+    m_windows.Lookup(PeerWindow::kSwiftbar);
 }
 
 void Global::RunUpgradeView() {
     if (!Start(program::kUpgradeView)) {
-        m_ops.Forget(WindowId::Upgrade);
+        m_windows.Forget(PeerWindow::kUpgrade);
         return;
     }
-    m_ops.Lookup(WindowId::Upgrade);
+    m_windows.Lookup(PeerWindow::kUpgrade);
 }
 
 void Global::RunFactory() {
@@ -260,142 +266,142 @@ void Global::RunTraviq() {
 // Close requests.
 
 void Global::CloseMusic() {
-    m_ops.Post(WindowId::Music, channel::CONTROLLER_2_MUSIC_GUI, kClose);
-    m_ops.Forget(WindowId::Music);
+    m_messages.Post(PeerWindow::kMusic, channel::CONTROLLER_2_MUSIC_GUI, kClose);
+    m_windows.Forget(PeerWindow::kMusic);
 }
 
 void Global::CloseMovie() {
-    m_ops.Post(WindowId::Movie, channel::CONTROLLER_2_MOVIE_GUI, kClose);
-    m_ops.Forget(WindowId::Movie);
+    m_messages.Post(PeerWindow::kMovie, channel::CONTROLLER_2_MOVIE_GUI, kClose);
+    m_windows.Forget(PeerWindow::kMovie);
 }
 
 void Global::ClosePhoto() {
-    m_ops.Post(WindowId::Photo, c2g::CLOSE_PHOTO_APPLICATION, 0);
-    m_ops.Forget(WindowId::Photo);
+    m_messages.Post(PeerWindow::kPhoto, c2g::CLOSE_PHOTO_APPLICATION, 0);
+    m_windows.Forget(PeerWindow::kPhoto);
 }
 
 void Global::CloseTelmo() {
-    m_ops.Post(WindowId::Telmo, channel::CONTROLLER_2_TELMO_GUI, kClose);
-    m_ops.Forget(WindowId::Telmo);
+    m_messages.Post(PeerWindow::kTelmo, channel::CONTROLLER_2_TELMO_GUI, kClose);
+    m_windows.Forget(PeerWindow::kTelmo);
 }
 
 void Global::ClosePopup() {
-    m_ops.Send(WindowId::Popup, channel::CONTROLLER_2_POPUP, kClose);
-    m_ops.Forget(WindowId::Popup);
+    m_messages.Send(PeerWindow::kPopup, channel::CONTROLLER_2_POPUP, kClose);
+    m_windows.Forget(PeerWindow::kPopup);
     m_bDmbWarning = 0;
 }
 
 void Global::PopupBack() {
-    m_ops.Lookup(WindowId::Popup);
-    m_ops.Post(WindowId::Popup, channel::CONTROLLER_2_POPUP, kClose);
-    m_ops.Forget(WindowId::Popup);
+    m_windows.Lookup(PeerWindow::kPopup);
+    m_messages.Post(PeerWindow::kPopup, channel::CONTROLLER_2_POPUP, kClose);
+    m_windows.Forget(PeerWindow::kPopup);
 }
 
 void Global::CloseHubdeck() {
-    m_ops.PostCloseTo(title::MAINSCREEN);
-    m_ops.Forget(WindowId::Main);
+    m_messages.PostCloseTo(title::MAINSCREEN);
+    m_windows.Forget(PeerWindow::kMain);
 }
 
 void Global::CloseSetting() {
-    m_ops.PostCloseTo(title::SETTING);
-    m_ops.Forget(WindowId::Setting);
+    m_messages.PostCloseTo(title::SETTING);
+    m_windows.Forget(PeerWindow::kSetting);
 }
 
 void Global::CloseUpgrade() {
-    m_ops.PostClose(WindowId::Upgrade);
-    m_ops.Forget(WindowId::Upgrade);
+    m_messages.PostClose(PeerWindow::kUpgrade);
+    m_windows.Forget(PeerWindow::kUpgrade);
 }
 
 void Global::CloseRevguide() {
-    m_ops.PostCloseTo(title::REVGUIDE);
+    m_messages.PostCloseTo(title::REVGUIDE);
 }
 
 void Global::CloseSwiftbar() {
-    m_ops.Lookup(WindowId::Swiftbar);
-    m_ops.PostClose(WindowId::Swiftbar);
-    m_ops.Forget(WindowId::Swiftbar);
+    m_windows.Lookup(PeerWindow::kSwiftbar);
+    m_messages.PostClose(PeerWindow::kSwiftbar);
+    m_windows.Forget(PeerWindow::kSwiftbar);
 }
 
 void Global::CloseSaver() {
-    m_ops.PostCloseTo(title::SCREENSAVER);
-    m_ops.Forget(WindowId::ScreenSaver);
+    m_messages.PostCloseTo(title::SCREENSAVER);
+    m_windows.Forget(PeerWindow::kScreenSaver);
     RestartScreenSaverTimer();
 }
 
 void Global::CloseTraviq() {
-    for (uint32_t waited = 0; m_ops.WindowExists(title::TPEGSHELL); waited += kPollMs) {
+    for (uint32_t waited = 0; m_windows.WindowExists(title::TPEGSHELL); waited += kPollMs) {
         if (waited >= kTraviqCloseLimitMs) {
             EndStuckProgram(title::TPEGSHELL);
             return;
         }
-        m_ops.SendCloseTo(title::TPEGSHELL);
-        m_ops.Sleep(kPollMs);
+        m_messages.SendCloseTo(title::TPEGSHELL);
+        m_frame.Sleep(kPollMs);
     }
 }
 
 void Global::CloseDMB() {
     if (!IsDmbUp())
         return;
-    m_ops.SendDmbClose();
+    m_messages.SendDmbClose();
     uint32_t waits = 0;
     while (IsDmbUp()) {
         if (waits * kPollMs >= kDmbCloseLimitMs) {
             EndStuckProgram(title::DMB);
             break;
         }
-        m_ops.Sleep(kPollMs);
+        m_frame.Sleep(kPollMs);
         ++waits;
         if (waits % 10 == 0) {
             Log(L"\n\nGui mot message toi GUI: CONTROLLER_2_DMB_CLOSE\n\n");
-            m_ops.SendDmbClose();
+            m_messages.SendDmbClose();
         }
     }
-    m_ops.SetFrameTimer(kTimerTraviqRestart, kTraviqRestartMs);
+    m_frame.SetTimer(kTimerTraviqRestart, kTraviqRestartMs);
     m_bDmbFront = 0;
-    m_ops.Forget(WindowId::Dmb);
+    m_windows.Forget(PeerWindow::kDmb);
 }
 
 void Global::CloseNavi() {
-    if (m_ops.Lookup(WindowId::Navi)) {
-        m_ops.SendNaviCommand(navigation_command::NAV_CLOSE, std::nullopt);
-        m_ops.Sleep(1000);
+    if (m_windows.Lookup(PeerWindow::kNavi)) {
+        m_messages.SendNaviCommand(navigation_command::NAV_CLOSE, std::nullopt);
+        m_frame.Sleep(1000);
     }
-    m_ops.Forget(WindowId::Navi);
+    m_windows.Forget(PeerWindow::kNavi);
 }
 
 void Global::KillTrip() {
-    m_ops.EndProcessOf(title::TRIP_PRESENCE, 1);
+    m_processes.EndProcessOf(title::TRIP_PRESENCE, 1);
 }
 
 void Global::TelmoOff() {
-    m_ops.SetTelmo(0);
-    m_ops.SetTelmoAudioSource(false);
+    m_board.SetTelmo(0);
+    m_board.SetAudioSource(controller::TelmoAudioSource(m_record, false));
 }
 
 bool Global::WaitUntilGone(const wchar_t* windowTitle, uint32_t limitMs) {
-    for (uint32_t waited = 0; m_ops.WindowExists(windowTitle); waited += kPollMs) {
+    for (uint32_t waited = 0; m_windows.WindowExists(windowTitle); waited += kPollMs) {
         if (waited >= limitMs)
             return false;
-        m_ops.Sleep(kPollMs);
+        m_frame.Sleep(kPollMs);
     }
     return true;
 }
 
 void Global::EndStuckProgram(const wchar_t* windowTitle) {
     Log(L"\n%ls did not close; ending its process\n", windowTitle);
-    m_ops.EndProcessOf(windowTitle, 1);
+    m_processes.EndProcessOf(windowTitle, 1);
     WaitUntilGone(windowTitle, kEndedGoneLimitMs);
 }
 
 void Global::CloseByScreen(int32_t screen) {
-    m_ops.LookupAll();
+    m_windows.LookupAll();
     switch (screen) {
     case kScreenMainMenu:
-        HideWnd(WindowId::Main);
+        HideWnd(PeerWindow::kMain);
         break;
     case kScreenSettings:
-        HideWnd(WindowId::Setting);
-        m_ops.Post(WindowId::Setting, c2g::CONTROLLER_2_SETTING_REFRESH, 0);
+        HideWnd(PeerWindow::kSetting);
+        m_messages.Post(PeerWindow::kSetting, c2g::CONTROLLER_2_SETTING_REFRESH, 0);
         break;
     case kScreenMovie:
         CloseMovie();
@@ -416,7 +422,7 @@ void Global::CloseByScreen(int32_t screen) {
         CloseDMB();
         break;
     case kScreenNavigation:
-        HideWnd(WindowId::Navi);
+        HideWnd(PeerWindow::kNavi);
         break;
     default:
         break;
@@ -428,76 +434,77 @@ void Global::CloseByScreen(int32_t screen) {
 bool Global::TurnOnNavi() {
     if (IsNaviRunning())
         return true;
-    if (!m_ops.FileExists(program::kNavi.image))
+    if (!m_files.FileExists(program::kNavi.image))
         return false;
     if (m_bNaviStarting)
         return false;
     if (!IsNaviRunning())
         Start(program::kNaviLogo);
-    if (m_ops.Lookup(WindowId::Navi)) {
-        ShowWnd(WindowId::Navi);
-        BringToFront(WindowId::Navi);
+    if (m_windows.Lookup(PeerWindow::kNavi)) {
+        ShowWnd(PeerWindow::kNavi);
+        BringToFront(PeerWindow::kNavi);
         return true;
     }
     Log(L"\n\n-----------CONTROLLER RUN MAP--------------\n\n");
-    if (!m_ops.Launch(program::kNavi.image, program::kNavi.arguments, program::kNavi.cacheTitle))
+    if (!m_processes.Launch(program::kNavi.image, program::kNavi.arguments,
+                            program::kNavi.cacheTitle))
         return false;
     Log(L"\n\n-----------CONTROLLER RUN MAP SUCCESSFULLY--------------\n\n");
-    if (IsRunning(WindowId::Movie))
+    if (IsRunning(PeerWindow::kMovie))
         CloseMovie();
     m_bNaviStarting = 1;
-    m_ops.SetFrameTimer(kTimerNaviStartGuard, kNaviStartGuardMs);
-    m_ops.Sleep(program::kNavi.waitMs);
-    m_ops.Lookup(WindowId::Navi);
+    m_frame.SetTimer(kTimerNaviStartGuard, kNaviStartGuardMs);
+    m_frame.Sleep(program::kNavi.waitMs);
+    m_windows.Lookup(PeerWindow::kNavi);
     return true;
 }
 
 void Global::TripDmbBeside() {
-    m_ops.SendTripControl(title::TRIP_CONTROL, trip::kControlDmbBesideNavigation, trip::kOn);
+    m_messages.SendTripControl(title::TRIP_CONTROL, trip::kControlDmbBesideNavigation, trip::kOn);
 }
 
 void Global::TurnOnDMB() {
-    m_ops.KillFrameTimer(kTimerTraviqRestart);
+    m_frame.KillTimer(kTimerTraviqRestart);
     if (m_bDmbByRemote) {
-        if (IsRunning(WindowId::Dmb)) {
+        if (IsRunning(PeerWindow::kDmb)) {
             m_record.nDmbLayout = kDmbLayoutNormal;
-            m_ops.SendRecord(WindowId::Dmb, copy::CONTROLLER_SEND_TO_GUI_ALL_CONFIG);
-            ShowWnd(WindowId::Dmb);
-            BringToFront(WindowId::Dmb);
-            m_ops.SetForeground(WindowId::Dmb);
+            SendRecord(PeerWindow::kDmb, copy::CONTROLLER_SEND_TO_GUI_ALL_CONFIG);
+            ShowWnd(PeerWindow::kDmb);
+            BringToFront(PeerWindow::kDmb);
+            m_windows.SetForeground(PeerWindow::kDmb);
             ClosePopup();
             m_bDmbByRemote = 0;
         } else {
             RunDMBFull();
-            m_ops.Send(WindowId::Dmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
+            m_messages.Send(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
             m_record.nDmbLayout = kDmbLayoutNormal;
         }
         SetState(kScreenDmb);
         return;
     }
     // Back to a DMB that has gone meanwhile: start it as if anew.
-    const bool backToRunningDmb = m_bBackToDmb && IsRunning(WindowId::Dmb);
+    const bool backToRunningDmb = m_bBackToDmb && IsRunning(PeerWindow::kDmb);
     if (IsNaviRunning()) {
         if (backToRunningDmb) {
             m_record.nDmbLayout = kDmbLayoutNormal;
-            m_ops.Post(WindowId::Dmb, c2g::CONTROLLER_2_DMB_LAYOUT_NORMAL, 0);
-            m_ops.Send(WindowId::Dmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
-            BringToFront(WindowId::Dmb);
-            m_ops.SetForeground(WindowId::Dmb);
-            m_ops.SetFocus(WindowId::Dmb);
-            HideWnd(WindowId::Main);
+            m_messages.Post(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_LAYOUT_NORMAL, 0);
+            m_messages.Send(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
+            BringToFront(PeerWindow::kDmb);
+            m_windows.SetForeground(PeerWindow::kDmb);
+            m_windows.SetFocus(PeerWindow::kDmb);
+            HideWnd(PeerWindow::kMain);
             m_bBackToDmb = 0;
         } else if (IsDmbUp()) {
             NaviShowHide();
             NaviToFront();
             // The DMB picture beside the map shows through the colour key.
-            if (m_ops.RearCamStatus() == 0)
-                m_ops.FillColourKey();
-            m_ops.SendRecord(WindowId::Dmb, copy::CONTROLLER_2_DMB_GUI_SETUP);
-            m_ops.Send(WindowId::Dmb, c2g::CONTROLLER_2_DMB_LAYOUT_SPLIT, 0);
-            BringToFront(WindowId::Dmb);
-            m_ops.Send(WindowId::Dmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
-            HideWnd(WindowId::Main);
+            if (m_board.RearCamStatus() == 0)
+                m_windows.FillColourKey();
+            SendRecord(PeerWindow::kDmb, copy::CONTROLLER_2_DMB_GUI_SETUP);
+            m_messages.Send(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_LAYOUT_SPLIT, 0);
+            BringToFront(PeerWindow::kDmb);
+            m_messages.Send(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
+            HideWnd(PeerWindow::kMain);
             m_record.nDmbLayout = kDmbLayoutSplit;
             TripDmbBeside();
             NaviDmbOver();
@@ -505,30 +512,30 @@ void Global::TurnOnDMB() {
             NaviShowHide();
             NaviToFront();
             RunDMB();
-            m_ops.Sleep(2000);
-            BringToFront(WindowId::Dmb);
-            m_ops.SetForeground(WindowId::Dmb);
-            m_ops.SetFocus(WindowId::Dmb);
+            m_frame.Sleep(2000);
+            BringToFront(PeerWindow::kDmb);
+            m_windows.SetForeground(PeerWindow::kDmb);
+            m_windows.SetFocus(PeerWindow::kDmb);
             m_record.nDmbLayout = kDmbLayoutSplit;
             TripDmbBeside();
         }
     } else if (backToRunningDmb) {
-        m_ops.SendRecord(WindowId::Dmb, copy::CONTROLLER_2_DMB_GUI_SETUP);
-        m_ops.Post(WindowId::Dmb, c2g::CONTROLLER_2_DMB_LAYOUT_NORMAL, 0);
-        BringToFront(WindowId::Dmb);
-        m_ops.SetForeground(WindowId::Dmb);
-        HideWnd(WindowId::Main);
+        SendRecord(PeerWindow::kDmb, copy::CONTROLLER_2_DMB_GUI_SETUP);
+        m_messages.Post(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_LAYOUT_NORMAL, 0);
+        BringToFront(PeerWindow::kDmb);
+        m_windows.SetForeground(PeerWindow::kDmb);
+        HideWnd(PeerWindow::kMain);
         m_record.nDmbLayout = kDmbLayoutNormal;
         m_bBackToDmb = 0;
     } else if (IsDmbUp()) {
-        m_ops.Sleep(1500);
-        m_ops.SendRecord(WindowId::Dmb, copy::CONTROLLER_2_DMB_GUI_SETUP);
-        BringToFront(WindowId::Dmb);
-        m_ops.SetForeground(WindowId::Dmb);
-        HideWnd(WindowId::Main);
+        m_frame.Sleep(1500);
+        SendRecord(PeerWindow::kDmb, copy::CONTROLLER_2_DMB_GUI_SETUP);
+        BringToFront(PeerWindow::kDmb);
+        m_windows.SetForeground(PeerWindow::kDmb);
+        HideWnd(PeerWindow::kMain);
     } else {
         RunDMB();
-        m_ops.Send(WindowId::Dmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
+        m_messages.Send(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
         m_record.nDmbLayout = kDmbLayoutNormal;
     }
     CloseMovie();
@@ -540,37 +547,37 @@ void Global::TurnOnDMB() {
 void Global::TurnOnMovie() {
     if (IsDmbUp())
         CloseDMB();
-    if (IsRunning(WindowId::Movie)) {
-        m_ops.Sleep(800);
-        m_ops.Post(WindowId::Movie, channel::CONTROLLER_2_MOVIE_GUI,
-                   channel_code::CONTROLLER_2_MOVIE_GUI_RESUME);
-        ShowWnd(WindowId::Movie);
+    if (IsRunning(PeerWindow::kMovie)) {
+        m_frame.Sleep(800);
+        m_messages.Post(PeerWindow::kMovie, channel::CONTROLLER_2_MOVIE_GUI,
+                        channel_code::CONTROLLER_2_MOVIE_GUI_RESUME);
+        ShowWnd(PeerWindow::kMovie);
     } else {
         RunMovie();
     }
     if (m_record.bRearCamOn == 1) {
-        HideWnd(WindowId::Movie);
+        HideWnd(PeerWindow::kMovie);
     } else {
-        BringToFront(WindowId::Movie);
-        m_ops.SetForeground(WindowId::Movie);
+        BringToFront(PeerWindow::kMovie);
+        m_windows.SetForeground(PeerWindow::kMovie);
     }
     switch (m_record.nCurrentScreen) {
     case kScreenMainMenu:
-        HideWnd(WindowId::Main);
+        HideWnd(PeerWindow::kMain);
         break;
     case kScreenSettings:
-        HideWnd(WindowId::Setting);
+        HideWnd(PeerWindow::kSetting);
         break;
     case kScreenNavigation:
-        m_ops.Lookup(WindowId::Navi);
-        HideWnd(WindowId::Navi);
+        m_windows.Lookup(PeerWindow::kNavi);
+        HideWnd(PeerWindow::kNavi);
         break;
     default:
         break;
     }
-    if (IsRunning(WindowId::Popup)) {
-        m_ops.Post(WindowId::Popup, channel::CONTROLLER_2_POPUP, kClose);
-        m_ops.Forget(WindowId::Popup);
+    if (IsRunning(PeerWindow::kPopup)) {
+        m_messages.Post(PeerWindow::kPopup, channel::CONTROLLER_2_POPUP, kClose);
+        m_windows.Forget(PeerWindow::kPopup);
     }
     CloseMusic();
     ClosePhoto();
@@ -581,45 +588,53 @@ void Global::TurnOnMovie() {
 
 void Global::TurnOnPhoto() {
     Log(L"\n Chay vao TurnOnPhoto");
-    if (!m_ops.Lookup(WindowId::Photo)) {
+    if (!m_windows.Lookup(PeerWindow::kPhoto)) {
         RunLumipic();
         return;
     }
-    ShowWnd(WindowId::Photo);
-    m_ops.SendRecord(WindowId::Photo, copy::CONTROLLER_SEND_TO_GUI_ALL_CONFIG);
-    BringToFront(WindowId::Photo);
-    m_ops.SetForeground(WindowId::Photo);
+    ShowWnd(PeerWindow::kPhoto);
+    SendRecord(PeerWindow::kPhoto, copy::CONTROLLER_SEND_TO_GUI_ALL_CONFIG);
+    BringToFront(PeerWindow::kPhoto);
+    m_windows.SetForeground(PeerWindow::kPhoto);
     CloseOthersForPhoto();
 }
 
 void Global::CloseOthersForPhoto() {
-    HideWnd(WindowId::Main);
-    HideWnd(WindowId::Setting);
-    HideWnd(WindowId::Navi);
+    HideWnd(PeerWindow::kMain);
+    HideWnd(PeerWindow::kSetting);
+    HideWnd(PeerWindow::kNavi);
     CloseMusic();
     CloseMovie();
     if (IsDmbUp())
         CloseDMB();
-    if (IsRunning(WindowId::Telmo)) {
+    if (IsRunning(PeerWindow::kTelmo)) {
         TelmoOff();
         CloseTelmo();
     }
-    if (IsRunning(WindowId::Popup))
+    if (IsRunning(PeerWindow::kPopup))
         ClosePopup();
-    if (IsRunning(WindowId::Navi))
-        HideWnd(WindowId::Navi);
-    m_ops.Post(WindowId::Main, c2g::CONTROLLER_2_MAINSCREEN_REFRESH, 0);
-    m_ops.Post(WindowId::Setting, c2g::CONTROLLER_2_SETTING_REFRESH, 0);
+    if (IsRunning(PeerWindow::kNavi))
+        HideWnd(PeerWindow::kNavi);
+    m_messages.Post(PeerWindow::kMain, c2g::CONTROLLER_2_MAINSCREEN_REFRESH, 0);
+    m_messages.Post(PeerWindow::kSetting, c2g::CONTROLLER_2_SETTING_REFRESH, 0);
     SetState(kScreenPhoto);
+}
+
+void Global::ReturnToMainMenu() {
+    m_windows.SetFocus(PeerWindow::kMain);
+    ShowWnd(PeerWindow::kMain);
+    SetState(kScreenMainMenu);
+    RestartScreenSaverTimer();
 }
 
 // INFO.txt.
 
 int32_t Global::ReadVersion() {
-    const FileRead file = m_ops.ReadFile(storage::kSystemInfoFile, InfoFile::kMaxFileBytes);
-    if (file.status == FileRead::Status::Missing)
+    const controller::FileRead file =
+        m_files.ReadFile(storage::kSystemInfoFile, InfoFile::kMaxFileBytes);
+    if (file.status == controller::FileRead::Status::Missing)
         return 0;
-    if (file.status == FileRead::Status::Unopenable)
+    if (file.status == controller::FileRead::Status::Unopenable)
         return 1;
     // A version line that does not parse counts as an unreadable file.
     const auto version = InfoFile(file.bytes).Version();
@@ -627,8 +642,9 @@ int32_t Global::ReadVersion() {
 }
 
 int32_t Global::ReadUpgradeVersion() {
-    const FileRead file = m_ops.ReadFile(storage::kSdInfoFile, InfoFile::kMaxFileBytes);
-    if (file.status != FileRead::Status::Ok)
+    const controller::FileRead file =
+        m_files.ReadFile(storage::kSdInfoFile, InfoFile::kMaxFileBytes);
+    if (file.status != controller::FileRead::Status::Ok)
         return 0;
     const auto version = InfoFile(file.bytes).Version();
     if (!version)
@@ -646,8 +662,9 @@ bool Global::IsUpgradeNewer() {
 }
 
 std::optional<std::wstring> Global::ReadUpgradeFolder() {
-    const FileRead file = m_ops.ReadFile(storage::kSystemInfoFile, InfoFile::kMaxFileBytes);
-    if (file.status != FileRead::Status::Ok) {
+    const controller::FileRead file =
+        m_files.ReadFile(storage::kSystemInfoFile, InfoFile::kMaxFileBytes);
+    if (file.status != controller::FileRead::Status::Ok) {
         Log(L"\nError opening file\n");
         return std::nullopt;
     }
@@ -667,14 +684,15 @@ std::optional<std::wstring> Global::UpgradeFolderPath() {
 }
 
 std::optional<int32_t> Global::ReadPackageMegabytes() {
-    const FileRead file = m_ops.ReadFile(storage::kSdInfoFile, InfoFile::kMaxFileBytes);
-    if (file.status != FileRead::Status::Ok)
+    const controller::FileRead file =
+        m_files.ReadFile(storage::kSdInfoFile, InfoFile::kMaxFileBytes);
+    if (file.status != controller::FileRead::Status::Ok)
         return std::nullopt;
     return InfoFile(file.bytes).PackageMegabytes().value_or(0);
 }
 
 bool Global::IsSdLocked() {
-    if (m_ops.ProbeWritable(storage::kSdLockProbe))
+    if (m_files.ProbeWritable(storage::kSdLockProbe))
         return false;
     Log(L"\nSD Card is locked up\n");
     return true;
@@ -683,26 +701,28 @@ bool Global::IsSdLocked() {
 // The trip program.
 
 void Global::StartTrip() {
-    if (m_ops.WindowExists(title::TRIP_PRESENCE)) {
+    if (m_windows.WindowExists(title::TRIP_PRESENCE)) {
         Log(L"Trip exist....\r\n");
         return;
     }
     Log(L"Trip file check !!!\r\n");
-    if (!m_ops.FileExists(storage::kTripProgram))
+    if (!m_files.FileExists(storage::kTripProgram))
         return;
     Log(L"trip START~~~~~~~~~~~~~~~!!!!! -- 0000 \r\n");
-    if (m_ops.FileExists(storage::kTripConfig)) {
-        const FileRead config = m_ops.ReadFile(storage::kTripConfig, kTripConfigReadBytes);
-        const auto name = config.status == FileRead::Status::Ok
+    if (m_files.FileExists(storage::kTripConfig)) {
+        const controller::FileRead config =
+            m_files.ReadFile(storage::kTripConfig, kTripConfigReadBytes);
+        const auto name = config.status == controller::FileRead::Status::Ok
                               ? TripConfig::FileNameFromFirstLine(config.bytes)
                               : std::nullopt;
         if (name) {
             const std::wstring from = std::wstring(storage::kSdRoot) + L"\\Trip\\" + *name;
             const std::wstring to = std::wstring(storage::kTempDir) + L"\\" + *name;
-            m_ops.CopyFileOver(from.c_str(), to.c_str());
+            m_files.CopyFileOver(from.c_str(), to.c_str());
         }
     }
-    if (m_ops.Launch(program::kTrip.image, program::kTrip.arguments, program::kTrip.cacheTitle)) {
+    if (m_processes.Launch(program::kTrip.image, program::kTrip.arguments,
+                           program::kTrip.cacheTitle)) {
         Log(L"ExecuteProgram Success !!\r\n");
         m_record.bTripOn = 1;
     } else {
@@ -712,7 +732,8 @@ void Global::StartTrip() {
 
 void Global::ShowTripMenu(bool on) {
     Log(L"[%ls] ShowTripMenu - %d \r\n", L"Global::ShowTripMenu", on ? 1 : 0);
-    m_ops.SendTripControl(title::TRIP_MENU, trip::kControlTripMenu, on ? trip::kOn : trip::kOff);
+    m_messages.SendTripControl(title::TRIP_MENU, trip::kControlTripMenu,
+                               on ? trip::kOn : trip::kOff);
 }
 
 } // namespace launcher

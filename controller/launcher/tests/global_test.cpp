@@ -2,7 +2,7 @@
 // the programs running as each case sets them up.
 #include "launcher/global.h"
 
-#include "recording_primitives.h"
+#include "fake_services.h"
 
 #include "common/storage_paths.h"
 #include "common/window_titles.h"
@@ -16,7 +16,7 @@
 namespace launcher {
 namespace {
 
-using testing::RecordingPrimitives;
+using fakes::FakeServices;
 using Calls = std::vector<std::string>;
 
 Calls operator+(Calls a, const Calls& b) {
@@ -30,9 +30,9 @@ Calls Repeat(const std::string& call, int times) {
 
 class GlobalTest : public ::testing::Test {
   protected:
-    RecordingPrimitives m_ops;
+    FakeServices m_ops;
     ipc::SettingsRecord m_record;
-    Global m_global{m_ops, m_record};
+    Global m_global{m_ops.Services(), m_record};
 };
 
 // Launches.
@@ -42,49 +42,49 @@ TEST_F(GlobalTest, StartsEachProgramWithItsCommandLineWaitAndCache) {
         const char* name;
         std::function<void(Global&)> run;
         Calls expected;
-        std::optional<WindowId> cached;
+        std::optional<PeerWindow> cached;
     } cases[] = {
         {"hubdeck",
          [](Global& g) { g.RunHubdeck(); },
          {"launch Hubdeck.exe 1", "sleep 300"},
-         WindowId::Main},
+         PeerWindow::kMain},
         {"setting",
          [](Global& g) { g.RunSetting(); },
          {"launch Setting.exe 1", "sleep 1000"},
-         WindowId::Setting},
+         PeerWindow::kSetting},
         {"music",
          [](Global& g) { g.RunMusic(); },
          {"launch Music.exe 1", "sleep 500"},
-         WindowId::Music},
+         PeerWindow::kMusic},
         {"movie",
          [](Global& g) { g.RunMovie(); },
          {"launch Movie.exe 1", "sleep 300"},
-         WindowId::Movie},
+         PeerWindow::kMovie},
         {"photo",
          [](Global& g) { g.RunLumipic(); },
          {"launch Lumipic.exe 1", "sleep 300"},
-         WindowId::Photo},
+         PeerWindow::kPhoto},
         {"telmo",
          [](Global& g) { g.RunTelmo(); },
          {"launch Telmo.exe 1", "sleep 300"},
-         WindowId::Telmo},
-        {"dmb", [](Global& g) { g.RunDMB(); }, {"launch DMB.exe 1", "sleep 500"}, WindowId::Dmb},
+         PeerWindow::kTelmo},
+        {"dmb", [](Global& g) { g.RunDMB(); }, {"launch DMB.exe 1", "sleep 500"}, PeerWindow::kDmb},
         {"dmb full",
          [](Global& g) { g.RunDMBFull(); },
          {"launch DMB.exe 0", "sleep 300"},
-         WindowId::Dmb},
+         PeerWindow::kDmb},
         {"popup",
          [](Global& g) { g.ShowPopup(16); },
          {"launch Popup.exe 16", "sleep 500"},
-         WindowId::Popup},
+         PeerWindow::kPopup},
         {"swiftbar",
          [](Global& g) { g.RunSwiftbar(); },
          {"launch Swiftbar.exe 1", "sleep 300"},
-         WindowId::Swiftbar},
+         PeerWindow::kSwiftbar},
         {"upgrade",
          [](Global& g) { g.RunUpgradeView(); },
          {"launch UpgradeView.exe 1", "sleep 300"},
-         WindowId::Upgrade},
+         PeerWindow::kUpgrade},
         {"factory",
          [](Global& g) { g.RunFactory(); },
          {"launch Factory.exe 1", "sleep 300"},
@@ -97,10 +97,10 @@ TEST_F(GlobalTest, StartsEachProgramWithItsCommandLineWaitAndCache) {
          std::nullopt},
     };
     for (const auto& c : cases) {
-        RecordingPrimitives ops;
+        FakeServices ops;
         ipc::SettingsRecord record;
         record.nSlideTime = 7000;
-        Global global(ops, record);
+        Global global(ops.Services(), record);
         c.run(global);
         EXPECT_EQ(ops.Calls(), c.expected) << c.name;
         if (c.cached) {
@@ -110,8 +110,8 @@ TEST_F(GlobalTest, StartsEachProgramWithItsCommandLineWaitAndCache) {
 }
 
 TEST_F(GlobalTest, StartsCloseTheQuickBarAndTheBroadcastProgramsFirst) {
-    m_ops.Running(WindowId::Swiftbar, false);
-    m_ops.Running(WindowId::Dmb);
+    m_ops.Running(PeerWindow::kSwiftbar, false);
+    m_ops.Running(PeerWindow::kDmb);
     m_global.RunMovie();
     EXPECT_EQ(m_ops.Calls(), (Calls{"close SWIFTBAR", "dmb-close", "timer 18 3000",
                                     "launch Movie.exe 1", "sleep 300"}));
@@ -124,20 +124,20 @@ TEST_F(GlobalTest, StartsCloseTheQuickBarAndTheBroadcastProgramsFirst) {
 }
 
 TEST_F(GlobalTest, MusicClosesTheQuickBarAndTheDmbAfterItsStart) {
-    m_ops.Running(WindowId::Swiftbar);
-    m_ops.Running(WindowId::Dmb);
+    m_ops.Running(PeerWindow::kSwiftbar);
+    m_ops.Running(PeerWindow::kDmb);
     m_global.RunMusic();
     EXPECT_EQ(m_ops.Calls(), (Calls{"launch Music.exe 1", "sleep 500", "close SWIFTBAR",
                                     "dmb-close", "timer 18 3000"}));
 }
 
 TEST_F(GlobalTest, FailedStartLeavesTheWindowUncachedAndDoesNothingAfter) {
-    m_ops.Running(WindowId::Dmb);
+    m_ops.Running(PeerWindow::kDmb);
     m_ops.LaunchFails(L"Music.exe");
     m_global.RunMusic();
     EXPECT_TRUE(m_ops.Calls().empty());
-    EXPECT_FALSE(m_ops.Cached(WindowId::Music));
-    EXPECT_TRUE(m_ops.Exists(WindowId::Dmb));
+    EXPECT_FALSE(m_ops.Cached(PeerWindow::kMusic));
+    EXPECT_TRUE(m_ops.Exists(PeerWindow::kDmb));
 
     m_ops.LaunchFails(L"TpegParser.EXE");
     m_global.RunTpegDecoder();
@@ -147,11 +147,11 @@ TEST_F(GlobalTest, FailedStartLeavesTheWindowUncachedAndDoesNothingAfter) {
 // Popups.
 
 TEST_F(GlobalTest, NewPopupClosesTheOpenOneFirst) {
-    m_ops.Running(WindowId::Popup);
+    m_ops.Running(PeerWindow::kPopup);
     m_global.m_bDmbWarning = 1;
     m_global.ShowPopup(14);
     EXPECT_EQ(m_ops.Calls(), (Calls{"send POPUP 5 85", "launch Popup.exe 14", "sleep 500"}));
-    EXPECT_TRUE(m_ops.Cached(WindowId::Popup));
+    EXPECT_TRUE(m_ops.Cached(PeerWindow::kPopup));
     EXPECT_EQ(m_global.m_bDmbWarning, 0);
 
     m_ops.ClearCalls();
@@ -162,7 +162,7 @@ TEST_F(GlobalTest, NewPopupClosesTheOpenOneFirst) {
 TEST_F(GlobalTest, NewPopupWaitsUntilTheOldWindowIsGone) {
     // A popup told to go back is forgotten at once, but its window stays
     // until it has handled the request; this one never goes.
-    m_ops.Running(WindowId::Popup, false);
+    m_ops.Running(PeerWindow::kPopup, false);
     m_ops.IgnoresClose(ipc::title::POPUP);
     m_global.ShowPopup(3);
     const int polls = Global::kPopupGoneLimitMs / Global::kPollMs;
@@ -175,52 +175,58 @@ TEST_F(GlobalTest, NewPopupWaitsUntilTheOldWindowIsGone) {
 TEST_F(GlobalTest, CloseRequestsPerProgram) {
     const struct {
         const char* name;
-        WindowId window;
+        PeerWindow window;
         std::function<void(Global&)> close;
         Calls expected;
     } cases[] = {
-        {"music", WindowId::Music, [](Global& g) { g.CloseMusic(); }, {"post MUSIC 1 85"}},
-        {"movie", WindowId::Movie, [](Global& g) { g.CloseMovie(); }, {"post MOVIE 0 85"}},
-        {"photo", WindowId::Photo, [](Global& g) { g.ClosePhoto(); }, {"post PHOTO 86 0"}},
-        {"telmo", WindowId::Telmo, [](Global& g) { g.CloseTelmo(); }, {"post TELMO 6 85"}},
-        {"popup", WindowId::Popup, [](Global& g) { g.ClosePopup(); }, {"send POPUP 5 85"}},
-        {"main", WindowId::Main, [](Global& g) { g.CloseHubdeck(); }, {"close MAINSCREEN_WINDOW"}},
+        {"music", PeerWindow::kMusic, [](Global& g) { g.CloseMusic(); }, {"post MUSIC 1 85"}},
+        {"movie", PeerWindow::kMovie, [](Global& g) { g.CloseMovie(); }, {"post MOVIE 0 85"}},
+        {"photo", PeerWindow::kPhoto, [](Global& g) { g.ClosePhoto(); }, {"post PHOTO 86 0"}},
+        {"telmo", PeerWindow::kTelmo, [](Global& g) { g.CloseTelmo(); }, {"post TELMO 6 85"}},
+        {"popup", PeerWindow::kPopup, [](Global& g) { g.ClosePopup(); }, {"send POPUP 5 85"}},
+        {"main",
+         PeerWindow::kMain,
+         [](Global& g) { g.CloseHubdeck(); },
+         {"close MAINSCREEN_WINDOW"}},
         {"setting",
-         WindowId::Setting,
+         PeerWindow::kSetting,
          [](Global& g) { g.CloseSetting(); },
          {"close SETTING_WINDOW"}},
-        {"upgrade", WindowId::Upgrade, [](Global& g) { g.CloseUpgrade(); }, {"close UPGRADE"}},
+        {"upgrade", PeerWindow::kUpgrade, [](Global& g) { g.CloseUpgrade(); }, {"close UPGRADE"}},
         {"revguide",
-         WindowId::Revguide,
+         PeerWindow::kRevguide,
          [](Global& g) { g.CloseRevguide(); },
          {"close PAVO_PARK_LINE"}},
-        {"swiftbar", WindowId::Swiftbar, [](Global& g) { g.CloseSwiftbar(); }, {"close SWIFTBAR"}},
+        {"swiftbar",
+         PeerWindow::kSwiftbar,
+         [](Global& g) { g.CloseSwiftbar(); },
+         {"close SWIFTBAR"}},
         {"saver",
-         WindowId::ScreenSaver,
+         PeerWindow::kScreenSaver,
          [](Global& g) { g.CloseSaver(); },
          {"close SCREENSAVER", "timer 2 300000"}},
-        {"navi", WindowId::Navi, [](Global& g) { g.CloseNavi(); }, {"navi 1035", "sleep 1000"}},
+        {"navi", PeerWindow::kNavi, [](Global& g) { g.CloseNavi(); }, {"navi 1035", "sleep 1000"}},
     };
     for (const auto& c : cases) {
-        RecordingPrimitives ops;
+        FakeServices ops;
         ipc::SettingsRecord record;
-        Global global(ops, record);
+        Global global(ops.Services(), record);
         ops.Running(c.window);
         c.close(global);
         EXPECT_EQ(ops.Calls(), c.expected) << c.name;
         EXPECT_FALSE(ops.Exists(c.window)) << c.name;
-        if (c.window != WindowId::Revguide) {
+        if (c.window != PeerWindow::kRevguide) {
             EXPECT_FALSE(ops.Cached(c.window)) << c.name;
         }
     }
 }
 
 TEST_F(GlobalTest, CloseDmbWaitsForTheWindowAndArmsTheTrafficRestart) {
-    m_ops.Running(WindowId::Dmb);
+    m_ops.Running(PeerWindow::kDmb);
     m_global.m_bDmbFront = 1;
     m_global.CloseDMB();
     EXPECT_EQ(m_ops.Calls(), (Calls{"dmb-close", "timer 18 3000"}));
-    EXPECT_FALSE(m_ops.Cached(WindowId::Dmb));
+    EXPECT_FALSE(m_ops.Cached(PeerWindow::kDmb));
     EXPECT_EQ(m_global.m_bDmbFront, 0);
 
     m_ops.ClearCalls();
@@ -229,7 +235,7 @@ TEST_F(GlobalTest, CloseDmbWaitsForTheWindowAndArmsTheTrafficRestart) {
 }
 
 TEST_F(GlobalTest, CloseDmbResendsOncePerSecondWhileItPolls) {
-    m_ops.Running(WindowId::Dmb);
+    m_ops.Running(PeerWindow::kDmb);
     m_ops.DmbClosesAfter(3);
     m_global.CloseDMB();
     EXPECT_EQ(m_ops.Calls(), (Calls{"dmb-close"} + Repeat("sleep 100", 10) + Calls{"dmb-close"} +
@@ -238,7 +244,7 @@ TEST_F(GlobalTest, CloseDmbResendsOncePerSecondWhileItPolls) {
 }
 
 TEST_F(GlobalTest, CloseDmbEndsAProgramThatNeverCloses) {
-    m_ops.Running(WindowId::Dmb);
+    m_ops.Running(PeerWindow::kDmb);
     m_ops.IgnoresClose(ipc::title::DMB);
     m_global.CloseDMB();
     const int polls = Global::kDmbCloseLimitMs / Global::kPollMs;
@@ -246,7 +252,7 @@ TEST_F(GlobalTest, CloseDmbEndsAProgramThatNeverCloses) {
     EXPECT_EQ(m_ops.Count("dmb-close"), 1 + polls / 10);
     const Calls tail(m_ops.Calls().end() - 2, m_ops.Calls().end());
     EXPECT_EQ(tail, (Calls{"end DMB_WINDOW", "timer 18 3000"}));
-    EXPECT_FALSE(m_ops.Exists(WindowId::Dmb));
+    EXPECT_FALSE(m_ops.Exists(PeerWindow::kDmb));
 }
 
 TEST_F(GlobalTest, CloseTraviqIsBoundedToo) {
@@ -262,24 +268,24 @@ TEST_F(GlobalTest, CloseTraviqIsBoundedToo) {
 TEST_F(GlobalTest, CloseByScreen) {
     const struct {
         int32_t screen;
-        WindowId window;
+        PeerWindow window;
         Calls expected;
     } cases[] = {
-        {0, WindowId::Main, {"hide MAIN"}},
-        {1, WindowId::Setting, {"hide SETTING", "post SETTING 139 0"}},
-        {2, WindowId::Movie, {"post MOVIE 0 85"}},
-        {3, WindowId::Music, {"post MUSIC 1 85"}},
-        {4, WindowId::Photo, {"post PHOTO 86 0"}},
-        {5, WindowId::Telmo, {"post TELMO 6 85"}},
-        {6, WindowId::Popup, {}},
-        {7, WindowId::ScreenSaver, {"close SCREENSAVER", "timer 2 300000"}},
-        {8, WindowId::Dmb, {"dmb-close", "timer 18 3000"}},
-        {9, WindowId::Navi, {"hide NAVI"}},
+        {0, PeerWindow::kMain, {"hide MAIN"}},
+        {1, PeerWindow::kSetting, {"hide SETTING", "post SETTING 139 0"}},
+        {2, PeerWindow::kMovie, {"post MOVIE 0 85"}},
+        {3, PeerWindow::kMusic, {"post MUSIC 1 85"}},
+        {4, PeerWindow::kPhoto, {"post PHOTO 86 0"}},
+        {5, PeerWindow::kTelmo, {"post TELMO 6 85"}},
+        {6, PeerWindow::kPopup, {}},
+        {7, PeerWindow::kScreenSaver, {"close SCREENSAVER", "timer 2 300000"}},
+        {8, PeerWindow::kDmb, {"dmb-close", "timer 18 3000"}},
+        {9, PeerWindow::kNavi, {"hide NAVI"}},
     };
     for (const auto& c : cases) {
-        RecordingPrimitives ops;
+        FakeServices ops;
         ipc::SettingsRecord record;
-        Global global(ops, record);
+        Global global(ops.Services(), record);
         // Running but not yet cached: the operation refreshes the cache.
         ops.Running(c.window, false);
         global.CloseByScreen(c.screen);
@@ -301,7 +307,7 @@ TEST_F(GlobalTest, NavigationCommandsNeedTheNavigation) {
     EXPECT_FALSE(m_global.NaviShowHide());
     EXPECT_FALSE(m_global.NaviRedraw());
     EXPECT_TRUE(m_ops.Calls().empty());
-    m_ops.Running(WindowId::Navi, false);
+    m_ops.Running(PeerWindow::kNavi, false);
     EXPECT_TRUE(m_global.NaviShowHide());
     EXPECT_TRUE(m_global.NaviDmbOver());
     EXPECT_TRUE(m_global.NaviDmbAway());
@@ -315,12 +321,12 @@ TEST_F(GlobalTest, NavigationCommandsNeedTheNavigation) {
 
 TEST_F(GlobalTest, TurnOnNaviStartsLogoThenNavigation) {
     m_ops.AddFile(program::kNavi.image, "");
-    m_ops.Running(WindowId::Movie);
+    m_ops.Running(PeerWindow::kMovie);
     EXPECT_TRUE(m_global.TurnOnNavi());
     EXPECT_EQ(m_ops.Calls(),
               (Calls{"launch QarviFakeLogo.exe", "sleep 200", "launch Qarvi_DMU.exe 1",
                      "post MOVIE 0 85", "timer 119 4000", "sleep 1000"}));
-    EXPECT_TRUE(m_ops.Cached(WindowId::Navi));
+    EXPECT_TRUE(m_ops.Cached(PeerWindow::kNavi));
     EXPECT_EQ(m_global.m_bNaviStarting, 1);
 
     m_ops.ClearCalls();
@@ -351,73 +357,73 @@ TEST_F(GlobalTest, TurnOnNaviFailsWithoutTheProgramAndWithinTheStartGuard) {
 TEST_F(GlobalTest, TurnOnDmb) {
     const struct {
         const char* name;
-        std::function<void(RecordingPrimitives&, Global&)> setUp;
+        std::function<void(FakeServices&, Global&)> setUp;
         Calls expected;
         int32_t layout;
     } cases[] = {
         {"fresh, no navigation",
-         [](RecordingPrimitives&, Global&) {},
+         [](FakeServices&, Global&) {},
          {"kill-timer 18", "launch DMB.exe 1", "sleep 500", "send DMB 226 0"},
          0},
         {"DMB up, no navigation",
-         [](RecordingPrimitives& ops, Global&) { ops.Running(WindowId::Dmb); },
-         {"kill-timer 18", "sleep 1500", "record DMB 199", "front DMB", "foreground DMB",
+         [](FakeServices& ops, Global&) { ops.Running(PeerWindow::kDmb); },
+         {"kill-timer 18", "sleep 1500", "copy DMB 199 204", "front DMB", "foreground DMB",
           "hide MAIN"},
          1},
         {"back to DMB, no navigation",
-         [](RecordingPrimitives& ops, Global& g) {
-             ops.Running(WindowId::Dmb);
+         [](FakeServices& ops, Global& g) {
+             ops.Running(PeerWindow::kDmb);
              g.m_bBackToDmb = 1;
          },
-         {"kill-timer 18", "record DMB 199", "post DMB 217 0", "front DMB", "foreground DMB",
+         {"kill-timer 18", "copy DMB 199 204", "post DMB 217 0", "front DMB", "foreground DMB",
           "hide MAIN"},
          0},
         {"fresh beside the navigation",
-         [](RecordingPrimitives& ops, Global&) { ops.Running(WindowId::Navi); },
+         [](FakeServices& ops, Global&) { ops.Running(PeerWindow::kNavi); },
          {"kill-timer 18", "navi 1038", "raise NAVI", "foreground NAVI", "launch DMB.exe 1",
           "sleep 500", "sleep 2000", "front DMB", "foreground DMB", "focus DMB"},
          2},
         {"DMB up beside the navigation",
-         [](RecordingPrimitives& ops, Global&) {
-             ops.Running(WindowId::Navi);
-             ops.Running(WindowId::Dmb);
+         [](FakeServices& ops, Global&) {
+             ops.Running(PeerWindow::kNavi);
+             ops.Running(PeerWindow::kDmb);
              ops.Present(L"544F4C56414E4445525F54524950");
          },
          {"kill-timer 18", "navi 1038", "raise NAVI", "foreground NAVI", "colour-key",
-          "record DMB 199", "send DMB 218 0", "front DMB", "send DMB 226 0", "hide MAIN",
+          "copy DMB 199 204", "send DMB 218 0", "front DMB", "send DMB 226 0", "hide MAIN",
           "trip 544F4C56414E4445525F54524950 10 1", "navi 1036"},
          2},
         {"back to DMB with the navigation",
-         [](RecordingPrimitives& ops, Global& g) {
-             ops.Running(WindowId::Navi);
-             ops.Running(WindowId::Dmb);
+         [](FakeServices& ops, Global& g) {
+             ops.Running(PeerWindow::kNavi);
+             ops.Running(PeerWindow::kDmb);
              g.m_bBackToDmb = 1;
          },
          {"kill-timer 18", "post DMB 217 0", "send DMB 226 0", "front DMB", "foreground DMB",
           "focus DMB", "hide MAIN"},
          0},
         {"remote key, DMB running",
-         [](RecordingPrimitives& ops, Global& g) {
-             ops.Running(WindowId::Dmb);
-             ops.Running(WindowId::Popup);
+         [](FakeServices& ops, Global& g) {
+             ops.Running(PeerWindow::kDmb);
+             ops.Running(PeerWindow::kPopup);
              g.m_bDmbByRemote = 1;
          },
-         {"kill-timer 18", "record DMB 196", "show DMB", "front DMB", "foreground DMB",
+         {"kill-timer 18", "copy DMB 196 204", "show DMB", "front DMB", "foreground DMB",
           "send POPUP 5 85"},
          0},
         {"remote key, DMB not running",
-         [](RecordingPrimitives& ops, Global& g) {
-             ops.Running(WindowId::Navi);
+         [](FakeServices& ops, Global& g) {
+             ops.Running(PeerWindow::kNavi);
              g.m_bDmbByRemote = 1;
          },
          {"kill-timer 18", "launch DMB.exe 0", "sleep 300", "send DMB 226 0"},
          0},
     };
     for (const auto& c : cases) {
-        RecordingPrimitives ops;
+        FakeServices ops;
         ipc::SettingsRecord record;
-        Global global(ops, record);
-        ops.Running(WindowId::Main);
+        Global global(ops.Services(), record);
+        ops.Running(PeerWindow::kMain);
         c.setUp(ops, global);
         global.TurnOnDMB();
         EXPECT_EQ(ops.Calls(), c.expected) << c.name;
@@ -428,10 +434,10 @@ TEST_F(GlobalTest, TurnOnDmb) {
 }
 
 TEST_F(GlobalTest, TurnOnDmbClosesTheMediaPrograms) {
-    m_ops.Running(WindowId::Movie);
-    m_ops.Running(WindowId::Music);
-    m_ops.Running(WindowId::Photo);
-    m_ops.SetRearCamStatus(1);
+    m_ops.Running(PeerWindow::kMovie);
+    m_ops.Running(PeerWindow::kMusic);
+    m_ops.Running(PeerWindow::kPhoto);
+    m_ops.board.rearCam = 1;
     m_global.TurnOnDMB();
     const Calls tail(m_ops.Calls().end() - 3, m_ops.Calls().end());
     EXPECT_EQ(tail, (Calls{"post MOVIE 0 85", "post MUSIC 1 85", "post PHOTO 86 0"}));
@@ -442,27 +448,27 @@ TEST_F(GlobalTest, TurnOnDmbClosesTheMediaPrograms) {
 TEST_F(GlobalTest, TurnOnMovie) {
     const struct {
         const char* name;
-        std::function<void(RecordingPrimitives&, ipc::SettingsRecord&)> setUp;
+        std::function<void(FakeServices&, ipc::SettingsRecord&)> setUp;
         Calls expected;
     } cases[] = {
         {"fresh from the main menu",
-         [](RecordingPrimitives&, ipc::SettingsRecord&) {},
+         [](FakeServices&, ipc::SettingsRecord&) {},
          {"launch Movie.exe 1", "sleep 300", "front MOVIE", "foreground MOVIE", "hide MAIN"}},
         {"running, from the settings, DMB up",
-         [](RecordingPrimitives& ops, ipc::SettingsRecord& r) {
-             ops.Running(WindowId::Movie);
-             ops.Running(WindowId::Setting);
-             ops.Running(WindowId::Dmb);
+         [](FakeServices& ops, ipc::SettingsRecord& r) {
+             ops.Running(PeerWindow::kMovie);
+             ops.Running(PeerWindow::kSetting);
+             ops.Running(PeerWindow::kDmb);
              r.nCurrentScreen = ipc::kScreenSettings;
          },
          {"dmb-close", "timer 18 3000", "sleep 800", "post MOVIE 0 194", "show MOVIE",
           "front MOVIE", "foreground MOVIE", "hide SETTING"}},
         {"rear camera up, from the navigation, others running",
-         [](RecordingPrimitives& ops, ipc::SettingsRecord& r) {
-             ops.Running(WindowId::Navi, false);
-             ops.Running(WindowId::Popup);
-             ops.Running(WindowId::Music);
-             ops.Running(WindowId::Photo);
+         [](FakeServices& ops, ipc::SettingsRecord& r) {
+             ops.Running(PeerWindow::kNavi, false);
+             ops.Running(PeerWindow::kPopup);
+             ops.Running(PeerWindow::kMusic);
+             ops.Running(PeerWindow::kPhoto);
              r.bRearCamOn = 1;
              r.nCurrentScreen = ipc::kScreenNavigation;
          },
@@ -470,10 +476,10 @@ TEST_F(GlobalTest, TurnOnMovie) {
           "post MUSIC 1 85", "post PHOTO 86 0", "navi 1035", "sleep 1000"}},
     };
     for (const auto& c : cases) {
-        RecordingPrimitives ops;
+        FakeServices ops;
         ipc::SettingsRecord record;
-        Global global(ops, record);
-        ops.Running(WindowId::Main);
+        Global global(ops.Services(), record);
+        ops.Running(PeerWindow::kMain);
         c.setUp(ops, record);
         global.TurnOnMovie();
         EXPECT_EQ(ops.Calls(), c.expected) << c.name;
@@ -487,14 +493,14 @@ TEST_F(GlobalTest, TurnOnPhotoStartsItOrBringsItUpAndClosesTheOthers) {
     EXPECT_EQ(m_record.nCurrentScreen, ipc::kScreenMainMenu) << "the photo reports itself";
 
     m_ops.ClearCalls();
-    m_ops.Running(WindowId::Main);
-    m_ops.Running(WindowId::Setting);
-    m_ops.Running(WindowId::Music);
-    m_ops.Running(WindowId::Telmo);
+    m_ops.Running(PeerWindow::kMain);
+    m_ops.Running(PeerWindow::kSetting);
+    m_ops.Running(PeerWindow::kMusic);
+    m_ops.Running(PeerWindow::kTelmo);
     m_global.TurnOnPhoto();
     EXPECT_EQ(m_ops.Calls(),
-              (Calls{"show PHOTO", "record PHOTO 196", "front PHOTO", "foreground PHOTO",
-                     "hide MAIN", "hide SETTING", "post MUSIC 1 85", "telmo 0", "telmo-audio off",
+              (Calls{"show PHOTO", "copy PHOTO 196 204", "front PHOTO", "foreground PHOTO",
+                     "hide MAIN", "hide SETTING", "post MUSIC 1 85", "telmo 0", "audio 3",
                      "post TELMO 6 85", "post MAIN 33 0", "post SETTING 139 0"}));
     EXPECT_EQ(m_record.nCurrentScreen, ipc::kScreenPhoto);
 }

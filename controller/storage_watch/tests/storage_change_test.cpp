@@ -6,7 +6,7 @@
 #include "storage_watch/storage_change.h"
 
 #include "launcher/launch_table.h"
-#include "recording_primitives.h"
+#include "fake_services.h"
 
 #include "common/fixed_messages.h"
 #include "common/storage_paths.h"
@@ -21,32 +21,40 @@
 namespace storage_watch {
 namespace {
 
-using launcher::WindowId;
-using Calls = std::vector<std::string>;
+using controller::PeerWindow;
+using Calls = fakes::Calls;
 
 constexpr WPARAM kChange = ipc::device_broadcast::kStorageChanged;
 constexpr int32_t kPercent = 37;
 
-class FakePorts : public StorageChangePorts {
+class FakeStorage : public controller::StoragePresence {
   public:
-    bool IsSdPresent() override { return sd; }
-    bool IsUsbPresent() override { return usb; }
+    bool IsSdPresent() const override { return sd; }
+    bool IsUsbPresent() const override { return usb; }
     int32_t SdUsedPercent() override { return kPercent; }
-    void PostToAll(uint32_t code, int32_t argument) override {
-        calls.push_back("post-all " + std::to_string(code) + " " + std::to_string(argument));
-    }
-    void WriteSettings() override { calls.push_back("write"); }
 
     bool sd = false;
     bool usb = false;
+};
+
+// What the handler tells every window and writes, in one list (ports),
+// the launcher's steps in another (ops).
+struct Ports : FakeStorage {
     Calls calls;
+    fakes::FakeUnit windows{calls};
+    fakes::FakeMessages messages{windows};
+    fakes::FakeRecordStore store{calls};
 };
 
 struct World {
-    launcher::testing::RecordingPrimitives ops;
+    fakes::FakeServices ops;
     ipc::SettingsRecord record;
-    launcher::Global global{ops, record};
-    FakePorts ports;
+    launcher::Global global{ops.Services(), record};
+    Ports ports;
+
+    StorageChangeServices Services() {
+        return {ports, ops.windows, ports.messages, ops.frame, ports.store};
+    }
 };
 
 struct Case {
@@ -108,11 +116,11 @@ const std::vector<Case>& Cases() {
          false,
          true,
          1,
-         [](World& w) { w.ops.Running(WindowId::Navi, false); },
+         [](World& w) { w.ops.Running(PeerWindow::kNavi, false); },
          {"post-all 83 0", "write"},
          {"kill-timer 2", "launch Popup.exe 15", "sleep 500", "show POPUP", "topmost POPUP",
           "foreground POPUP"},
-         [](World& w) { EXPECT_TRUE(w.ops.Cached(WindowId::Navi)); }},
+         [](World& w) { EXPECT_TRUE(w.ops.Cached(PeerWindow::kNavi)); }},
         {"a write-protected SD card in",
          true,
          false,
@@ -143,7 +151,7 @@ TEST(StorageChangeTest, ProbesAndTells) {
         w.ports.usb = c.usb;
         w.record.bUsbPresent = c.usbWasPresent;
         c.setUp(w);
-        StorageChange change(w.record, w.global, w.ports);
+        StorageChange change(w.record, w.global, w.Services());
         w.ops.ClearCalls();
 
         // The bits are not trusted: these say the opposite of the roots.
@@ -159,7 +167,7 @@ TEST(StorageChangeTest, ProbesAndTells) {
 TEST(StorageChangeTest, SdCardOutAndInAgain) {
     World w;
     w.ports.sd = true;
-    StorageChange change(w.record, w.global, w.ports);
+    StorageChange change(w.record, w.global, w.Services());
     change.OnDeviceBroadcast(kChange, 1);
     w.ports.sd = false;
     change.OnDeviceBroadcast(kChange, 0);
@@ -175,9 +183,9 @@ TEST(StorageChangeTest, OtherDeviceNewsChangesNothing) {
     World w;
     w.ports.sd = true;
     w.ports.usb = true;
-    w.ops.Running(WindowId::Navi);
+    w.ops.Running(PeerWindow::kNavi);
     const ipc::SettingsRecord before = w.record;
-    StorageChange change(w.record, w.global, w.ports);
+    StorageChange change(w.record, w.global, w.Services());
     w.ops.ClearCalls();
 
     for (WPARAM wParam : {WPARAM{0}, WPARAM{9032}, WPARAM{9034}, WPARAM{0x9033}})

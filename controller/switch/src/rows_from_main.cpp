@@ -1,35 +1,34 @@
 // The switch table's cases for the main menu's requests.
 #include "switch/switch_table.h"
 
+#include "board/board_tables.h"
+
 #include "common/message_codes.h"
 
 namespace screen_switch {
 
-using launcher::WindowId;
-
 void SwitchTable::MainToNavigation() {
-    auto& ops = m_global.Ops();
     if (SdLocked()) {
-        ops.Sleep(2500);
+        m_frame.Sleep(2500);
         m_global.ShowPopup(kSdLockedFromMain);
-        Hide(WindowId::Main);
+        Hide(PeerWindow::kMain);
         SetState(ipc::kScreenPopup);
     } else if (!m_global.TurnOnNavi()) {
-        ops.Sleep(2500);
+        m_frame.Sleep(2500);
         m_global.ShowPopup(kNaviMissingFromMain);
-        Hide(WindowId::Main);
+        Hide(PeerWindow::kMain);
         SetState(ipc::kScreenPopup);
     } else {
         if (m_global.IsDmbUp()) {
             m_global.NaviShowHide();
-            Front(WindowId::Navi);
-            Hide(WindowId::Dmb);
+            Front(PeerWindow::kNavi);
+            Hide(PeerWindow::kDmb);
         } else {
             m_global.TurnOnNavi();
             m_global.NaviShowHide();
-            Front(WindowId::Navi);
+            Front(PeerWindow::kNavi);
         }
-        Hide(WindowId::Main);
+        Hide(PeerWindow::kMain);
         SetState(ipc::kScreenNavigation);
     }
     m_global.CloseMovie();
@@ -41,9 +40,9 @@ void SwitchTable::MainToDmb() {
     PauseMovieIfRunning();
     if (WarningOn()) {
         m_global.ShowPopup(kWarningBeforeDmb);
-        Front(WindowId::Popup);
-        Hide(WindowId::Main);
-        Hide(WindowId::Navi);
+        Front(PeerWindow::kPopup);
+        Hide(PeerWindow::kMain);
+        Hide(PeerWindow::kNavi);
         SetState(ipc::kScreenPopup);
     } else {
         m_global.TurnOnDMB();
@@ -51,16 +50,15 @@ void SwitchTable::MainToDmb() {
 }
 
 void SwitchTable::MainToMovie() {
-    auto& ops = m_global.Ops();
     PauseMusicIfRunning();
     if (WarningOn()) {
         m_global.CloseDMB();
         m_global.ShowPopup(kWarningBeforeMovie);
-        ops.Lookup(WindowId::Popup);
-        ops.Sleep(100);
-        Front(WindowId::Popup);
-        ops.SetForeground(WindowId::Popup);
-        Hide(WindowId::Main);
+        m_windows.Lookup(PeerWindow::kPopup);
+        m_frame.Sleep(100);
+        Front(PeerWindow::kPopup);
+        m_windows.SetForeground(PeerWindow::kPopup);
+        Hide(PeerWindow::kMain);
         SetState(ipc::kScreenPopup);
     } else {
         m_global.TurnOnMovie();
@@ -70,11 +68,11 @@ void SwitchTable::MainToMovie() {
 
 void SwitchTable::MainToMusic() {
     PauseMovieIfRunning();
-    if (!Runs(WindowId::Music))
+    if (!Runs(PeerWindow::kMusic))
         m_global.RunMusic();
-    Show(WindowId::Music);
-    Front(WindowId::Music);
-    Hide(WindowId::Main);
+    Show(PeerWindow::kMusic);
+    Front(PeerWindow::kMusic);
+    Hide(PeerWindow::kMain);
     m_global.CloseMovie();
     m_global.ClosePhoto();
     CloseDmbIfUp();
@@ -91,10 +89,10 @@ void SwitchTable::MainToPhoto() {
 
 void SwitchTable::MainToSetting() {
     SettingToFront();
-    Hide(WindowId::Main);
-    Hide(WindowId::Movie);
-    Hide(WindowId::Music);
-    Hide(WindowId::Photo);
+    Hide(PeerWindow::kMain);
+    Hide(PeerWindow::kMovie);
+    Hide(PeerWindow::kMusic);
+    Hide(PeerWindow::kPhoto);
     SetState(ipc::kScreenSettings);
     m_global.m_nSettingReturn = ipc::kScreenMainMenu;
 }
@@ -103,15 +101,15 @@ void SwitchTable::MainToTelmo() {
     PauseMusicIfRunning();
     PauseMovieIfRunning();
     CloseDmbIfUp();
-    Hide(WindowId::Navi);
-    m_global.Ops().SetTelmoAudioSource(true);
+    Hide(PeerWindow::kNavi);
+    m_board.SetAudioSource(controller::TelmoAudioSource(m_global.Record(), true));
     m_global.RunTelmo();
-    Hide(WindowId::Main);
-    SendClose(WindowId::Movie, ipc::channel::CONTROLLER_2_MOVIE_GUI,
+    Hide(PeerWindow::kMain);
+    SendClose(PeerWindow::kMovie, ipc::channel::CONTROLLER_2_MOVIE_GUI,
               ipc::channel_code::CLOSE_APPLICATION);
-    SendClose(WindowId::Music, ipc::channel::CONTROLLER_2_MUSIC_GUI,
+    SendClose(PeerWindow::kMusic, ipc::channel::CONTROLLER_2_MUSIC_GUI,
               ipc::channel_code::CLOSE_APPLICATION);
-    SendClose(WindowId::Photo, ipc::controller_to_gui::CLOSE_PHOTO_APPLICATION, 0);
+    SendClose(PeerWindow::kPhoto, ipc::controller_to_gui::CLOSE_PHOTO_APPLICATION, 0);
     CloseDmbIfUp();
     SetState(ipc::kScreenTelmo);
 }

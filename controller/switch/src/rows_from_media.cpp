@@ -3,16 +3,14 @@
 
 namespace screen_switch {
 
-using launcher::WindowId;
-
 void SwitchTable::MovieToNavigation() {
     // The movie is closed below, so the popups of this case return to the
     // main menu: kinds of the main menu, not of the movie.
-    ToNavigation(kSdLockedFromMain, kNaviMissingFromMain, WindowId::Movie, [this] {
+    ToNavigation(kSdLockedFromMain, kNaviMissingFromMain, PeerWindow::kMovie, [this] {
         m_global.NaviShowHide();
         m_global.NaviToFront();
-        Front(WindowId::Navi);
-        Hide(WindowId::Movie);
+        Front(PeerWindow::kNavi);
+        Hide(PeerWindow::kMovie);
     });
 }
 
@@ -22,8 +20,8 @@ void SwitchTable::MovieToDmb() {
     if (WarningOn()) {
         m_global.CloseMovie();
         m_global.ShowPopup(kWarningBeforeDmb);
-        Front(WindowId::Popup);
-        Hide(WindowId::Navi);
+        Front(PeerWindow::kPopup);
+        Hide(PeerWindow::kNavi);
         SetState(ipc::kScreenPopup);
     } else {
         m_global.TurnOnDMB();
@@ -31,15 +29,15 @@ void SwitchTable::MovieToDmb() {
 }
 
 void SwitchTable::MovieToMain() {
-    Show(WindowId::Main);
-    Hide(WindowId::Movie);
+    Show(PeerWindow::kMain);
+    Hide(PeerWindow::kMovie);
     SetState(ipc::kScreenMainMenu);
 }
 
 void SwitchTable::MovieToMusic() {
     m_global.StopMovie();
     m_global.RunMusic();
-    Front(WindowId::Music);
+    Front(PeerWindow::kMusic);
     m_global.CloseMovie();
     SetState(ipc::kScreenMusic);
 }
@@ -47,24 +45,24 @@ void SwitchTable::MovieToMusic() {
 void SwitchTable::MovieToPhoto() {
     m_global.StopMovie();
     m_global.RunLumipic();
-    Front(WindowId::Photo);
+    Front(PeerWindow::kPhoto);
     m_global.CloseMovie();
     SetState(ipc::kScreenPhoto);
 }
 
 void SwitchTable::MovieToSetting() {
     SettingToFront();
-    Hide(WindowId::Movie);
+    Hide(PeerWindow::kMovie);
     SetState(ipc::kScreenSettings);
     m_global.m_nSettingReturn = ipc::kScreenMovie;
 }
 
 void SwitchTable::MusicToNavigation() {
-    ToNavigation(kSdLockedFromMusic, kNaviMissingFromMusic, WindowId::Music, [this] {
+    ToNavigation(kSdLockedFromMusic, kNaviMissingFromMusic, PeerWindow::kMusic, [this] {
         m_global.NaviShowHide();
         m_global.NaviToFront();
-        Front(WindowId::Navi);
-        Hide(WindowId::Music);
+        Front(PeerWindow::kNavi);
+        Hide(PeerWindow::kMusic);
         SetState(ipc::kScreenNavigation);
     });
 }
@@ -74,20 +72,20 @@ void SwitchTable::MusicToDmb() {
     m_global.PauseMusic();
     if (WarningOn()) {
         m_global.ShowPopup(kWarningBeforeDmb);
-        Front(WindowId::Popup);
-        m_global.Ops().Sleep(100);
+        Front(PeerWindow::kPopup);
+        m_frame.Sleep(100);
         m_global.CloseMusic();
         SetState(ipc::kScreenPopup);
     } else {
         m_global.TurnOnDMB();
-        Hide(WindowId::Music);
+        Hide(PeerWindow::kMusic);
         SetState(ipc::kScreenDmb);
     }
 }
 
 void SwitchTable::MusicToMain() {
-    Front(WindowId::Main);
-    Hide(WindowId::Music);
+    Front(PeerWindow::kMain);
+    Hide(PeerWindow::kMusic);
     SetState(ipc::kScreenMainMenu);
 }
 
@@ -95,7 +93,7 @@ void SwitchTable::MusicToMovie() {
     m_global.StopMusic();
     if (WarningOn()) {
         m_global.ShowPopup(kWarningBeforeMovie);
-        m_global.Ops().Sleep(100);
+        m_frame.Sleep(100);
         m_global.CloseMusic();
         SetState(ipc::kScreenPopup);
     } else {
@@ -105,7 +103,7 @@ void SwitchTable::MusicToMovie() {
 
 void SwitchTable::MusicToSetting() {
     SettingToFront();
-    Hide(WindowId::Music);
+    Hide(PeerWindow::kMusic);
     SetState(ipc::kScreenSettings);
     m_global.m_nSettingReturn = ipc::kScreenMusic;
 }
@@ -113,7 +111,7 @@ void SwitchTable::MusicToSetting() {
 void SwitchTable::MusicToPhoto() {
     m_global.StopMusic();
     m_global.RunLumipic();
-    m_global.Ops().Sleep(100);
+    m_frame.Sleep(100);
     m_global.CloseMusic();
     SetState(ipc::kScreenPhoto);
 }

@@ -6,22 +6,21 @@
 
 namespace screen_switch {
 
-using launcher::WindowId;
 namespace c2g = ipc::controller_to_gui;
 
 void SwitchTable::TelmoToMain() {
     m_global.TelmoOff();
-    Show(WindowId::Main);
-    m_global.Ops().Post(WindowId::Telmo, ipc::channel::CONTROLLER_2_TELMO_GUI,
-                        ipc::channel_code::CLOSE_APPLICATION);
+    Show(PeerWindow::kMain);
+    m_messages.Post(PeerWindow::kTelmo, ipc::channel::CONTROLLER_2_TELMO_GUI,
+                    ipc::channel_code::CLOSE_APPLICATION);
     SetState(ipc::kScreenMainMenu);
-    m_global.Ops().Forget(WindowId::Telmo);
+    m_windows.Forget(PeerWindow::kTelmo);
 }
 
 void SwitchTable::PhotoToNavigation() {
-    ToNavigation(kSdLockedFromPhoto, kNaviMissingFromPhoto, WindowId::Photo, [this] {
-        Front(WindowId::Navi);
-        Hide(WindowId::Photo);
+    ToNavigation(kSdLockedFromPhoto, kNaviMissingFromPhoto, PeerWindow::kPhoto, [this] {
+        Front(PeerWindow::kNavi);
+        Hide(PeerWindow::kPhoto);
         SetState(ipc::kScreenNavigation);
     });
 }
@@ -30,29 +29,29 @@ void SwitchTable::PhotoToDmb() {
     CloseStaleDmb();
     if (WarningOn()) {
         m_global.ShowPopup(kWarningBeforeDmb);
-        Front(WindowId::Popup);
-        m_global.Ops().Sleep(100);
-        Front(WindowId::Popup);
+        Front(PeerWindow::kPopup);
+        m_frame.Sleep(100);
+        Front(PeerWindow::kPopup);
         m_global.ClosePhoto();
         SetState(ipc::kScreenPopup);
     } else {
-        m_global.Ops().Log(
+        m_frame.Log(
             L"********************************************************************* TurnOnDMB");
         m_global.TurnOnDMB();
     }
 }
 
 void SwitchTable::PhotoToMain() {
-    Front(WindowId::Main);
-    Hide(WindowId::Photo);
+    Front(PeerWindow::kMain);
+    Hide(PeerWindow::kPhoto);
     SetState(ipc::kScreenMainMenu);
 }
 
 void SwitchTable::PhotoToMovie() {
     if (WarningOn()) {
         m_global.ShowPopup(kWarningBeforeMovie);
-        m_global.Ops().Sleep(100);
-        Front(WindowId::Popup);
+        m_frame.Sleep(100);
+        Front(PeerWindow::kPopup);
         m_global.ClosePhoto();
         SetState(ipc::kScreenPopup);
     } else {
@@ -62,22 +61,22 @@ void SwitchTable::PhotoToMovie() {
 
 void SwitchTable::PhotoToMusic() {
     m_global.RunMusic();
-    Front(WindowId::Music);
+    Front(PeerWindow::kMusic);
     m_global.ClosePhoto();
     SetState(ipc::kScreenMusic);
 }
 
 void SwitchTable::DmbClose() {
-    if (Runs(WindowId::Navi)) {
+    if (Runs(PeerWindow::kNavi)) {
         if (m_global.Record().nDmbLayout != ipc::kDmbLayoutNormal)
-            Hide(WindowId::Main);
+            Hide(PeerWindow::kMain);
         SetState(ipc::kScreenNavigation);
         m_global.NaviShowHide();
         m_global.NaviRedraw();
         m_global.NaviToFront();
     } else {
-        Front(WindowId::Main);
-        m_global.Ops().PlaceBehind(WindowId::Main, WindowId::Dmb);
+        Front(PeerWindow::kMain);
+        m_windows.PlaceBehind(PeerWindow::kMain, PeerWindow::kDmb);
         SetState(ipc::kScreenMainMenu);
     }
     m_global.CloseDMB();
@@ -85,24 +84,23 @@ void SwitchTable::DmbClose() {
 }
 
 void SwitchTable::DmbToMain() {
-    Front(WindowId::Main);
-    Hide(WindowId::Dmb);
+    Front(PeerWindow::kMain);
+    Hide(PeerWindow::kDmb);
     SetState(ipc::kScreenMainMenu);
 }
 
 void SwitchTable::DmbToNavigation() {
-    auto& ops = m_global.Ops();
     if (SdLocked()) {
         m_global.ShowPopup(kSdLockedFromDmb);
-        Hide(WindowId::Main);
+        Hide(PeerWindow::kMain);
         SetState(ipc::kScreenPopup);
         m_global.CloseMovie();
         return;
     }
-    if (Runs(WindowId::Navi)) {
+    if (Runs(PeerWindow::kNavi)) {
         m_global.NaviToFront();
-        ops.Send(WindowId::Dmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
-        ops.Send(WindowId::Dmb, c2g::CONTROLLER_2_DMB_LAYOUT_SPLIT, 0);
+        m_messages.Send(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
+        m_messages.Send(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_LAYOUT_SPLIT, 0);
         m_global.Record().nDmbLayout = ipc::kDmbLayoutSplit;
         m_global.TripDmbBeside();
         m_global.NaviDmbOver();
@@ -110,7 +108,7 @@ void SwitchTable::DmbToNavigation() {
         SetState(ipc::kScreenDmb);
     } else if (!m_global.TurnOnNavi()) {
         m_global.ShowPopup(kNaviMissingFromDmb);
-        Hide(WindowId::Dmb);
+        Hide(PeerWindow::kDmb);
     }
     m_global.CloseMovie();
 }
@@ -120,18 +118,18 @@ void SwitchTable::DmbToMusic() {
         m_global.NaviToBack();
     m_global.CloseDMB();
     m_global.RunMusic();
-    Front(WindowId::Music);
-    m_global.Ops().SetForeground(WindowId::Music);
+    Front(PeerWindow::kMusic);
+    m_windows.SetForeground(PeerWindow::kMusic);
     SetState(ipc::kScreenMusic);
 }
 
 void SwitchTable::DmbToMovie() {
-    Hide(WindowId::Navi);
+    Hide(PeerWindow::kNavi);
     m_global.CloseDMB();
     if (WarningOn()) {
         m_global.ShowPopup(kWarningBeforeMovie);
-        Front(WindowId::Popup);
-        m_global.Ops().SetForeground(WindowId::Popup);
+        Front(PeerWindow::kPopup);
+        m_windows.SetForeground(PeerWindow::kPopup);
         SetState(ipc::kScreenPopup);
     } else {
         m_global.TurnOnMovie();
@@ -141,23 +139,23 @@ void SwitchTable::DmbToMovie() {
 void SwitchTable::DmbToPhoto() {
     m_global.RunLumipic();
     m_global.CloseDMB();
-    m_global.Ops().SetForeground(WindowId::Photo);
-    Hide(WindowId::Navi);
+    m_windows.SetForeground(PeerWindow::kPhoto);
+    Hide(PeerWindow::kNavi);
     SetState(ipc::kScreenPhoto);
 }
 
 void SwitchTable::DmbToSetting() {
     SettingToFront();
-    Hide(WindowId::Dmb);
+    Hide(PeerWindow::kDmb);
     SetState(ipc::kScreenSettings);
     m_global.m_nSettingReturn = ipc::kScreenDmb;
 }
 
 void SwitchTable::QuickToMain() {
-    Front(WindowId::Main);
-    Hide(WindowId::Navi);
+    Front(PeerWindow::kMain);
+    Hide(PeerWindow::kNavi);
     if (m_global.IsDmbUp())
-        Hide(WindowId::Dmb);
+        Hide(PeerWindow::kDmb);
     SetState(ipc::kScreenMainMenu);
 }
 
@@ -166,8 +164,8 @@ void SwitchTable::QuickToDmb() {
     PauseMusicIfRunning();
     if (WarningOn()) {
         m_global.ShowPopup(kWarningBeforeDmb);
-        Front(WindowId::Popup);
-        Hide(WindowId::Navi);
+        Front(PeerWindow::kPopup);
+        Hide(PeerWindow::kNavi);
         SetState(ipc::kScreenPopup);
     } else {
         m_global.TurnOnDMB();
@@ -177,12 +175,12 @@ void SwitchTable::QuickToDmb() {
 void SwitchTable::QuickToMusic() {
     PauseMovieIfRunning();
     ShowOrRunMusic();
-    Front(WindowId::Music);
-    Hide(WindowId::Navi);
+    Front(PeerWindow::kMusic);
+    Hide(PeerWindow::kNavi);
     m_global.CloseMovie();
     m_global.ClosePhoto();
     if (m_global.IsDmbUp()) {
-        m_global.Ops().Send(WindowId::Dmb, c2g::CONTROLLER_2_DMB_VOLUME_CHANGED, 0);
+        m_messages.Send(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_VOLUME_CHANGED, 0);
         m_global.CloseDMB();
     }
     SetState(ipc::kScreenMusic);
@@ -193,9 +191,9 @@ void SwitchTable::QuickToMovie() {
     if (WarningOn()) {
         m_global.CloseDMB();
         m_global.ShowPopup(kWarningBeforeMovie);
-        Front(WindowId::Popup);
-        m_global.Ops().SetForeground(WindowId::Popup);
-        Hide(WindowId::Navi);
+        Front(PeerWindow::kPopup);
+        m_windows.SetForeground(PeerWindow::kPopup);
+        Hide(PeerWindow::kNavi);
         SetState(ipc::kScreenPopup);
     } else {
         m_global.TurnOnMovie();
@@ -206,15 +204,15 @@ void SwitchTable::QuickToPhoto() {
     PauseMovieIfRunning();
     PauseMusicIfRunning();
     m_global.RunLumipic();
-    m_global.Ops().Sleep(100);
-    Front(WindowId::Photo);
-    Hide(WindowId::Navi);
+    m_frame.Sleep(100);
+    Front(PeerWindow::kPhoto);
+    Hide(PeerWindow::kNavi);
     SetState(ipc::kScreenPhoto);
 }
 
 void SwitchTable::UpgradeFailed() {
     m_global.ShowPopup(kUpgradeFailed);
-    Front(WindowId::Popup);
+    Front(PeerWindow::kPopup);
     m_global.CloseUpgrade();
 }
 

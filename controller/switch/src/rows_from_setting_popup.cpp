@@ -6,16 +6,15 @@
 
 namespace screen_switch {
 
-using launcher::WindowId;
 namespace c2g = ipc::controller_to_gui;
 
 void SwitchTable::SettingToNavigation() {
-    ToNavigation(kSdLockedFromSetting, kNaviMissingFromSetting, WindowId::Setting, [this] {
+    ToNavigation(kSdLockedFromSetting, kNaviMissingFromSetting, PeerWindow::kSetting, [this] {
         m_global.NaviShowHide();
         m_global.NaviRedraw();
-        m_global.Ops().Sleep(500);
-        Front(WindowId::Navi);
-        Hide(WindowId::Setting);
+        m_frame.Sleep(500);
+        Front(PeerWindow::kNavi);
+        Hide(PeerWindow::kSetting);
         RefreshSetting();
     });
 }
@@ -27,43 +26,42 @@ void SwitchTable::SettingToPhoto() {
 }
 
 void SwitchTable::SettingToDmb() {
-    auto& ops = m_global.Ops();
     PauseMusicIfRunning();
     PauseMovieIfRunning();
     int32_t newState = ipc::kScreenDmb;
     if (WarningOn()) {
         m_global.ShowPopup(kWarningBeforeDmb);
-        Front(WindowId::Popup);
-        ops.Sleep(100);
+        Front(PeerWindow::kPopup);
+        m_frame.Sleep(100);
         newState = ipc::kScreenPopup;
     } else {
-        const bool naviRuns = Runs(WindowId::Navi);
+        const bool naviRuns = Runs(PeerWindow::kNavi);
         if (naviRuns) {
             m_global.NaviShowHide();
             m_global.NaviToFront();
-            Front(WindowId::Navi);
-            ops.SetForeground(WindowId::Navi);
+            Front(PeerWindow::kNavi);
+            m_windows.SetForeground(PeerWindow::kNavi);
         }
         if (m_global.IsDmbUp()) {
-            Hide(WindowId::Main);
-            ops.SendRecord(WindowId::Dmb, ipc::copydata_to_gui::CONTROLLER_2_DMB_GUI_SETUP);
+            Hide(PeerWindow::kMain);
+            m_global.SendRecord(PeerWindow::kDmb, ipc::copydata_to_gui::CONTROLLER_2_DMB_GUI_SETUP);
             if (naviRuns) {
-                ops.Send(WindowId::Dmb, c2g::CONTROLLER_2_DMB_LAYOUT_SPLIT, 0);
-                Front(WindowId::Dmb);
-                ops.Send(WindowId::Dmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
-                Hide(WindowId::Main);
+                m_messages.Send(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_LAYOUT_SPLIT, 0);
+                Front(PeerWindow::kDmb);
+                m_messages.Send(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
+                Hide(PeerWindow::kMain);
                 m_global.Record().nDmbLayout = ipc::kDmbLayoutSplit;
                 m_global.TripDmbBeside();
                 SetState(ipc::kScreenDmb);
                 m_global.NaviDmbOver();
             } else {
-                Show(WindowId::Dmb);
+                Show(PeerWindow::kDmb);
             }
         } else {
             m_global.TurnOnDMB();
         }
     }
-    Hide(WindowId::Setting);
+    Hide(PeerWindow::kSetting);
     SetState(newState);
     RefreshSetting();
 }
@@ -73,24 +71,24 @@ void SwitchTable::SettingBackToDmb() {
     PauseMovieIfRunning();
     if (WarningOn() && !m_global.IsDmbUp()) {
         m_global.ShowPopup(kWarningBeforeDmb);
-        Front(WindowId::Popup);
-        m_global.Ops().Sleep(100);
-        Hide(WindowId::Setting);
+        Front(PeerWindow::kPopup);
+        m_frame.Sleep(100);
+        Hide(PeerWindow::kSetting);
         SetState(ipc::kScreenPopup);
     } else {
         if (m_global.IsDmbUp())
-            Show(WindowId::Dmb);
+            Show(PeerWindow::kDmb);
         else
             m_global.TurnOnDMB();
-        Hide(WindowId::Setting);
+        Hide(PeerWindow::kSetting);
         SetState(ipc::kScreenDmb);
     }
     RefreshSetting();
 }
 
 void SwitchTable::SettingToMain() {
-    Show(WindowId::Main);
-    Hide(WindowId::Setting);
+    Show(PeerWindow::kMain);
+    Hide(PeerWindow::kSetting);
     SetState(ipc::kScreenMainMenu);
     RefreshSetting();
     m_global.RestartScreenSaverTimer();
@@ -100,14 +98,14 @@ void SwitchTable::SettingToMovie() {
     PauseMusicIfRunning();
     if (WarningOn()) {
         m_global.ShowPopup(kWarningBeforeMovie);
-        Hide(WindowId::Setting);
+        Hide(PeerWindow::kSetting);
         SetState(ipc::kScreenPopup);
     } else {
-        if (Runs(WindowId::Movie))
-            Show(WindowId::Movie);
+        if (Runs(PeerWindow::kMovie))
+            Show(PeerWindow::kMovie);
         else
             m_global.TurnOnMovie();
-        Hide(WindowId::Setting);
+        Hide(PeerWindow::kSetting);
         SetState(ipc::kScreenMovie);
     }
     RefreshSetting();
@@ -115,17 +113,17 @@ void SwitchTable::SettingToMovie() {
 
 void SwitchTable::SettingBackToMovie() {
     PauseMusicIfRunning();
-    if (Runs(WindowId::Movie)) {
-        Show(WindowId::Movie);
-        Hide(WindowId::Setting);
+    if (Runs(PeerWindow::kMovie)) {
+        Show(PeerWindow::kMovie);
+        Hide(PeerWindow::kSetting);
         SetState(ipc::kScreenMovie);
     } else if (WarningOn()) {
         m_global.ShowPopup(kWarningBeforeMovie);
-        Hide(WindowId::Setting);
+        Hide(PeerWindow::kSetting);
         SetState(ipc::kScreenPopup);
     } else {
         m_global.TurnOnMovie();
-        Hide(WindowId::Setting);
+        Hide(PeerWindow::kSetting);
         SetState(ipc::kScreenMovie);
     }
     RefreshSetting();
@@ -134,12 +132,12 @@ void SwitchTable::SettingBackToMovie() {
 void SwitchTable::SettingToMusic() {
     PauseMovieIfRunning();
     ShowOrRunMusic();
-    Front(WindowId::Music);
-    Hide(WindowId::Setting);
+    Front(PeerWindow::kMusic);
+    Hide(PeerWindow::kSetting);
     m_global.CloseMovie();
     m_global.ClosePhoto();
     if (m_global.IsDmbUp()) {
-        if (Runs(WindowId::Navi)) {
+        if (Runs(PeerWindow::kNavi)) {
             m_global.NaviShowHide();
             m_global.NaviToFront();
         }
@@ -149,36 +147,36 @@ void SwitchTable::SettingToMusic() {
     SetState(ipc::kScreenMusic);
 }
 
-void SwitchTable::PopupBackTo(WindowId id, int32_t screen) {
+void SwitchTable::PopupBackTo(PeerWindow id, int32_t screen) {
     Show(id);
     m_global.PopupBack();
     SetState(screen);
 }
 
 void SwitchTable::PopupToMain() {
-    PopupBackTo(WindowId::Main, ipc::kScreenMainMenu);
+    PopupBackTo(PeerWindow::kMain, ipc::kScreenMainMenu);
 }
 
 void SwitchTable::PopupToSetting() {
-    m_global.Ops().SendRecord(WindowId::Setting,
-                              ipc::copydata_to_gui::CONTROLLER_SEND_TO_GUI_ALL_CONFIG);
-    PopupBackTo(WindowId::Setting, ipc::kScreenSettings);
+    m_global.SendRecord(PeerWindow::kSetting,
+                        ipc::copydata_to_gui::CONTROLLER_SEND_TO_GUI_ALL_CONFIG);
+    PopupBackTo(PeerWindow::kSetting, ipc::kScreenSettings);
 }
 
 void SwitchTable::PopupToMovie() {
-    PopupBackTo(WindowId::Movie, ipc::kScreenMovie);
+    PopupBackTo(PeerWindow::kMovie, ipc::kScreenMovie);
 }
 
 void SwitchTable::PopupToMusic() {
-    PopupBackTo(WindowId::Music, ipc::kScreenMusic);
+    PopupBackTo(PeerWindow::kMusic, ipc::kScreenMusic);
 }
 
 void SwitchTable::PopupToPhoto() {
-    PopupBackTo(WindowId::Photo, ipc::kScreenPhoto);
+    PopupBackTo(PeerWindow::kPhoto, ipc::kScreenPhoto);
 }
 
 void SwitchTable::PopupToDmb() {
-    PopupBackTo(WindowId::Dmb, ipc::kScreenDmb);
+    PopupBackTo(PeerWindow::kDmb, ipc::kScreenDmb);
 }
 
 } // namespace screen_switch

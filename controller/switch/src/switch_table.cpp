@@ -6,7 +6,6 @@
 
 namespace screen_switch {
 
-using launcher::WindowId;
 namespace g2c = ipc::gui_to_controller;
 namespace c2g = ipc::controller_to_gui;
 
@@ -94,7 +93,7 @@ bool SwitchTable::Run(uint32_t code, int32_t argument) {
         if (row.code != code)
             continue;
         const std::string name = row.logName;
-        m_global.Ops().Log(L"\n\nCONTROLLER___receive " + std::wstring(name.begin(), name.end()));
+        m_frame.Log(L"\n\nCONTROLLER___receive " + std::wstring(name.begin(), name.end()));
         (this->*row.run)();
         return true;
     }
@@ -113,27 +112,27 @@ bool SwitchTable::WarningOn() const {
 }
 
 void SwitchTable::PauseMusicIfRunning() {
-    if (Runs(WindowId::Music))
+    if (Runs(PeerWindow::kMusic))
         m_global.PauseMusic();
 }
 
 void SwitchTable::PauseMovieIfRunning() {
-    if (Runs(WindowId::Movie))
+    if (Runs(PeerWindow::kMovie))
         m_global.PauseMovie();
 }
 
 void SwitchTable::ShowOrRunMusic() {
-    if (Runs(WindowId::Music))
-        Show(WindowId::Music);
+    if (Runs(PeerWindow::kMusic))
+        Show(PeerWindow::kMusic);
     else
         m_global.RunMusic();
 }
 
-void SwitchTable::ToNavigation(PopupKind locked, PopupKind missing, WindowId source,
+void SwitchTable::ToNavigation(PopupKind locked, PopupKind missing, PeerWindow source,
                                const std::function<void()>& started) {
     if (SdLocked()) {
         m_global.ShowPopup(locked);
-        Hide(WindowId::Main);
+        Hide(PeerWindow::kMain);
         SetState(ipc::kScreenPopup);
     } else if (m_global.TurnOnNavi()) {
         started();
@@ -152,38 +151,38 @@ void SwitchTable::CloseDmbIfUp() {
 void SwitchTable::CloseStaleDmb() {
     if (!m_global.IsDmbUp())
         return;
-    m_global.Ops().Log(L"\n\n\n\n\n\n ---------------------------------------------- "
-                       L"g_MessageGlobal.m_hwndDMBGUI != NULL");
+    m_frame.Log(L"\n\n\n\n\n\n ---------------------------------------------- "
+                L"g_MessageGlobal.m_hwndDMBGUI != NULL");
     m_global.CloseDMB();
 }
 
 void SwitchTable::SettingToFront() {
-    m_global.Ops().SendRecord(WindowId::Setting,
-                              ipc::copydata_to_gui::CONTROLLER_SEND_TO_GUI_ALL_CONFIG);
-    Front(WindowId::Setting);
+    m_global.SendRecord(PeerWindow::kSetting,
+                        ipc::copydata_to_gui::CONTROLLER_SEND_TO_GUI_ALL_CONFIG);
+    Front(PeerWindow::kSetting);
 }
 
 void SwitchTable::RefreshSetting() {
-    m_global.Ops().Post(WindowId::Setting, c2g::CONTROLLER_2_SETTING_REFRESH, 0);
+    m_messages.Post(PeerWindow::kSetting, c2g::CONTROLLER_2_SETTING_REFRESH, 0);
 }
 
 void SwitchTable::RefreshMain() {
-    m_global.Ops().Post(WindowId::Main, c2g::CONTROLLER_2_MAINSCREEN_REFRESH, 0);
+    m_messages.Post(PeerWindow::kMain, c2g::CONTROLLER_2_MAINSCREEN_REFRESH, 0);
 }
 
-void SwitchTable::SendClose(WindowId id, uint32_t wParam, int32_t lParam) {
-    m_global.Ops().Send(id, wParam, lParam);
-    m_global.Ops().Forget(id);
+void SwitchTable::SendClose(PeerWindow id, uint32_t wParam, int32_t lParam) {
+    m_messages.Send(id, wParam, lParam);
+    m_windows.Forget(id);
 }
 
 // Codes of the switch step that are not screen switches.
 
 void SwitchTable::LcdOff() {
-    m_global.Ops().SetLcdPower(false);
+    m_board.SetLcdPower(false);
 }
 
 void SwitchTable::LcdOn() {
-    m_global.Ops().SetLcdPower(true);
+    m_board.SetLcdPower(true);
 }
 
 void SwitchTable::LogOnly() {}
@@ -193,11 +192,11 @@ void SwitchTable::RestartScreenSaver() {
 }
 
 void SwitchTable::KeyF7() {
-    m_global.Ops().SetFrameTimer(kTimerKeyF7, kKeyDelayMs);
+    m_frame.SetTimer(kTimerKeyF7, kKeyDelayMs);
 }
 
 void SwitchTable::KeyF8() {
-    m_global.Ops().SetFrameTimer(kTimerKeyF8, kKeyDelayMs);
+    m_frame.SetTimer(kTimerKeyF8, kKeyDelayMs);
 }
 
 } // namespace screen_switch

@@ -4,7 +4,7 @@
 // every case, as they do from boot.
 #include "switch/switch_table.h"
 
-#include "recording_primitives.h"
+#include "fake_services.h"
 
 #include "common/fixed_messages.h"
 #include "common/message_codes.h"
@@ -22,8 +22,8 @@ namespace screen_switch {
 namespace {
 
 using launcher::Global;
-using launcher::WindowId;
-using launcher::testing::RecordingPrimitives;
+using controller::PeerWindow;
+using fakes::FakeServices;
 using Calls = std::vector<std::string>;
 namespace g2c = ipc::gui_to_controller;
 
@@ -46,12 +46,12 @@ Calls Popup(int kind) {
 }
 
 struct World {
-    RecordingPrimitives& ops;
+    FakeServices& ops;
     ipc::SettingsRecord& record;
     Global& global;
 
-    World& Running(std::initializer_list<WindowId> ids) {
-        for (WindowId id : ids)
+    World& Running(std::initializer_list<PeerWindow> ids) {
+        for (PeerWindow id : ids)
             ops.Running(id);
         return *this;
     }
@@ -83,14 +83,14 @@ struct Case {
     std::function<void(World&)> check;
 };
 
-using W = WindowId;
+using W = PeerWindow;
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases =
         {
             // From the main menu.
             {"main to navi, SD locked: notice after 2.5 s, a running movie closes",
-             g2c::MAINSCREEN_TO_NAVIGATION, [](World& s) { s.Locked().Running({W::Movie}); },
+             g2c::MAINSCREEN_TO_NAVIGATION, [](World& s) { s.Locked().Running({W::kMovie}); },
              Calls{"sleep 2500"} + Popup(16) + Calls{"hide MAIN", "post MOVIE 0 85"}, 6},
             {"main to navi, not installed", g2c::MAINSCREEN_TO_NAVIGATION, [](World&) {},
              Calls{"sleep 2500"} + Popup(0) + Calls{"hide MAIN"}, 6},
@@ -100,34 +100,34 @@ const std::vector<Case>& Cases() {
             {"main to navi, running over the DMB",
              g2c::MAINSCREEN_TO_NAVIGATION,
              [](World& s) {
-                 s.Running({W::Navi, W::Dmb});
+                 s.Running({W::kNavi, W::kDmb});
              },
              {"navi 1038", "front NAVI", "hide DMB", "hide MAIN"},
              9},
             {"main to DMB, warning: popup 13, no DMB", g2c::MAINSCREEN_TO_DMB,
              [](World& s) {
-                 s.Warn().Running({W::Music, W::Movie, W::Navi});
+                 s.Warn().Running({W::kMusic, W::kMovie, W::kNavi});
              },
              Calls{"self 2 147", "self 3 177"} + Popup(13) +
                  Calls{"front POPUP", "hide MAIN", "hide NAVI"},
              6,
              [](World& s) {
-                 EXPECT_FALSE(s.ops.Exists(W::Dmb));
+                 EXPECT_FALSE(s.ops.Exists(W::kDmb));
                  EXPECT_EQ(s.global.m_bDmbWarning, 1);
              }},
             {"main to DMB", g2c::MAINSCREEN_TO_DMB, [](World&) {}, kTurnOnDmbFresh, 8},
             {"main to DMB clears the back-to-DMB flag",
              g2c::MAINSCREEN_TO_DMB,
              [](World& s) {
-                 s.Running({W::Dmb});
+                 s.Running({W::kDmb});
                  s.global.m_bBackToDmb = 1;
              },
-             {"kill-timer 18", "sleep 1500", "record DMB 199", "front DMB", "foreground DMB",
+             {"kill-timer 18", "sleep 1500", "copy DMB 199 204", "front DMB", "foreground DMB",
               "hide MAIN"},
              8},
             {"main to movie, warning", g2c::MAINSCREEN_TO_MOVIE,
              [](World& s) {
-                 s.Warn().Running({W::Music, W::Dmb});
+                 s.Warn().Running({W::kMusic, W::kDmb});
              },
              Calls{"self 2 147"} + kCloseDmb + Popup(14) +
                  Calls{"sleep 100", "front POPUP", "foreground POPUP", "hide MAIN",
@@ -138,7 +138,7 @@ const std::vector<Case>& Cases() {
              2},
             {"main to music, started; movie, photo and DMB closed", g2c::MAINSCREEN_TO_MUSIC,
              [](World& s) {
-                 s.Running({W::Movie, W::Photo, W::Dmb});
+                 s.Running({W::kMovie, W::kPhoto, W::kDmb});
              },
              Calls{"self 3 177"} + kRunMusic + kCloseDmb +
                  Calls{"show MUSIC", "front MUSIC", "hide MAIN", "post MOVIE 0 85",
@@ -146,204 +146,204 @@ const std::vector<Case>& Cases() {
              3},
             {"main to music, hidden music is shown, not started again",
              g2c::MAINSCREEN_TO_MUSIC,
-             [](World& s) { s.Running({W::Music}); },
+             [](World& s) { s.Running({W::kMusic}); },
              {"show MUSIC", "front MUSIC", "hide MAIN", "post MAIN 33 0"},
              3},
             {"main to photo, started", g2c::MAINSCREEN_TO_PHOTO,
              [](World& s) {
-                 s.Running({W::Music, W::Dmb});
+                 s.Running({W::kMusic, W::kDmb});
              },
              Calls{"self 2 147"} + kCloseDmb + kRunPhoto, 0},
             {"main to photo, running",
              g2c::MAINSCREEN_TO_PHOTO,
-             [](World& s) { s.Running({W::Photo}); },
-             {"show PHOTO", "record PHOTO 196", "front PHOTO", "foreground PHOTO", "hide MAIN",
+             [](World& s) { s.Running({W::kPhoto}); },
+             {"show PHOTO", "copy PHOTO 196 204", "front PHOTO", "foreground PHOTO", "hide MAIN",
               "hide SETTING", "post MAIN 33 0", "post SETTING 139 0"},
              4},
             {"main to settings",
              g2c::MAINSCREEN_TO_SETTING,
              [](World& s) {
-                 s.Running({W::Movie, W::Music});
+                 s.Running({W::kMovie, W::kMusic});
                  s.global.m_nSettingReturn = 8;
              },
-             {"record SETTING 196", "front SETTING", "hide MAIN", "hide MOVIE", "hide MUSIC"},
+             {"copy SETTING 196 204", "front SETTING", "hide MAIN", "hide MOVIE", "hide MUSIC"},
              1,
              [](World& s) { EXPECT_EQ(s.global.m_nSettingReturn, 0); }},
             {"main to AV input", g2c::MAINSCREEN_TO_TELMO,
              [](World& s) {
-                 s.Running({W::Music, W::Movie, W::Photo, W::Navi, W::Dmb});
+                 s.Running({W::kMusic, W::kMovie, W::kPhoto, W::kNavi, W::kDmb});
              },
              Calls{"self 2 147", "self 3 177"} + kCloseDmb +
-                 Calls{"hide NAVI", "telmo-audio on", "launch Telmo.exe 1", "sleep 300",
+                 Calls{"hide NAVI", "audio 11", "launch Telmo.exe 1", "sleep 300",
                        "hide MAIN", "send MOVIE 0 85", "send MUSIC 1 85", "send PHOTO 86 0"},
              5},
 
             // From the movie.
             {"movie to navi, SD locked: the main menu's notice", g2c::MOVIE_TO_NAVIGATION,
-             [](World& s) { s.Locked().Running({W::Movie}).State(2); },
+             [](World& s) { s.Locked().Running({W::kMovie}).State(2); },
              Popup(16) + Calls{"hide MAIN", "post MOVIE 0 85"}, 6},
             {"movie to navi, started; the state stays", g2c::MOVIE_TO_NAVIGATION,
-             [](World& s) { s.NaviInstalled().Running({W::Movie}).State(2); },
+             [](World& s) { s.NaviInstalled().Running({W::kMovie}).State(2); },
              kStartNavi + Calls{"post MOVIE 0 85"} + kNaviStarted +
                  Calls{"navi 1038", "raise NAVI", "foreground NAVI", "front NAVI"},
              2},
             {"movie to navi, not installed: the main menu's notice", g2c::MOVIE_TO_NAVIGATION,
-             [](World& s) { s.Running({W::Movie}).State(2); },
+             [](World& s) { s.Running({W::kMovie}).State(2); },
              Popup(0) + Calls{"hide MOVIE", "post MOVIE 0 85"}, 2},
             {"movie to DMB, warning, stale DMB closed", g2c::MOVIE_TO_DMB,
              [](World& s) {
-                 s.Warn().Running({W::Movie, W::Dmb}).State(2);
+                 s.Warn().Running({W::kMovie, W::kDmb}).State(2);
              },
              kCloseDmb + Calls{"self 3 177", "post MOVIE 0 85"} + Popup(13) + Calls{"front POPUP"},
              6},
-            {"movie to DMB", g2c::MOVIE_TO_DMB, [](World& s) { s.Running({W::Movie}).State(2); },
+            {"movie to DMB", g2c::MOVIE_TO_DMB, [](World& s) { s.Running({W::kMovie}).State(2); },
              Calls{"self 3 177"} + kTurnOnDmbFresh + Calls{"post MOVIE 0 85"}, 8},
             {"movie to main",
              g2c::MOVIE_TO_MAINSCREEN,
-             [](World& s) { s.Running({W::Movie}).State(2); },
+             [](World& s) { s.Running({W::kMovie}).State(2); },
              {"show MAIN", "hide MOVIE"},
              0,
-             [](World& s) { EXPECT_TRUE(s.ops.Cached(W::Movie)); }},
+             [](World& s) { EXPECT_TRUE(s.ops.Cached(W::kMovie)); }},
             {"movie to music", g2c::MOVIE_TO_MUSIC,
-             [](World& s) { s.Running({W::Movie}).State(2); },
+             [](World& s) { s.Running({W::kMovie}).State(2); },
              Calls{"self 3 178"} + kRunMusic + Calls{"front MUSIC", "post MOVIE 0 85"}, 3},
             {"movie to photo", g2c::MOVIE_TO_PHOTO,
-             [](World& s) { s.Running({W::Movie}).State(2); },
+             [](World& s) { s.Running({W::kMovie}).State(2); },
              Calls{"self 3 178"} + kRunPhoto + Calls{"front PHOTO", "post MOVIE 0 85"}, 4},
             {"movie to settings",
              g2c::MOVIE_TO_SETTING,
-             [](World& s) { s.Running({W::Movie}).State(2); },
-             {"record SETTING 196", "front SETTING", "hide MOVIE"},
+             [](World& s) { s.Running({W::kMovie}).State(2); },
+             {"copy SETTING 196 204", "front SETTING", "hide MOVIE"},
              1,
              [](World& s) { EXPECT_EQ(s.global.m_nSettingReturn, 2); }},
 
             // From the music.
             {"music to navi, SD locked", g2c::MUSIC_TO_NAVIGATION,
-             [](World& s) { s.Locked().Running({W::Music}).State(3); },
+             [](World& s) { s.Locked().Running({W::kMusic}).State(3); },
              Popup(19) + Calls{"hide MAIN"}, 6},
             {"music to navi, running; a movie closes",
              g2c::MUSIC_TO_NAVIGATION,
              [](World& s) {
-                 s.Running({W::Music, W::Navi, W::Movie}).State(3);
+                 s.Running({W::kMusic, W::kNavi, W::kMovie}).State(3);
              },
              {"navi 1038", "raise NAVI", "foreground NAVI", "front NAVI", "hide MUSIC",
               "post MOVIE 0 85"},
              9},
             {"music to navi, not installed", g2c::MUSIC_TO_NAVIGATION,
-             [](World& s) { s.Running({W::Music}).State(3); }, Popup(3) + Calls{"hide MUSIC"}, 3},
+             [](World& s) { s.Running({W::kMusic}).State(3); }, Popup(3) + Calls{"hide MUSIC"}, 3},
             {"music to DMB, warning", g2c::MUSIC_TO_DMB,
-             [](World& s) { s.Warn().Running({W::Music}).State(3); },
+             [](World& s) { s.Warn().Running({W::kMusic}).State(3); },
              Calls{"self 2 147"} + Popup(13) + Calls{"front POPUP", "sleep 100", "post MUSIC 1 85"},
              6},
             {"music to DMB, stale DMB closed first", g2c::MUSIC_TO_DMB,
              [](World& s) {
-                 s.Running({W::Music, W::Dmb}).State(3);
+                 s.Running({W::kMusic, W::kDmb}).State(3);
              },
              kCloseDmb + Calls{"self 2 147"} + kTurnOnDmbFresh + Calls{"post MUSIC 1 85"}, 8},
             {"music to main: the music keeps running hidden",
              g2c::MUSIC_TO_MAINSCREEN,
-             [](World& s) { s.Running({W::Music}).State(3); },
+             [](World& s) { s.Running({W::kMusic}).State(3); },
              {"front MAIN", "hide MUSIC"},
              0,
              [](World& s) {
-                 EXPECT_TRUE(s.ops.Cached(W::Music));
-                 EXPECT_FALSE(s.ops.Visible(W::Music));
+                 EXPECT_TRUE(s.ops.Cached(W::kMusic));
+                 EXPECT_FALSE(s.ops.Visible(W::kMusic));
              }},
             {"music to movie, warning", g2c::MUSIC_TO_MOVIE,
-             [](World& s) { s.Warn().Running({W::Music}).State(3); },
+             [](World& s) { s.Warn().Running({W::kMusic}).State(3); },
              Calls{"self 2 148"} + Popup(14) + Calls{"sleep 100", "post MUSIC 1 85"}, 6},
             {"music to movie", g2c::MUSIC_TO_MOVIE,
-             [](World& s) { s.Running({W::Music}).State(3); },
+             [](World& s) { s.Running({W::kMusic}).State(3); },
              Calls{"self 2 148"} + kRunMovie +
                  Calls{"front MOVIE", "foreground MOVIE", "post MUSIC 1 85"},
              2},
             {"music to settings",
              g2c::MUSIC_TO_SETTING,
-             [](World& s) { s.Running({W::Music}).State(3); },
-             {"record SETTING 196", "front SETTING", "hide MUSIC"},
+             [](World& s) { s.Running({W::kMusic}).State(3); },
+             {"copy SETTING 196 204", "front SETTING", "hide MUSIC"},
              1,
              [](World& s) { EXPECT_EQ(s.global.m_nSettingReturn, 3); }},
             {"music to photo", g2c::MUSIC_TO_PHOTO,
-             [](World& s) { s.Running({W::Music}).State(3); },
+             [](World& s) { s.Running({W::kMusic}).State(3); },
              Calls{"self 2 148"} + kRunPhoto + Calls{"sleep 100", "post MUSIC 1 85"}, 4},
 
             // From the AV input and the photo viewer.
             {"AV input to main",
              g2c::TELMO_TO_MAINSCREEN,
-             [](World& s) { s.Running({W::Telmo}).State(5); },
-             {"telmo 0", "telmo-audio off", "show MAIN", "post TELMO 6 85"},
+             [](World& s) { s.Running({W::kTelmo}).State(5); },
+             {"telmo 0", "audio 3", "show MAIN", "post TELMO 6 85"},
              0,
-             [](World& s) { EXPECT_FALSE(s.ops.Cached(W::Telmo)); }},
+             [](World& s) { EXPECT_FALSE(s.ops.Cached(W::kTelmo)); }},
             {"photo to navi, SD locked", g2c::PHOTO_TO_NAVIGATION,
-             [](World& s) { s.Locked().Running({W::Photo}).State(4); },
+             [](World& s) { s.Locked().Running({W::kPhoto}).State(4); },
              Popup(20) + Calls{"hide MAIN"}, 6},
             {"photo to navi, running",
              g2c::PHOTO_TO_NAVIGATION,
              [](World& s) {
-                 s.Running({W::Photo, W::Navi}).State(4);
+                 s.Running({W::kPhoto, W::kNavi}).State(4);
              },
              {"front NAVI", "hide PHOTO"},
              9},
             {"photo to navi, not installed", g2c::PHOTO_TO_NAVIGATION,
-             [](World& s) { s.Running({W::Photo}).State(4); }, Popup(4) + Calls{"hide PHOTO"}, 4},
+             [](World& s) { s.Running({W::kPhoto}).State(4); }, Popup(4) + Calls{"hide PHOTO"}, 4},
             {"photo to DMB, warning", g2c::PHOTO_TO_DMB,
-             [](World& s) { s.Warn().Running({W::Photo}).State(4); },
+             [](World& s) { s.Warn().Running({W::kPhoto}).State(4); },
              Popup(13) + Calls{"front POPUP", "sleep 100", "front POPUP", "post PHOTO 86 0"}, 6},
             {"photo to DMB, stale DMB closed first", g2c::PHOTO_TO_DMB,
              [](World& s) {
-                 s.Running({W::Photo, W::Dmb}).State(4);
+                 s.Running({W::kPhoto, W::kDmb}).State(4);
              },
              kCloseDmb + kTurnOnDmbFresh + Calls{"post PHOTO 86 0"}, 8},
             {"photo to main",
              g2c::PHOTO_TO_MAINSCREEN,
-             [](World& s) { s.Running({W::Photo}).State(4); },
+             [](World& s) { s.Running({W::kPhoto}).State(4); },
              {"front MAIN", "hide PHOTO"},
              0},
             {"photo to movie, warning", g2c::PHOTO_TO_MOVIE,
-             [](World& s) { s.Warn().Running({W::Photo}).State(4); },
+             [](World& s) { s.Warn().Running({W::kPhoto}).State(4); },
              Popup(14) + Calls{"sleep 100", "front POPUP", "post PHOTO 86 0"}, 6},
             {"photo to movie", g2c::PHOTO_TO_MOVIE,
-             [](World& s) { s.Running({W::Photo}).State(4); },
+             [](World& s) { s.Running({W::kPhoto}).State(4); },
              kRunMovie + Calls{"front MOVIE", "foreground MOVIE", "post PHOTO 86 0"}, 2},
             {"photo to music", g2c::PHOTO_TO_MUSIC,
-             [](World& s) { s.Running({W::Photo}).State(4); },
+             [](World& s) { s.Running({W::kPhoto}).State(4); },
              kRunMusic + Calls{"front MUSIC", "post PHOTO 86 0"}, 3},
 
             // From the DMB.
             {"DMB close beside the navigation, layout 0: main stays, navigation in front",
              g2c::DMB_GUI_CLOSE,
              [](World& s) {
-                 s.Running({W::Dmb, W::Navi}).State(8);
+                 s.Running({W::kDmb, W::kNavi}).State(8);
                  s.record.nDmbLayout = 0;
              },
              Calls{"navi 1038", "navi 1325", "raise NAVI", "foreground NAVI"} + kCloseDmb +
                  Calls{"timer 2 300000"},
-             9, [](World& s) { EXPECT_TRUE(s.ops.Visible(W::Main)); }},
+             9, [](World& s) { EXPECT_TRUE(s.ops.Visible(W::kMain)); }},
             {"DMB close beside the navigation, split layout", g2c::DMB_GUI_CLOSE,
              [](World& s) {
-                 s.Running({W::Dmb, W::Navi}).State(8);
+                 s.Running({W::kDmb, W::kNavi}).State(8);
                  s.record.nDmbLayout = 2;
              },
              Calls{"hide MAIN", "navi 1038", "navi 1325", "raise NAVI", "foreground NAVI"} +
                  kCloseDmb + Calls{"timer 2 300000"},
              9},
             {"DMB close to the main menu", g2c::DMB_GUI_CLOSE,
-             [](World& s) { s.Running({W::Dmb}).State(8); },
+             [](World& s) { s.Running({W::kDmb}).State(8); },
              Calls{"front MAIN", "behind MAIN DMB"} + kCloseDmb + Calls{"timer 2 300000"}, 0},
             {"DMB to main",
              g2c::DMB_TO_MAINSCREEN,
-             [](World& s) { s.Running({W::Dmb}).State(8); },
+             [](World& s) { s.Running({W::kDmb}).State(8); },
              {"front MAIN", "hide DMB"},
              0},
             {"DMB to navi, SD locked", g2c::DMB_TO_NAVIGATION,
              [](World& s) {
-                 s.Locked().Running({W::Dmb, W::Movie}).State(8);
+                 s.Locked().Running({W::kDmb, W::kMovie}).State(8);
              },
              Popup(21) + Calls{"hide MAIN", "post MOVIE 0 85"}, 6},
             {"DMB to navi, running: the DMB goes beside it",
              g2c::DMB_TO_NAVIGATION,
              [](World& s) {
-                 s.Running({W::Dmb, W::Navi}).State(8);
+                 s.Running({W::kDmb, W::kNavi}).State(8);
                  s.ops.Present(ipc::title::TRIP_CONTROL);
              },
              {"raise NAVI", "foreground NAVI", "send DMB 226 0", "send DMB 218 0",
@@ -351,51 +351,51 @@ const std::vector<Case>& Cases() {
              8,
              [](World& s) { EXPECT_EQ(s.record.nDmbLayout, 2); }},
             {"DMB to navi, started", g2c::DMB_TO_NAVIGATION,
-             [](World& s) { s.NaviInstalled().Running({W::Dmb}).State(8); },
+             [](World& s) { s.NaviInstalled().Running({W::kDmb}).State(8); },
              kStartNavi + kNaviStarted, 8},
             {"DMB to navi, not installed", g2c::DMB_TO_NAVIGATION,
-             [](World& s) { s.Running({W::Dmb}).State(8); }, Popup(5) + Calls{"hide DMB"}, 8},
+             [](World& s) { s.Running({W::kDmb}).State(8); }, Popup(5) + Calls{"hide DMB"}, 8},
             {"DMB to music", g2c::DMB_TO_MUSIC,
              [](World& s) {
-                 s.Running({W::Dmb, W::Navi}).State(8);
+                 s.Running({W::kDmb, W::kNavi}).State(8);
              },
              Calls{"lower NAVI"} + kCloseDmb + kRunMusic + Calls{"front MUSIC", "foreground MUSIC"},
              3},
             {"DMB to movie, warning", g2c::DMB_TO_MOVIE,
              [](World& s) {
-                 s.Warn().Running({W::Dmb, W::Navi}).State(8);
+                 s.Warn().Running({W::kDmb, W::kNavi}).State(8);
              },
              Calls{"hide NAVI"} + kCloseDmb + Popup(14) + Calls{"front POPUP", "foreground POPUP"},
              6},
             {"DMB to movie: the navigation closes", g2c::DMB_TO_MOVIE,
-             [](World& s) { s.Running({W::Dmb, W::Navi}).State(8); },
+             [](World& s) { s.Running({W::kDmb, W::kNavi}).State(8); },
              Calls{"hide NAVI"} + kCloseDmb + kRunMovie +
                  Calls{"front MOVIE", "foreground MOVIE", "navi 1035", "sleep 1000"},
              2},
             {"DMB to photo", g2c::DMB_TO_PHOTO,
-             [](World& s) { s.Running({W::Dmb, W::Navi}).State(8); },
+             [](World& s) { s.Running({W::kDmb, W::kNavi}).State(8); },
              kCloseDmb + kRunPhoto + Calls{"foreground PHOTO", "hide NAVI"}, 4},
             {"DMB to settings",
              g2c::DMB_TO_SETTING,
-             [](World& s) { s.Running({W::Dmb}).State(8); },
-             {"record SETTING 196", "front SETTING", "hide DMB"},
+             [](World& s) { s.Running({W::kDmb}).State(8); },
+             {"copy SETTING 196 204", "front SETTING", "hide DMB"},
              1,
              [](World& s) { EXPECT_EQ(s.global.m_nSettingReturn, 8); }},
 
             // From the quick bar and the upgrade viewer.
             {"quick bar to main",
              g2c::QUICK_MENU_TO_MAINSCREEN,
-             [](World& s) { s.Running({W::Navi, W::Dmb}).State(9); },
+             [](World& s) { s.Running({W::kNavi, W::kDmb}).State(9); },
              {"front MAIN", "hide NAVI", "hide DMB"},
              0},
             {"quick bar to DMB, warning", g2c::QUICK_MENU_TO_DMB,
-             [](World& s) { s.Warn().Running({W::Movie, W::Music}).State(9); },
+             [](World& s) { s.Warn().Running({W::kMovie, W::kMusic}).State(9); },
              Calls{"self 3 177", "self 2 147"} + Popup(13) + Calls{"front POPUP"}, 6},
             {"quick bar to DMB", g2c::QUICK_MENU_TO_DMB, [](World& s) { s.State(9); },
              kTurnOnDmbFresh, 8},
             {"quick bar to music, running; the others close", g2c::QUICK_MENU_TO_MUSIC,
              [](World& s) {
-                 s.Running({W::Music, W::Movie, W::Photo, W::Dmb, W::Navi}).State(9);
+                 s.Running({W::kMusic, W::kMovie, W::kPhoto, W::kDmb, W::kNavi}).State(9);
              },
              Calls{"self 3 177", "show MUSIC", "front MUSIC", "hide NAVI", "post MOVIE 0 85",
                    "post PHOTO 86 0", "send DMB 227 0"} +
@@ -404,19 +404,19 @@ const std::vector<Case>& Cases() {
             {"quick bar to music, started", g2c::QUICK_MENU_TO_MUSIC, [](World& s) { s.State(9); },
              kRunMusic + Calls{"front MUSIC"}, 3},
             {"quick bar to movie, warning", g2c::QUICK_MENU_TO_MOVIE,
-             [](World& s) { s.Warn().Running({W::Music, W::Dmb}).State(9); },
+             [](World& s) { s.Warn().Running({W::kMusic, W::kDmb}).State(9); },
              Calls{"self 2 147"} + kCloseDmb + Popup(14) + Calls{"front POPUP", "foreground POPUP"},
              6},
             {"quick bar to movie over the navigation", g2c::QUICK_MENU_TO_MOVIE,
-             [](World& s) { s.Running({W::Navi}).State(9); },
+             [](World& s) { s.Running({W::kNavi}).State(9); },
              kRunMovie +
                  Calls{"front MOVIE", "foreground MOVIE", "hide NAVI", "navi 1035", "sleep 1000"},
              2},
             {"quick bar to photo", g2c::QUICK_MENU_TO_PHOTO,
-             [](World& s) { s.Running({W::Movie, W::Navi}).State(9); },
+             [](World& s) { s.Running({W::kMovie, W::kNavi}).State(9); },
              Calls{"self 3 177"} + kRunPhoto + Calls{"sleep 100", "front PHOTO", "hide NAVI"}, 4},
             {"upgrade failed", g2c::UPGRADE_GUI_FAIL,
-             [](World& s) { s.Running({W::Upgrade}).State(6); },
+             [](World& s) { s.Running({W::kUpgrade}).State(6); },
              Popup(11) + Calls{"front POPUP", "close UPGRADE"}, 6},
 
             // From the settings program.
@@ -424,31 +424,31 @@ const std::vector<Case>& Cases() {
              [](World& s) { s.Locked().State(1); }, Popup(17) + Calls{"hide MAIN"}, 6},
             {"settings to navi, running; the state stays",
              g2c::SETTING_TO_NAVIGATION,
-             [](World& s) { s.Running({W::Navi}).State(1); },
+             [](World& s) { s.Running({W::kNavi}).State(1); },
              {"navi 1038", "navi 1325", "sleep 500", "front NAVI", "hide SETTING",
               "post SETTING 139 0"},
              1},
             {"settings to navi, not installed", g2c::SETTING_TO_NAVIGATION,
              [](World& s) { s.State(1); }, Popup(1) + Calls{"hide SETTING"}, 1},
             {"settings to photo", g2c::SETTING_TO_PHOTO,
-             [](World& s) { s.Running({W::Music}).State(1); }, Calls{"self 2 147"} + kRunPhoto, 1},
+             [](World& s) { s.Running({W::kMusic}).State(1); }, Calls{"self 2 147"} + kRunPhoto, 1},
             {"settings to DMB, warning", g2c::SETTING_TO_DMB, [](World& s) { s.Warn().State(1); },
              Popup(13) + Calls{"front POPUP", "sleep 100", "hide SETTING", "post SETTING 139 0"},
              6},
             {"settings to DMB beside the navigation",
              g2c::SETTING_TO_DMB,
              [](World& s) {
-                 s.Running({W::Navi, W::Dmb}).State(1);
+                 s.Running({W::kNavi, W::kDmb}).State(1);
              },
              {"navi 1038", "raise NAVI", "foreground NAVI", "front NAVI", "foreground NAVI",
-              "hide MAIN", "record DMB 199", "send DMB 218 0", "front DMB", "send DMB 226 0",
+              "hide MAIN", "copy DMB 199 204", "send DMB 218 0", "front DMB", "send DMB 226 0",
               "hide MAIN", "navi 1036", "hide SETTING", "post SETTING 139 0"},
              8,
              [](World& s) { EXPECT_EQ(s.record.nDmbLayout, 2); }},
             {"settings to DMB, hidden DMB shown",
              g2c::SETTING_TO_DMB,
-             [](World& s) { s.Running({W::Dmb}).State(1); },
-             {"hide MAIN", "record DMB 199", "show DMB", "hide SETTING", "post SETTING 139 0"},
+             [](World& s) { s.Running({W::kDmb}).State(1); },
+             {"hide MAIN", "copy DMB 199 204", "show DMB", "hide SETTING", "post SETTING 139 0"},
              8},
             {"settings to DMB, started", g2c::SETTING_TO_DMB, [](World& s) { s.State(1); },
              kTurnOnDmbFresh + Calls{"hide SETTING", "post SETTING 139 0"}, 8},
@@ -458,7 +458,7 @@ const std::vector<Case>& Cases() {
              6},
             {"settings back to DMB, hidden DMB shown despite the warning",
              g2c::SETTING_BACK_TO_DMB,
-             [](World& s) { s.Warn().Running({W::Dmb}).State(1); },
+             [](World& s) { s.Warn().Running({W::kDmb}).State(1); },
              {"show DMB", "hide SETTING", "post SETTING 139 0"},
              8},
             {"settings back to a DMB that has gone: started again", g2c::SETTING_BACK_TO_DMB,
@@ -477,18 +477,18 @@ const std::vector<Case>& Cases() {
              Popup(14) + Calls{"hide SETTING", "post SETTING 139 0"}, 6},
             {"settings to movie, running",
              g2c::SETTING_TO_MOVIE,
-             [](World& s) { s.Running({W::Movie}).State(1); },
+             [](World& s) { s.Running({W::kMovie}).State(1); },
              {"show MOVIE", "hide SETTING", "post SETTING 139 0"},
              2},
             {"settings to movie, started", g2c::SETTING_TO_MOVIE,
-             [](World& s) { s.Running({W::Music}).State(1); },
+             [](World& s) { s.Running({W::kMusic}).State(1); },
              Calls{"self 2 147"} + kRunMovie +
                  Calls{"front MOVIE", "foreground MOVIE", "hide SETTING", "post MUSIC 1 85",
                        "hide SETTING", "post SETTING 139 0"},
              2},
             {"settings back to a running movie, warning or not",
              g2c::SETTING_BACK_TO_MOVIE,
-             [](World& s) { s.Warn().Running({W::Movie}).State(1); },
+             [](World& s) { s.Warn().Running({W::kMovie}).State(1); },
              {"show MOVIE", "hide SETTING", "post SETTING 139 0"},
              2},
             {"settings back to movie, warning", g2c::SETTING_BACK_TO_MOVIE,
@@ -500,7 +500,7 @@ const std::vector<Case>& Cases() {
                                "post SETTING 139 0"},
              2},
             {"settings to music, running; the others close", g2c::SETTING_TO_MUSIC,
-             [](World& s) { s.Running({W::Music, W::Movie, W::Photo, W::Dmb, W::Navi}).State(1); },
+             [](World& s) { s.Running({W::kMusic, W::kMovie, W::kPhoto, W::kDmb, W::kNavi}).State(1); },
              Calls{"self 3 177", "show MUSIC", "front MUSIC", "hide SETTING", "post MOVIE 0 85",
                    "post PHOTO 86 0", "navi 1038", "raise NAVI", "foreground NAVI"} +
                  kCloseDmb + Calls{"post SETTING 139 0"},
@@ -511,33 +511,33 @@ const std::vector<Case>& Cases() {
             // The popup's answers.
             {"popup to main",
              g2c::POPUP_TO_MAIN,
-             [](World& s) { s.Running({W::Popup}).State(6); },
+             [](World& s) { s.Running({W::kPopup}).State(6); },
              {"show MAIN", "post POPUP 5 85"},
              0,
-             [](World& s) { EXPECT_FALSE(s.ops.Cached(W::Popup)); }},
+             [](World& s) { EXPECT_FALSE(s.ops.Cached(W::kPopup)); }},
             {"popup to settings",
              g2c::POPUP_TO_SETTING,
-             [](World& s) { s.Running({W::Popup}).State(6); },
-             {"record SETTING 196", "show SETTING", "post POPUP 5 85"},
+             [](World& s) { s.Running({W::kPopup}).State(6); },
+             {"copy SETTING 196 204", "show SETTING", "post POPUP 5 85"},
              1},
             {"popup to movie",
              g2c::POPUP_TO_MOVIE,
-             [](World& s) { s.Running({W::Popup, W::Movie}).State(6); },
+             [](World& s) { s.Running({W::kPopup, W::kMovie}).State(6); },
              {"show MOVIE", "post POPUP 5 85"},
              2},
             {"popup to music",
              g2c::POPUP_TO_MUSIC,
-             [](World& s) { s.Running({W::Popup, W::Music}).State(6); },
+             [](World& s) { s.Running({W::kPopup, W::kMusic}).State(6); },
              {"show MUSIC", "post POPUP 5 85"},
              3},
             {"popup to photo",
              g2c::POPUP_TO_PHOTO,
-             [](World& s) { s.Running({W::Popup, W::Photo}).State(6); },
+             [](World& s) { s.Running({W::kPopup, W::kPhoto}).State(6); },
              {"show PHOTO", "post POPUP 5 85"},
              4},
             {"popup to DMB",
              g2c::POPUP_TO_DMB,
-             [](World& s) { s.Running({W::Popup, W::Dmb}).State(6); },
+             [](World& s) { s.Running({W::kPopup, W::kDmb}).State(6); },
              {"show DMB", "post POPUP 5 85"},
              8},
         };
@@ -546,13 +546,13 @@ const std::vector<Case>& Cases() {
 
 TEST(SwitchTable, EveryCase) {
     for (const Case& c : Cases()) {
-        RecordingPrimitives ops;
+        FakeServices ops;
         ipc::SettingsRecord record;
-        Global global(ops, record);
-        SwitchTable table(global);
+        Global global(ops.Services(), record);
+        SwitchTable table(global, ops.Services());
         World world{ops, record, global};
-        ops.Running(W::Main);
-        ops.Running(W::Setting);
+        ops.Running(W::kMain);
+        ops.Running(W::kSetting);
         c.setUp(world);
         ops.ClearCalls();
 
@@ -599,22 +599,22 @@ TEST(SwitchTable, EachCaseLogsItsName) {
         {g2c::CHECKING_LCD_STATUS, L"\n\nCONTROLLER___receive CHECKING_LCD_STATUS"},
     };
     for (const auto& c : cases) {
-        RecordingPrimitives ops;
+        FakeServices ops;
         ipc::SettingsRecord record;
-        Global global(ops, record);
-        SwitchTable(global).Run(c.code, 0);
+        Global global(ops.Services(), record);
+        SwitchTable(global, ops.Services()).Run(c.code, 0);
         ASSERT_FALSE(ops.Logs().empty()) << c.code;
         EXPECT_EQ(ops.Logs().front(), c.line) << c.code;
     }
 }
 
 TEST(SwitchTable, StaleDmbIsLoggedBeforeItCloses) {
-    RecordingPrimitives ops;
+    FakeServices ops;
     ipc::SettingsRecord record;
-    Global global(ops, record);
-    ops.Running(W::Dmb);
-    ops.Running(W::Movie);
-    SwitchTable(global).Run(g2c::MOVIE_TO_DMB, 0);
+    Global global(ops.Services(), record);
+    ops.Running(W::kDmb);
+    ops.Running(W::kMovie);
+    SwitchTable(global, ops.Services()).Run(g2c::MOVIE_TO_DMB, 0);
     ASSERT_GE(ops.Logs().size(), 2u);
     EXPECT_EQ(ops.Logs()[1], L"\n\n\n\n\n\n ---------------------------------------------- "
                              L"g_MessageGlobal.m_hwndDMBGUI != NULL");
@@ -635,10 +635,10 @@ TEST(SwitchTable, OtherCodesOfTheSwitchStep) {
         {g2c::GUI_KEY_F8, {"timer 10 600"}},
     };
     for (const auto& c : cases) {
-        RecordingPrimitives ops;
+        FakeServices ops;
         ipc::SettingsRecord record;
-        Global global(ops, record);
-        EXPECT_TRUE(SwitchTable(global).Run(c.code, 0)) << c.code;
+        Global global(ops.Services(), record);
+        EXPECT_TRUE(SwitchTable(global, ops.Services()).Run(c.code, 0)) << c.code;
         EXPECT_EQ(ops.Calls(), c.expected) << c.code;
     }
 }
@@ -646,11 +646,11 @@ TEST(SwitchTable, OtherCodesOfTheSwitchStep) {
 TEST(SwitchTable, UnknownCodesDoNothing) {
     for (uint32_t code : {0u, 1u, 20u, 27u, g2c::MAIN_GUI_INIT, g2c::POPUP_GUI_TURNON_DMB,
                           g2c::SET_GUI_CLOSE, 1000u}) {
-        RecordingPrimitives ops;
+        FakeServices ops;
         ipc::SettingsRecord record;
-        Global global(ops, record);
-        ops.Running(W::Music);
-        EXPECT_FALSE(SwitchTable(global).Run(code, 0)) << code;
+        Global global(ops.Services(), record);
+        ops.Running(W::kMusic);
+        EXPECT_FALSE(SwitchTable(global, ops.Services()).Run(code, 0)) << code;
         EXPECT_TRUE(ops.Calls().empty()) << code;
         EXPECT_TRUE(ops.Logs().empty()) << code;
         EXPECT_EQ(record.nCurrentScreen, 0) << code;

@@ -1,7 +1,7 @@
 // The controller's GPS port and speed-dependent volume, made once on the
-// UI thread for the life of the process and joined to the frame's start-up
-// (hooks openGps and startSpeedVolume). The settings module switches the
-// volume with Start and Stop of `speedVolume`.
+// UI thread for the life of the process: the frame opens the port and
+// starts the volume when the settings ask for it, and the settings module
+// switches the volume with Start and Stop of `speedVolume`.
 #pragma once
 
 #include "board/controller_speed_volume_env.h"
@@ -9,21 +9,17 @@
 #include "board/speed_volume.h"
 #include "board/ui_thread_call.h"
 
-#include "controller_hooks.h"
-
 namespace controller {
 
 struct BoardModules {
-    explicit BoardModules(SpeedVolumeWiring wiring);
+    BoardModules(ipc::SettingsRecord& record, launcher::Global& global,
+                 const SpeedVolumeServices& services)
+        : env(gps, uiThread, record, global, services), speedVolume(env) {}
 
     GpsPort gps;
     UiThreadCall uiThread;
     ControllerSpeedVolumeEnv env;
     SpeedVolume speedVolume;
 };
-
-// On the UI thread, before the frame exists. Never destroyed: the volume
-// thread may run until the process ends.
-BoardModules& InstallBoardModules(ControllerHooks& hooks, SpeedVolumeWiring wiring);
 
 } // namespace controller

@@ -5,34 +5,37 @@
 // when it is in front and to the media programs.
 #pragma once
 
+#include "board/board_control.h"
 #include "board/gps_port.h"
 #include "board/speed_volume.h"
 #include "board/ui_thread_call.h"
 
-#include "config_store.h"
-#include "messaging/controller_message_global.h"
+#include "launcher/global.h"
+#include "services/messages.h"
+#include "services/record_store.h"
+#include "services/windows.h"
 
 #include "common/settings_record.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace controller {
 
-struct SpeedVolumeWiring {
-    ipc::SettingsRecord& record;
-    ConfigStore& configStore;
-    // The board's wave-out volume of a level.
-    std::function<void(int level)> setVolumeLevel;
-    // Where the user volume lives (the launcher's); nullptr: kept here.
-    std::function<int32_t*()> userVolume;
+// What a level change reaches.
+struct SpeedVolumeServices {
+    Windows& windows;
+    Messages& messages;
+    BoardControl& board;
+    RecordStore& store;
 };
 
 class ControllerSpeedVolumeEnv : public SpeedVolumeEnv {
   public:
-    ControllerSpeedVolumeEnv(GpsPort& gps, UiThreadCall& uiThread,
-                             ControllerMessageGlobal& messaging, SpeedVolumeWiring wiring)
-        : m_gps(gps), m_uiThread(uiThread), m_messaging(messaging), m_wiring(std::move(wiring)) {}
+    // The user volume, the floor, is the launcher's.
+    ControllerSpeedVolumeEnv(GpsPort& gps, UiThreadCall& uiThread, ipc::SettingsRecord& record,
+                             launcher::Global& global, const SpeedVolumeServices& services)
+        : m_gps(gps), m_uiThread(uiThread), m_record(record), m_global(global),
+          m_services(services) {}
 
     double GroundSpeedKmh() override { return m_gps.GroundSpeedKmh(); }
     void Wait(uint32_t ms) override { Sleep(ms); }
@@ -43,9 +46,9 @@ class ControllerSpeedVolumeEnv : public SpeedVolumeEnv {
   private:
     GpsPort& m_gps;
     UiThreadCall& m_uiThread;
-    ControllerMessageGlobal& m_messaging;
-    SpeedVolumeWiring m_wiring;
-    int32_t m_ownUserVolume = 0;
+    ipc::SettingsRecord& m_record;
+    launcher::Global& m_global;
+    SpeedVolumeServices m_services;
 };
 
 } // namespace controller

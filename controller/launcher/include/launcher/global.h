@@ -7,17 +7,18 @@
 // thread; every wait is a plain wait on that thread.
 #pragma once
 
-#include "launcher/global_primitives.h"
 #include "launcher/launch_table.h"
-#include "launcher/window_id.h"
 
 #include "common/settings_record.h"
+#include "services/services.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 namespace launcher {
+
+using controller::PeerWindow;
 
 class Global {
   public:
@@ -39,9 +40,11 @@ class Global {
     static constexpr uint32_t kTraviqRestartMs = 3000;
     static constexpr uint32_t kNaviStartGuardMs = 4000;
 
-    Global(GlobalPrimitives& ops, ipc::SettingsRecord& record) : m_ops(ops), m_record(record) {}
+    Global(const controller::Services& services, ipc::SettingsRecord& record)
+        : m_windows(services.windows), m_messages(services.messages),
+          m_processes(services.processes), m_files(services.files), m_board(services.board),
+          m_frame(services.frame), m_record(record) {}
 
-    GlobalPrimitives& Ops() { return m_ops; }
     ipc::SettingsRecord& Record() { return m_record; }
 
     // State, all 0 at start.
@@ -57,20 +60,22 @@ class Global {
 
     // Running: the window's cached handle is not 0. Exists: a window with
     // its title is there now.
-    bool IsRunning(WindowId id) { return m_ops.IsCached(id); }
-    bool Exists(WindowId id) { return m_ops.WindowExists(TitleOf(id)); }
-    bool IsDmbUp() { return Exists(WindowId::Dmb); }
-    bool IsNaviRunning() { return Exists(WindowId::Navi); }
+    bool IsRunning(PeerWindow id) { return m_windows.IsCached(id); }
+    bool Exists(PeerWindow id) { return m_windows.WindowExists(ipc::PeerTitle(id)); }
+    bool IsDmbUp() { return Exists(PeerWindow::kDmb); }
+    bool IsNaviRunning() { return Exists(PeerWindow::kNavi); }
     void SetState(int32_t screen) { m_record.nCurrentScreen = screen; }
     void RestartScreenSaverTimer();
 
     // Window operations; a window that is not cached is left alone.
-    void ShowWnd(WindowId id) { m_ops.Show(id); }
-    void HideWnd(WindowId id) { m_ops.Hide(id); }
-    void BringToFront(WindowId id) { m_ops.BringToFront(id); }
-    void MakeTopmost(WindowId id) { m_ops.MakeTopmost(id); }
+    void ShowWnd(PeerWindow id) { m_windows.Show(id); }
+    void HideWnd(PeerWindow id) { m_windows.Hide(id); }
+    void BringToFront(PeerWindow id) { m_windows.BringToFront(id); }
+    void MakeTopmost(PeerWindow id) { m_windows.MakeTopmost(id); }
     void NaviToFront();
     void NaviToBack();
+    // The settings record as WM_COPYDATA with this code to a cached window.
+    void SendRecord(PeerWindow id, uint32_t code);
 
     // Navigation commands; false (and nothing sent) without a navigation.
     bool NaviShowHide();
@@ -131,6 +136,9 @@ class Global {
     void TurnOnMovie();
     void TurnOnPhoto();
     void CloseOthersForPhoto();
+    // The main menu back as the current screen after a program left:
+    // focused, shown, state 0, the screen-saver timer restarted.
+    void ReturnToMainMenu();
 
     // Firmware versions and the upgrade folder from "INFO.txt".
     int32_t ReadVersion();
@@ -143,7 +151,7 @@ class Global {
     std::optional<int32_t> ReadPackageMegabytes();
 
     bool IsSdLocked();
-    bool DeleteTree(const std::wstring& path) { return m_ops.DeleteTree(path); }
+    bool DeleteTree(const std::wstring& path) { return m_files.DeleteTree(path); }
 
     // The trip program.
     void StartTrip();
@@ -162,7 +170,12 @@ class Global {
     void EndStuckProgram(const wchar_t* title);
     void Log(const wchar_t* format, ...);
 
-    GlobalPrimitives& m_ops;
+    controller::Windows& m_windows;
+    controller::Messages& m_messages;
+    controller::Processes& m_processes;
+    controller::Files& m_files;
+    controller::BoardControl& m_board;
+    controller::Frame& m_frame;
     ipc::SettingsRecord& m_record;
 };
 

@@ -9,8 +9,8 @@ namespace controller {
 
 MediaRelayModule::MediaRelayModule(const RelayChannel& channel, MediaRelayContext context)
     : m_channel(channel), m_record(context.record), m_player(context.player),
-      m_peers(context.peers), m_hooks(context.hooks), m_global(std::move(context.global)),
-      m_guiToController(context.guiToController) {}
+      m_messages(context.messages), m_windows(context.windows), m_global(context.global),
+      m_volume(context.volume) {}
 
 void MediaRelayModule::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     if (IsEngineNotice(message)) {
@@ -39,7 +39,7 @@ void MediaRelayModule::RelayNotice(UINT notice, WPARAM wParam, LPARAM lParam) {
         return;
     case RelayKind::kCopyPosition: {
         const ipc::PositionPayload position = PositionRecord(wParam, lParam);
-        m_peers.CopyToAll(action.code, &position, sizeof(position));
+        m_messages.CopyToAll(action.code, &position, sizeof(position));
         return;
     }
     case RelayKind::kCopySubtitle: {
@@ -50,21 +50,14 @@ void MediaRelayModule::RelayNotice(UINT notice, WPARAM wParam, LPARAM lParam) {
             return;
         }
         const ipc::SubtitlePayload block = SubtitleBlock(text);
-        m_peers.CopyToAll(action.code, &block, sizeof(block));
+        m_messages.CopyToAll(action.code, &block, sizeof(block));
         return;
     }
     }
 }
 
 void MediaRelayModule::Post(uint32_t code) {
-    m_peers.PostChannel(m_channel.program, m_channel.channel, code);
-}
-
-launcher::Global* MediaRelayModule::Global() const {
-    launcher::Global* global = m_global ? m_global() : nullptr;
-    if (global == nullptr)
-        LogMissingHook("launcher");
-    return global;
+    m_messages.Post(m_channel.program, m_channel.channel, static_cast<int32_t>(code));
 }
 
 void MediaRelayModule::FailPlay() {
@@ -110,17 +103,7 @@ void MediaRelayModule::SetVolume(uint32_t code, const void* data, uint32_t size,
         return;
     DebugLog("\nCONTROLLER___receive TEST_MESSAGE with data: %d\n", level.value);
     field = level.value;
-    RunHook(m_hooks.applyMediaVolume, "navigation link");
-}
-
-void MediaRelayModule::ReturnToMainMenu(launcher::Global* global) {
-    if (global != nullptr) {
-        global->Ops().SetFocus(launcher::WindowId::Main);
-        global->ShowWnd(launcher::WindowId::Main);
-    }
-    m_record.nCurrentScreen = ipc::kScreenMainMenu;
-    if (global != nullptr)
-        global->RestartScreenSaverTimer();
+    m_volume.ApplyMediaVolume();
 }
 
 } // namespace controller

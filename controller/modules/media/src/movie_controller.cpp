@@ -82,16 +82,16 @@ void MovieController::PlayPause() {
 
 void MovieController::OnInit() {
     DebugLog("\n\nCONTROLLER___receive MOVIE_GUI_INIT");
-    m_peers.Cache(PeerWindow::kMovie);
-    m_peers.CopyTo(PeerWindow::kMovie, copy_out::CONTROLLER_2_MOVIE_GUI_SETUP, &m_record,
-                   sizeof(m_record));
+    m_windows.Lookup(PeerWindow::kMovie);
+    m_messages.Copy(PeerWindow::kMovie, copy_out::CONTROLLER_2_MOVIE_GUI_SETUP, &m_record,
+                    sizeof(m_record));
 }
 
 void MovieController::OnClose() {
     DebugLog("\nController receive message MOVIE_GUI_CLOSE\n");
-    ReturnToMainMenu(Global());
+    m_global.ReturnToMainMenu();
     Post(ipc::channel_code::CLOSE_APPLICATION);
-    m_peers.Forget(PeerWindow::kMovie);
+    m_windows.Forget(PeerWindow::kMovie);
     m_record.bMoviePlayPending = 0;
 }
 

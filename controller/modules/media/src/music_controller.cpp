@@ -13,7 +13,6 @@ namespace g2c = ipc::gui_to_controller;
 namespace transport = ipc::music_transport;
 namespace copy_in = ipc::copydata_to_controller;
 namespace copy_out = ipc::copydata_to_gui;
-using launcher::WindowId;
 
 } // namespace
 
@@ -74,31 +73,28 @@ void MusicController::SendTrackInformation() {
     wchar_t buffer[kMetaBufferUnits] = {};
     m_player.GetMetaInfoStr(buffer, kMetaBufferUnits);
     const ipc::TrackInfoPayload block = TrackInfoBlock(buffer, kMetaBufferUnits);
-    m_peers.CopyToAll(copy_out::CONTROLLER_2_MUSIC_GUI_META, &block, sizeof(block));
+    m_messages.CopyToAll(copy_out::CONTROLLER_2_MUSIC_GUI_META, &block, sizeof(block));
 }
 
 // The window is cached before the record goes out, so a music program
 // that the launcher's lookup missed still gets its record.
 void MusicController::OnInit() {
     DebugLog("\n\nCONTROLLER___receive MUSIC_GUI_INIT");
-    m_peers.Cache(PeerWindow::kMusic);
-    m_peers.CopyToAll(copy_out::CONTROLLER_2_MUSIC_GUI_SETUP, &m_record, sizeof(m_record));
-    if (launcher::Global* global = Global()) {
-        global->HideWnd(WindowId::Main);
-        global->HideWnd(WindowId::Setting);
-    }
+    m_windows.Lookup(PeerWindow::kMusic);
+    m_messages.CopyToAll(copy_out::CONTROLLER_2_MUSIC_GUI_SETUP, &m_record, sizeof(m_record));
+    m_global.HideWnd(PeerWindow::kMain);
+    m_global.HideWnd(PeerWindow::kSetting);
 }
 
 void MusicController::OnClose() {
-    launcher::Global* global = Global();
-    if (global != nullptr && global->IsNaviRunning()) {
-        global->NaviShowHide();
-        global->NaviToFront();
+    if (m_global.IsNaviRunning()) {
+        m_global.NaviShowHide();
+        m_global.NaviToFront();
     } else {
-        ReturnToMainMenu(global);
+        m_global.ReturnToMainMenu();
     }
     Post(ipc::channel_code::CLOSE_APPLICATION);
-    m_peers.Forget(PeerWindow::kMusic);
+    m_windows.Forget(PeerWindow::kMusic);
 }
 
 void MusicController::OnCopyData(uint32_t code, const void* data, uint32_t size) {

@@ -17,7 +17,7 @@ namespace {
 
 using mediatest::Events;
 using Fixture = mediatest::RelayFixture<controller::MovieController>;
-using launcher::WindowId;
+using controller::PeerWindow;
 
 constexpr WPARAM kTransport = 3;
 
@@ -136,8 +136,8 @@ TEST(MovieControllerTest, InitCachesTheWindowAndSendsItItsRecord) {
 
 TEST(MovieControllerTest, CloseReturnsToTheMainMenuAndDropsTheHeldRequest) {
     Fixture f;
-    f.ops.Running(WindowId::Main);
-    f.ops.Running(WindowId::Navi);
+    f.ops.Running(PeerWindow::kMain);
+    f.ops.Running(PeerWindow::kNavi);
     f.record.nCurrentScreen = 2;
     f.record.bMoviePlayPending = 1;
     f.Code(20);
@@ -159,25 +159,22 @@ TEST(MovieControllerTest, NoticesOnTheMovieChannelWithTheSubtitle) {
     f.module.Handle(84043, 0, 0);
     EXPECT_EQ(f.events, (Events{"post MOVIE 0 185", "post MOVIE 0 189", "post MOVIE 0 187",
                                 "copyall 188 8", "copyall 190 1024"}));
-    ASSERT_EQ(f.peers.copies.size(), 2u);
+    ASSERT_EQ(f.messages.Copies().size(), 2u);
     ipc::SubtitlePayload block;
-    std::memcpy(&block, f.peers.copies[1].bytes.data(), sizeof(block));
+    std::memcpy(&block, f.messages.Copies()[1].bytes.data(), sizeof(block));
     EXPECT_EQ(std::wstring(block.text), std::wstring(511, L's'));
 }
 
 TEST(MovieControllerTest, BothModulesRelayEveryNoticeEachOnItsChannel) {
     // Music plays while the movie program runs hidden: every notice reaches
     // both programs, music first.
-    Events events;
-    ipc::SettingsRecord record;
-    controller::ControllerHooks hooks;
-    mediatest::FakePlayer player(events);
-    mediatest::RecordingPeers peers(events);
-    auto noLauncher = [] { return static_cast<launcher::Global*>(nullptr); };
-    controller::MusicController music(
-        {record, player, peers, hooks, noLauncher, mediatest::kGuiToController});
-    controller::MovieController movie(
-        {record, player, peers, hooks, noLauncher, mediatest::kGuiToController});
+    mediatest::MediaWorld world;
+    Events& events = world.events;
+    fakes::FakeMediaPlayer& player = world.player;
+    controller::MusicController music(world.Context());
+    controller::MovieController movie(world.Context());
+    music.SetGuiToControllerMessage(mediatest::kGuiToController);
+    movie.SetGuiToControllerMessage(mediatest::kGuiToController);
     controller::ModuleChain chain;
     chain.Install(controller::ModuleSlot::kMovie, &movie);
     chain.Install(controller::ModuleSlot::kMusic, &music);

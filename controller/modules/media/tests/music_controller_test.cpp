@@ -13,7 +13,7 @@ namespace {
 
 using mediatest::Events;
 using Fixture = mediatest::RelayFixture<controller::MusicController>;
-using launcher::WindowId;
+using controller::PeerWindow;
 
 constexpr WPARAM kTransport = 2;
 
@@ -143,7 +143,7 @@ TEST(MusicControllerTest, SeekVolumeAndEqualizer) {
 TEST(MusicControllerTest, VolumeGoesIntoTheRecordBeforeThePolicyRuns) {
     Fixture f;
     int32_t seen = -1;
-    f.hooks.applyMediaVolume = [&] { seen = f.record.nMusicVolume; };
+    f.volume.onApply = [&] { seen = f.record.nMusicVolume; };
     f.CopyInt(150, 9);
     EXPECT_EQ(f.record.nMusicVolume, 9);
     EXPECT_EQ(seen, 9);
@@ -168,33 +168,33 @@ TEST(MusicControllerTest, TrackInformationGoesToAllAsItsFirst1040Bytes) {
     f.player.metaText = L"Version:3\nTitle:" + std::wstring(600, L't');
     f.Code(kTransport, 152);
     ASSERT_EQ(f.events, (Events{"meta 1040", "copyall 160 1040"}));
-    ASSERT_EQ(f.peers.copies.size(), 1u);
-    const std::vector<uint8_t>& bytes = f.peers.copies[0].bytes;
+    ASSERT_EQ(f.messages.Copies().size(), 1u);
+    const std::vector<uint8_t>& bytes = f.messages.Copies()[0].bytes;
     EXPECT_EQ(std::memcmp(bytes.data(), f.player.metaText.data(), 1040), 0)
         << "520 units without terminator";
 
     Fixture empty;
     empty.Code(kTransport, 152);
-    ASSERT_EQ(empty.peers.copies.size(), 1u);
-    EXPECT_EQ(empty.peers.copies[0].bytes, std::vector<uint8_t>(1040, 0))
+    ASSERT_EQ(empty.messages.Copies().size(), 1u);
+    EXPECT_EQ(empty.messages.Copies()[0].bytes, std::vector<uint8_t>(1040, 0))
         << "the cleared buffer goes out when the engine gives nothing";
 }
 
 TEST(MusicControllerTest, InitCachesTheWindowBeforeItsRecordGoesOut) {
     Fixture f;
-    f.ops.Running(WindowId::Main);
-    f.ops.Running(WindowId::Setting);
+    f.ops.Running(PeerWindow::kMain);
+    f.ops.Running(PeerWindow::kSetting);
     f.record.nMusicVolume = 6;
     f.Code(144);
     EXPECT_EQ(f.events, (Events{"cache MUSIC", "copyall 197 204"}));
-    ASSERT_EQ(f.peers.copies.size(), 1u);
-    EXPECT_EQ(std::memcmp(f.peers.copies[0].bytes.data(), &f.record, sizeof(f.record)), 0);
+    ASSERT_EQ(f.messages.Copies().size(), 1u);
+    EXPECT_EQ(std::memcmp(f.messages.Copies()[0].bytes.data(), &f.record, sizeof(f.record)), 0);
     EXPECT_EQ(f.ops.Calls(), (std::vector<std::string>{"hide MAIN", "hide SETTING"}));
 }
 
 TEST(MusicControllerTest, CloseReturnsToTheMainMenuWithoutNavigation) {
     Fixture f;
-    f.ops.Running(WindowId::Main);
+    f.ops.Running(PeerWindow::kMain);
     f.record.nCurrentScreen = 3;
     f.Code(27);
     EXPECT_EQ(f.ops.Calls(),
@@ -205,25 +205,14 @@ TEST(MusicControllerTest, CloseReturnsToTheMainMenuWithoutNavigation) {
 
 TEST(MusicControllerTest, CloseReturnsToTheNavigationWhenItRuns) {
     Fixture f;
-    f.ops.Running(WindowId::Main);
-    f.ops.Running(WindowId::Navi);
+    f.ops.Running(PeerWindow::kMain);
+    f.ops.Running(PeerWindow::kNavi);
     f.record.nCurrentScreen = 3;
     f.Code(27);
     EXPECT_EQ(f.ops.Calls(),
               (std::vector<std::string>{"navi 1038", "raise NAVI", "foreground NAVI"}));
     EXPECT_EQ(f.record.nCurrentScreen, 3) << "the navigation's own messages set the screen";
     EXPECT_EQ(f.events, (Events{"post MUSIC 1 85", "forget MUSIC"}));
-}
-
-TEST(MusicControllerTest, WithoutTheLauncherOnlyTheRecordAndTheProgramChange) {
-    Fixture f(false);
-    f.record.nCurrentScreen = 3;
-    f.Code(27);
-    EXPECT_EQ(f.record.nCurrentScreen, 0);
-    EXPECT_EQ(f.events, (Events{"post MUSIC 1 85", "forget MUSIC"}));
-    f.events.clear();
-    f.Code(144);
-    EXPECT_EQ(f.events, (Events{"cache MUSIC", "copyall 197 204"}));
 }
 
 TEST(MusicControllerTest, NoticesOnTheMusicChannel) {
@@ -236,9 +225,9 @@ TEST(MusicControllerTest, NoticesOnTheMusicChannel) {
     f.module.Handle(84043, reinterpret_cast<WPARAM>(subtitle), 0);
     EXPECT_EQ(f.events, (Events{"post MUSIC 1 155", "post MUSIC 1 159", "copyall 158 8",
                                 "post MUSIC 1 157"}));
-    ASSERT_EQ(f.peers.copies.size(), 1u);
+    ASSERT_EQ(f.messages.Copies().size(), 1u);
     ipc::PositionPayload position;
-    std::memcpy(&position, f.peers.copies[0].bytes.data(), sizeof(position));
+    std::memcpy(&position, f.messages.Copies()[0].bytes.data(), sizeof(position));
     EXPECT_EQ(position.position, 12);
     EXPECT_EQ(position.duration, 240);
 }

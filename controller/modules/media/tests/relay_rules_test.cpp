@@ -52,12 +52,12 @@ TEST(RelayRulesTest, EachNoticeOnEachChannel) {
 }
 
 TEST(RelayRulesTest, ChannelsAndTheirPrograms) {
-    EXPECT_EQ(controller::kMusicRelay.program, PeerWindow::kMusic);
+    EXPECT_EQ(controller::kMusicRelay.program, ipc::PeerWindow::kMusic);
     EXPECT_EQ(controller::kMusicRelay.channel, 1u);
     EXPECT_EQ(controller::kMusicRelay.playFailed, 156u);
     EXPECT_EQ(controller::kMusicRelay.playing, 161u);
     EXPECT_EQ(controller::kMusicRelay.paused, 162u);
-    EXPECT_EQ(controller::kMovieRelay.program, PeerWindow::kMovie);
+    EXPECT_EQ(controller::kMovieRelay.program, ipc::PeerWindow::kMovie);
     EXPECT_EQ(controller::kMovieRelay.channel, 0u);
     EXPECT_EQ(controller::kMovieRelay.playFailed, 186u);
     EXPECT_EQ(controller::kMovieRelay.playing, 191u);

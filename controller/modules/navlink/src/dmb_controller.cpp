@@ -10,7 +10,6 @@
 namespace navlink {
 
 using controller::DebugLog;
-using launcher::WindowId;
 namespace g2c = ipc::gui_to_controller;
 namespace c2g = ipc::controller_to_gui;
 namespace copy = ipc::copydata_to_gui;
@@ -39,45 +38,43 @@ void DMBController::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 void DMBController::SetLayout(int32_t mode) {
     m_record.nDmbLayout = mode;
     if (const auto code = DmbLayoutCode(mode))
-        m_global.Ops().Post(WindowId::Dmb, *code, 0);
+        m_services.messages.Post(PeerWindow::kDmb, *code, 0);
 }
 
 void DMBController::OnDmbInit() {
     DebugLog("\n\nCONTROLLER___receive DMB_GUI_INIT");
-    m_global.Ops().Lookup(WindowId::Dmb);
+    m_services.windows.Lookup(PeerWindow::kDmb);
     if (m_global.m_bDmbByRemote)
         PlaceStartedByRemote();
     else
         PlaceNormally();
-    m_global.Ops().SetFrameTimer(controller::TID_DMB_FRONT, kDmbFrontDelayMs);
+    m_services.frame.SetTimer(controller::TID_DMB_FRONT, kDmbFrontDelayMs);
 }
 
 void DMBController::PlaceStartedByRemote() {
-    launcher::GlobalPrimitives& ops = m_global.Ops();
     m_record.nDmbLayout = ipc::kDmbLayoutNormal;
-    ops.SendRecord(WindowId::Dmb, copy::CONTROLLER_2_DMB_GUI_SETUP);
-    ops.Send(WindowId::Dmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
+    m_global.SendRecord(PeerWindow::kDmb, copy::CONTROLLER_2_DMB_GUI_SETUP);
+    m_services.messages.Send(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
     m_global.m_bDmbByRemote = 0;
-    m_global.HideWnd(WindowId::Main);
-    m_global.HideWnd(WindowId::Setting);
-    m_global.HideWnd(WindowId::Navi);
-    if (m_global.IsRunning(WindowId::Music))
+    m_global.HideWnd(PeerWindow::kMain);
+    m_global.HideWnd(PeerWindow::kSetting);
+    m_global.HideWnd(PeerWindow::kNavi);
+    if (m_global.IsRunning(PeerWindow::kMusic))
         m_global.CloseMusic();
-    if (m_global.IsRunning(WindowId::Movie))
+    if (m_global.IsRunning(PeerWindow::kMovie))
         m_global.CloseMovie();
-    if (m_global.IsRunning(WindowId::Photo))
+    if (m_global.IsRunning(PeerWindow::kPhoto))
         m_global.ClosePhoto();
-    if (m_global.IsRunning(WindowId::Telmo)) {
+    if (m_global.IsRunning(PeerWindow::kTelmo)) {
         m_global.TelmoOff();
         m_global.CloseTelmo();
     }
     m_global.ClosePopup();
-    ops.Post(WindowId::Main, c2g::CONTROLLER_2_MAINSCREEN_REFRESH, 0);
-    ops.Post(WindowId::Setting, c2g::CONTROLLER_2_SETTING_REFRESH, 0);
+    m_services.messages.Post(PeerWindow::kMain, c2g::CONTROLLER_2_MAINSCREEN_REFRESH, 0);
+    m_services.messages.Post(PeerWindow::kSetting, c2g::CONTROLLER_2_SETTING_REFRESH, 0);
 }
 
 void DMBController::PlaceNormally() {
-    launcher::GlobalPrimitives& ops = m_global.Ops();
     if (!m_global.IsNaviRunning() || m_global.m_bBackToDmb) {
         m_record.nDmbLayout = ipc::kDmbLayoutNormal;
     } else {
@@ -88,17 +85,17 @@ void DMBController::PlaceNormally() {
     DebugLog("\n\n\n****************************Gia tri cua CONTROLLER_SEND_TO_GUI_ALL_CONFIG"
              "____________________________________***********************: %d",
              static_cast<int>(copy::CONTROLLER_2_DMB_GUI_SETUP));
-    ops.SendRecord(WindowId::Dmb, copy::CONTROLLER_2_DMB_GUI_SETUP);
-    ops.Send(WindowId::Dmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
-    m_global.HideWnd(WindowId::Main);
+    m_global.SendRecord(PeerWindow::kDmb, copy::CONTROLLER_2_DMB_GUI_SETUP);
+    m_services.messages.Send(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
+    m_global.HideWnd(PeerWindow::kMain);
 }
 
 void DMBController::OnSetMute(int32_t lParam) {
     DebugLog("\n\n\n\n\n\n ------------------------controller received DMB_GUI_SET_MUTE lParam %d",
              static_cast<int>(lParam));
     m_record.bDmbMute = lParam != 0 ? 1 : 0;
-    m_ports.WriteSettings();
-    m_global.Ops().Send(WindowId::Dmb, c2g::CTR_DMB_MUTE_STATUS, m_record.bDmbMute);
+    m_services.store.Write();
+    m_services.messages.Send(PeerWindow::kDmb, c2g::CTR_DMB_MUTE_STATUS, m_record.bDmbMute);
 }
 
 } // namespace navlink

@@ -12,7 +12,6 @@
 namespace navlink {
 
 using controller::DebugLog;
-using launcher::WindowId;
 namespace c2g = ipc::controller_to_gui;
 namespace nav = ipc::nav_broadcast;
 namespace trip = ipc::trip;
@@ -58,48 +57,46 @@ void NaviController::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void NaviController::ApplyMediaVolume() {
     if (m_record.bMultiSound == 0 && m_record.bVoiceGuide == 1) {
-        m_ports.SetMediaVolume(0);
+        m_services.media.SetVol(0);
         return;
     }
-    if (m_global.IsRunning(WindowId::Movie))
-        m_ports.SetMediaVolume(m_record.nMovieVolume);
-    if (m_global.IsRunning(WindowId::Music))
-        m_ports.SetMediaVolume(m_record.nMusicVolume);
-    if (m_global.IsRunning(WindowId::Telmo))
-        m_ports.SetTelmoVolume(m_record.nSystemVolume * 10);
+    if (m_global.IsRunning(PeerWindow::kMovie))
+        m_services.media.SetVol(m_record.nMovieVolume);
+    if (m_global.IsRunning(PeerWindow::kMusic))
+        m_services.media.SetVol(m_record.nMusicVolume);
+    if (m_global.IsRunning(PeerWindow::kTelmo))
+        m_services.board.SetTelmoVolume(m_record.nSystemVolume * 10);
 }
 
 void NaviController::RequestVoiceGuide(int32_t flag) {
-    launcher::GlobalPrimitives& ops = m_global.Ops();
-    if (!ops.WindowExists(ipc::title::NAVIGATION_VOICE))
+    if (!m_services.windows.WindowExists(ipc::title::NAVIGATION_VOICE))
         return;
-    ops.Lookup(WindowId::Navi);
-    ops.SendNaviCommand(ipc::navigation_command::NAV_VOICE_REQUEST, flag);
+    m_services.windows.Lookup(PeerWindow::kNavi);
+    m_services.messages.SendNaviCommand(ipc::navigation_command::NAV_VOICE_REQUEST, flag);
 }
 
 void NaviController::SetVolumeStep(int32_t step) {
     const int32_t level = VolumeLevelForStep(step);
     m_record.nSystemVolume = level;
     m_record.bMute = 0;
-    m_ports.SetVolumeLevel(level);
-    m_ports.WriteSettings();
-    launcher::GlobalPrimitives& ops = m_global.Ops();
+    m_services.board.SetVolumeLevel(level);
+    m_services.store.Write();
     if (m_global.IsDmbUp())
-        ops.Post(WindowId::Dmb, c2g::CONTROLLER_2_DMB_NAV_VOLUME, level);
-    if (m_global.IsRunning(WindowId::Movie))
-        ops.Post(WindowId::Movie, c2g::CONTROLLER_2_MOVIE_GUI_NAV_VOLUME, level);
-    if (m_global.IsRunning(WindowId::Music))
-        ops.Post(WindowId::Music, c2g::CONTROLLER_2_MUSIC_GUI_NAV_VOLUME, level);
-    if (m_global.IsRunning(WindowId::Photo))
-        ops.Post(WindowId::Photo, c2g::CONTROLLER_2_PHOTO_GUI_NAV_VOLUME, level);
+        m_services.messages.Post(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_NAV_VOLUME, level);
+    if (m_global.IsRunning(PeerWindow::kMovie))
+        m_services.messages.Post(PeerWindow::kMovie, c2g::CONTROLLER_2_MOVIE_GUI_NAV_VOLUME, level);
+    if (m_global.IsRunning(PeerWindow::kMusic))
+        m_services.messages.Post(PeerWindow::kMusic, c2g::CONTROLLER_2_MUSIC_GUI_NAV_VOLUME, level);
+    if (m_global.IsRunning(PeerWindow::kPhoto))
+        m_services.messages.Post(PeerWindow::kPhoto, c2g::CONTROLLER_2_PHOTO_GUI_NAV_VOLUME, level);
 }
 
 void NaviController::StartVoiceGuide(int32_t) {
     DebugLog("\n\n\t BM_START_VOICE_GUIDE");
     m_record.bVoiceGuide = 1;
     if (m_record.bMultiSound == 0) {
-        m_ports.SetMediaVolume(0);
-        m_ports.SetTelmoVolume(0);
+        m_services.media.SetVol(0);
+        m_services.board.SetTelmoVolume(0);
     }
     ApplyMediaVolume();
 }
@@ -115,21 +112,20 @@ void NaviController::NotifyActive(int32_t) {
 }
 
 void NaviController::DmbCheck(int32_t) {
-    if (m_global.IsDmbUp() && m_ports.IsDmbForeground())
+    if (m_global.IsDmbUp() && m_services.windows.IsForeground(PeerWindow::kDmb))
         m_global.NaviDmbOver();
 }
 
 void NaviController::MainMenuCall(int32_t) {
     DebugLog("\n\n\t BM_MAIN_MENU_CALL");
-    launcher::GlobalPrimitives& ops = m_global.Ops();
-    if (ops.WindowExists(ipc::title::SWIFTBAR)) {
-        ops.SendCloseTo(ipc::title::SWIFTBAR);
-        ops.Sleep(kSwiftbarCloseWaitMs);
+    if (m_services.windows.WindowExists(ipc::title::SWIFTBAR)) {
+        m_services.messages.SendCloseTo(ipc::title::SWIFTBAR);
+        m_services.frame.Sleep(kSwiftbarCloseWaitMs);
         return;
     }
     m_global.RunSwiftbar();
-    ops.Lookup(WindowId::Swiftbar);
-    m_global.BringToFront(WindowId::Swiftbar);
+    m_services.windows.Lookup(PeerWindow::kSwiftbar);
+    m_global.BringToFront(PeerWindow::kSwiftbar);
 }
 
 void NaviController::SetVolume(int32_t step) {
@@ -150,24 +146,25 @@ void NaviController::NavShown(int32_t) {
     m_global.NaviToFront();
     m_record.bNavShown = 1;
     m_global.SetNaviVolumeLevel(m_record.nSystemVolume);
-    m_global.Ops().Send(WindowId::Dmb, c2g::CONTROLLER_2_DMB_NAV_STATE, m_global.m_bPendingHide);
+    m_services.messages.Send(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_NAV_STATE,
+                             m_global.m_bPendingHide);
 }
 
 void NaviController::NavFront(int32_t) {
-    launcher::GlobalPrimitives& ops = m_global.Ops();
     m_global.m_bNaviFront = 1;
     if (m_global.m_bPendingHide) {
         m_global.m_bPendingHide = 0;
         m_global.NaviShowHide();
         m_global.SetState(ipc::kScreenNavigation);
-        m_global.HideWnd(WindowId::Dmb);
+        m_global.HideWnd(PeerWindow::kDmb);
     } else if (m_global.IsDmbUp()) {
-        ops.Send(WindowId::Dmb, c2g::CONTROLLER_2_DMB_LAYOUT_SPLIT, 0);
-        ops.Send(WindowId::Dmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
+        m_services.messages.Send(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_LAYOUT_SPLIT, 0);
+        m_services.messages.Send(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
         m_record.nDmbLayout = ipc::kDmbLayoutSplit;
-        ops.SendTripControl(ipc::title::TRIP_MENU, trip::kControlDmbBesideNavigation, trip::kOn);
-        m_global.BringToFront(WindowId::Dmb);
-        ops.SetForeground(WindowId::Dmb);
+        m_services.messages.SendTripControl(ipc::title::TRIP_MENU,
+                                            trip::kControlDmbBesideNavigation, trip::kOn);
+        m_global.BringToFront(PeerWindow::kDmb);
+        m_services.windows.SetForeground(PeerWindow::kDmb);
         m_global.NaviDmbOver();
         m_global.NaviRedraw();
         m_global.SetState(ipc::kScreenDmb);
@@ -176,17 +173,16 @@ void NaviController::NavFront(int32_t) {
         m_global.SetState(ipc::kScreenNavigation);
     }
     if (m_record.nVoiceRequest != 0)
-        ops.SetFrameTimer(controller::TID_REMOTE_SEARCHING, kVoiceRequestDelayMs);
+        m_services.frame.SetTimer(controller::TID_REMOTE_SEARCHING, kVoiceRequestDelayMs);
 }
 
 void NaviController::NotifyDestroy(int32_t) {
-    launcher::GlobalPrimitives& ops = m_global.Ops();
     DebugLog("\n\n\t BM_NOTIFY_DESTROY");
     m_global.m_bBackToDmb = 0;
     m_global.m_bPendingHide = 0;
     m_record.bNavActive = 0;
-    ops.PostCloseTo(ipc::title::SWIFTBAR);
-    ops.Forget(WindowId::Navi);
+    m_services.messages.PostCloseTo(ipc::title::SWIFTBAR);
+    m_services.windows.Forget(PeerWindow::kNavi);
     // The navigation's voice ended with it; without this the media would
     // stay silent until the next voice guidance ends.
     if (m_record.bVoiceGuide == 1) {
@@ -195,12 +191,12 @@ void NaviController::NotifyDestroy(int32_t) {
     }
 
     struct Player {
-        WindowId id;
+        PeerWindow id;
         int32_t screen;
     };
-    static constexpr Player kPlayers[] = {{WindowId::Movie, ipc::kScreenMovie},
-                                          {WindowId::Music, ipc::kScreenMusic},
-                                          {WindowId::Photo, ipc::kScreenPhoto}};
+    static constexpr Player kPlayers[] = {{PeerWindow::kMovie, ipc::kScreenMovie},
+                                          {PeerWindow::kMusic, ipc::kScreenMusic},
+                                          {PeerWindow::kPhoto, ipc::kScreenPhoto}};
     bool shown = false;
     for (const Player& player : kPlayers) {
         if (m_global.IsRunning(player.id)) {
@@ -210,22 +206,22 @@ void NaviController::NotifyDestroy(int32_t) {
             break;
         }
     }
-    if (!shown && m_global.IsRunning(WindowId::Dmb)) {
+    if (!shown && m_global.IsRunning(PeerWindow::kDmb)) {
         m_record.nDmbLayout = ipc::kDmbLayoutNormal;
-        ops.Send(WindowId::Dmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
-        ops.Send(WindowId::Dmb, c2g::CONTROLLER_2_DMB_LAYOUT_NORMAL, 0);
-        m_global.BringToFront(WindowId::Dmb);
+        m_services.messages.Send(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
+        m_services.messages.Send(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_LAYOUT_NORMAL, 0);
+        m_global.BringToFront(PeerWindow::kDmb);
         m_global.SetState(ipc::kScreenDmb);
     } else if (!shown) {
-        ShowOnTop(WindowId::Main);
+        ShowOnTop(PeerWindow::kMain);
         m_global.SetState(ipc::kScreenMainMenu);
     }
     m_global.m_bNaviFront = 0;
     m_global.RestartScreenSaverTimer();
 }
 
-void NaviController::ShowOnTop(WindowId id) {
-    m_global.Ops().RaiseKeepOwner(id);
+void NaviController::ShowOnTop(PeerWindow id) {
+    m_services.windows.RaiseKeepOwner(id);
     m_global.ShowWnd(id);
 }
 

@@ -15,10 +15,10 @@
 namespace navlink {
 namespace {
 
-using launcher::WindowId;
+using controller::PeerWindow;
 using testing::Calls;
 using testing::World;
-using W = WindowId;
+using W = PeerWindow;
 namespace g2c = ipc::gui_to_controller;
 
 constexpr UINT kGuiToController = 0xC200;
@@ -36,7 +36,7 @@ struct Case {
 
 // The DMB's frame is there, not yet cached, as after its start.
 void DmbStarted(World& w) {
-    w.ops.Running(W::Dmb, false);
+    w.ops.Running(W::kDmb, false);
 }
 
 const std::vector<Case>& DmbCases() {
@@ -46,13 +46,13 @@ const std::vector<Case>& DmbCases() {
          0,
          [](World& w) {
              DmbStarted(w);
-             w.Running(
-                 {W::Main, W::Setting, W::Navi, W::Music, W::Movie, W::Photo, W::Telmo, W::Popup});
+             w.Running({W::kMain, W::kSetting, W::kNavi, W::kMusic, W::kMovie, W::kPhoto, W::kTelmo,
+                        W::kPopup});
              w.global.m_bDmbByRemote = 1;
              w.global.m_bDmbWarning = 1;
          },
-         {"record DMB 199", "send DMB 226 0", "hide MAIN", "hide SETTING", "hide NAVI",
-          "post MUSIC 1 85", "post MOVIE 0 85", "post PHOTO 86 0", "telmo 0", "telmo-audio off",
+         {"copy DMB 199 204", "send DMB 226 0", "hide MAIN", "hide SETTING", "hide NAVI",
+          "post MUSIC 1 85", "post MOVIE 0 85", "post PHOTO 86 0", "telmo 0", "audio 3",
           "post TELMO 6 85", "send POPUP 5 85", "post MAIN 33 0", "post SETTING 139 0",
           "timer 117 1000"},
          {},
@@ -60,31 +60,31 @@ const std::vector<Case>& DmbCases() {
              EXPECT_EQ(w.record.nDmbLayout, ipc::kDmbLayoutNormal);
              EXPECT_EQ(w.global.m_bDmbByRemote, 0);
              EXPECT_EQ(w.global.m_bDmbWarning, 0);
-             EXPECT_TRUE(w.ops.Cached(W::Dmb));
+             EXPECT_TRUE(w.ops.Cached(W::kDmb));
          }},
         {"frame up without a navigation: alone",
          g2c::DMB_GUI_INIT,
          0,
          [](World& w) {
              DmbStarted(w);
-             w.Running({W::Main});
+             w.Running({W::kMain});
          },
-         {"record DMB 199", "send DMB 226 0", "hide MAIN", "timer 117 1000"},
+         {"copy DMB 199 204", "send DMB 226 0", "hide MAIN", "timer 117 1000"},
          {},
          [](World& w) {
              EXPECT_EQ(w.record.nDmbLayout, ipc::kDmbLayoutNormal);
-             EXPECT_TRUE(w.ops.Cached(W::Dmb));
+             EXPECT_TRUE(w.ops.Cached(W::kDmb));
          }},
         {"frame up beside a running navigation",
          g2c::DMB_GUI_INIT,
          0,
          [](World& w) {
              DmbStarted(w);
-             w.Running({W::Main, W::Navi});
+             w.Running({W::kMain, W::kNavi});
              w.ops.Present(kTripControl);
          },
-         {"navi 1036", "trip 544F4C56414E4445525F54524950 10 1", "record DMB 199", "send DMB 226 0",
-          "hide MAIN", "timer 117 1000"},
+         {"navi 1036", "trip 544F4C56414E4445525F54524950 10 1", "copy DMB 199 204",
+          "send DMB 226 0", "hide MAIN", "timer 117 1000"},
          {},
          [](World& w) { EXPECT_EQ(w.record.nDmbLayout, ipc::kDmbLayoutSplit); }},
         {"frame up on the way back from the settings: alone over the navigation",
@@ -92,16 +92,16 @@ const std::vector<Case>& DmbCases() {
          0,
          [](World& w) {
              DmbStarted(w);
-             w.Running({W::Main, W::Navi});
+             w.Running({W::kMain, W::kNavi});
              w.global.m_bBackToDmb = 1;
          },
-         {"record DMB 199", "send DMB 226 0", "hide MAIN", "timer 117 1000"},
+         {"copy DMB 199 204", "send DMB 226 0", "hide MAIN", "timer 117 1000"},
          {},
          [](World& w) { EXPECT_EQ(w.record.nDmbLayout, ipc::kDmbLayoutNormal); }},
         {"mute on: written and told back",
          g2c::DMB_GUI_SET_MUTE,
          5,
-         [](World& w) { w.Running({W::Dmb}); },
+         [](World& w) { w.Running({W::kDmb}); },
          {"send DMB 255 1"},
          {"write"},
          [](World& w) { EXPECT_EQ(w.record.bDmbMute, 1); }},
@@ -109,7 +109,7 @@ const std::vector<Case>& DmbCases() {
          g2c::DMB_GUI_SET_MUTE,
          0,
          [](World& w) {
-             w.Running({W::Dmb});
+             w.Running({W::kDmb});
              w.record.bDmbMute = 1;
          },
          {"send DMB 255 0"},
@@ -118,14 +118,14 @@ const std::vector<Case>& DmbCases() {
         {"volume kept, not written",
          g2c::DMB_GUI_SET_VOLUME,
          7,
-         [](World& w) { w.Running({W::Dmb}); },
+         [](World& w) { w.Running({W::kDmb}); },
          {},
          {},
          [](World& w) { EXPECT_EQ(w.record.nDmbVolume, 7); }},
         {"layout kept, not written",
          g2c::DMB_GUI_SET_LAYOUT,
          3,
-         [](World& w) { w.Running({W::Dmb}); },
+         [](World& w) { w.Running({W::kDmb}); },
          {},
          {},
          [](World& w) { EXPECT_EQ(w.record.nDmbLayout, 3); }},
@@ -133,7 +133,7 @@ const std::vector<Case>& DmbCases() {
          g2c::TELMO_GUI_INIT,
          0,
          [](World& w) {
-             w.Running({W::Dmb, W::Telmo});
+             w.Running({W::kDmb, W::kTelmo});
          },
          {},
          {}},
@@ -146,7 +146,7 @@ TEST(DMBControllerTest, Codes) {
         SCOPED_TRACE(c.name);
         World w;
         c.setUp(w);
-        DMBController dmb(w.record, w.global, w.ports);
+        DMBController dmb(w.record, w.global, w.Dmb());
         dmb.SetGuiToControllerMessage(kGuiToController);
         w.ops.ClearCalls();
 
@@ -162,7 +162,7 @@ TEST(DMBControllerTest, Codes) {
 TEST(DMBControllerTest, OtherMessagesAreNotItsCodes) {
     World w;
     DmbStarted(w);
-    DMBController dmb(w.record, w.global, w.ports);
+    DMBController dmb(w.record, w.global, w.Dmb());
     dmb.Handle(kGuiToController, g2c::DMB_GUI_INIT, 0);
     dmb.SetGuiToControllerMessage(kGuiToController);
     dmb.Handle(kGuiToController + 1, g2c::DMB_GUI_INIT, 0);
@@ -188,8 +188,8 @@ TEST(DMBControllerTest, LayoutForTheRemoteKeys) {
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.mode);
         World w;
-        w.Running({W::Dmb});
-        DMBController dmb(w.record, w.global, w.ports);
+        w.Running({W::kDmb});
+        DMBController dmb(w.record, w.global, w.Dmb());
         w.ops.ClearCalls();
 
         dmb.SetLayout(c.mode);
@@ -201,22 +201,23 @@ TEST(DMBControllerTest, LayoutForTheRemoteKeys) {
 
 TEST(TelmoControllerTest, FrameUpRoutesTheAvInputFullScreen) {
     World w;
-    w.ops.Running(W::Telmo, false);
-    TelmoController telmo(w.global, w.ports);
+    w.ops.Running(W::kTelmo, false);
+    TelmoController telmo(w.record, w.ops.windows, w.ops.messages, w.ops.board);
     telmo.SetGuiToControllerMessage(kGuiToController);
     w.ops.ClearCalls();
 
     telmo.Handle(kGuiToController, g2c::TELMO_GUI_INIT, 0);
 
-    EXPECT_EQ(w.ops.Calls(), (Calls{"telmo-audio on", "telmo 1", "post TELMO 205 0"}));
-    EXPECT_EQ(w.ports.Recorded(), (Calls{"telmo-area 0 0 800 480", "telmo-volume 7"}));
-    EXPECT_TRUE(w.ops.Cached(W::Telmo));
+    EXPECT_EQ(w.ops.Calls(), (Calls{"audio 11", "telmo-area 0 0 800 480", "telmo-volume 7",
+                                    "telmo 1", "post TELMO 205 0"}));
+    EXPECT_TRUE(w.ports.Recorded().empty());
+    EXPECT_TRUE(w.ops.Cached(W::kTelmo));
 }
 
 TEST(TelmoControllerTest, OtherCodesAndMessagesChangeNothing) {
     World w;
-    w.Running({W::Telmo});
-    TelmoController telmo(w.global, w.ports);
+    w.Running({W::kTelmo});
+    TelmoController telmo(w.record, w.ops.windows, w.ops.messages, w.ops.board);
     telmo.SetGuiToControllerMessage(kGuiToController);
     w.ops.ClearCalls();
 

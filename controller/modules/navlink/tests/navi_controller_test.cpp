@@ -14,10 +14,10 @@
 namespace navlink {
 namespace {
 
-using launcher::WindowId;
+using controller::PeerWindow;
 using testing::Calls;
 using testing::World;
-using W = WindowId;
+using W = PeerWindow;
 namespace nav = ipc::nav_broadcast;
 
 constexpr UINT kBroadcast = 0xC123;
@@ -41,7 +41,7 @@ const std::vector<Case>& Cases() {
          nav::BM_START_VOICE_GUIDE,
          0,
          [](World& w) {
-             w.Running({W::Movie, W::Telmo});
+             w.Running({W::kMovie, W::kTelmo});
              w.record.nMovieVolume = 5;
          },
          {},
@@ -52,7 +52,7 @@ const std::vector<Case>& Cases() {
          nav::BM_START_VOICE_GUIDE,
          0,
          [](World& w) {
-             w.Running({W::Movie, W::Telmo});
+             w.Running({W::kMovie, W::kTelmo});
              w.record.bMultiSound = 1;
              w.record.nMovieVolume = 5;
              w.record.nSystemVolume = 4;
@@ -65,7 +65,7 @@ const std::vector<Case>& Cases() {
          nav::BM_END_VOICE_GUIDE,
          0,
          [](World& w) {
-             w.Running({W::Music, W::Telmo});
+             w.Running({W::kMusic, W::kTelmo});
              w.record.bVoiceGuide = 1;
              w.record.nMusicVolume = 6;
              w.record.nSystemVolume = 3;
@@ -86,8 +86,8 @@ const std::vector<Case>& Cases() {
          nav::BM_DMB_CHECK,
          0,
          [](World& w) {
-             w.Running({W::Navi, W::Dmb});
-             w.ports.dmbForeground = true;
+             w.Running({W::kNavi, W::kDmb});
+             w.ops.windows.foreground = PeerWindow::kDmb;
          },
          {"navi 1036"},
          {},
@@ -96,7 +96,7 @@ const std::vector<Case>& Cases() {
          nav::BM_DMB_CHECK,
          0,
          [](World& w) {
-             w.Running({W::Navi, W::Dmb});
+             w.Running({W::kNavi, W::kDmb});
          },
          {},
          {},
@@ -108,20 +108,20 @@ const std::vector<Case>& Cases() {
          {"launch Swiftbar.exe 1", "sleep 300", "front SWIFTBAR"},
          {},
          kUntouched,
-         [](World& w) { EXPECT_TRUE(w.ops.Exists(W::Swiftbar)); }},
+         [](World& w) { EXPECT_TRUE(w.ops.Exists(W::kSwiftbar)); }},
         {"main-menu call with the quick bar up: it closes",
          nav::BM_MAIN_MENU_CALL,
          0,
-         [](World& w) { w.Running({W::Swiftbar}); },
+         [](World& w) { w.Running({W::kSwiftbar}); },
          {"send-close SWIFTBAR_WINDOW", "sleep 500"},
          {},
          kUntouched,
-         [](World& w) { EXPECT_FALSE(w.ops.Exists(W::Swiftbar)); }},
+         [](World& w) { EXPECT_FALSE(w.ops.Exists(W::kSwiftbar)); }},
         {"volume step 3: level 6 to the board, the file and every running program",
          nav::BM_SET_VOLUME,
          3,
          [](World& w) {
-             w.Running({W::Dmb, W::Movie, W::Music, W::Photo});
+             w.Running({W::kDmb, W::kMovie, W::kMusic, W::kPhoto});
              w.record.bMute = 1;
              w.global.m_nUserVolume = 3;
          },
@@ -137,7 +137,7 @@ const std::vector<Case>& Cases() {
          nav::BM_SET_VOLUME,
          6,
          [](World& w) {
-             w.Running({W::Dmb, W::Movie, W::Music, W::Photo});
+             w.Running({W::kDmb, W::kMovie, W::kMusic, W::kPhoto});
              w.record.nSystemVolume = 8;
          },
          {"post DMB 228 0", "post MOVIE 256 0", "post MUSIC 257 0", "post PHOTO 258 0"},
@@ -147,35 +147,35 @@ const std::vector<Case>& Cases() {
         {"volume step with only the photo program running",
          nav::BM_SET_VOLUME,
          1,
-         [](World& w) { w.Running({W::Photo}); },
+         [](World& w) { w.Running({W::kPhoto}); },
          {"post PHOTO 258 2"},
          {"volume 2", "write"},
          kUntouched},
         {"resize 0: redraw, the split DMB",
          nav::BM_RESIZE,
          0,
-         [](World& w) { w.Running({W::Navi}); },
+         [](World& w) { w.Running({W::kNavi}); },
          {"navi 1325"},
          {},
          ipc::kScreenDmb},
         {"resize 1: redraw, the split DMB",
          nav::BM_RESIZE,
          1,
-         [](World& w) { w.Running({W::Navi}); },
+         [](World& w) { w.Running({W::kNavi}); },
          {"navi 1325"},
          {},
          ipc::kScreenDmb},
         {"resize 2: redraw, the navigation",
          nav::BM_RESIZE,
          2,
-         [](World& w) { w.Running({W::Navi}); },
+         [](World& w) { w.Running({W::kNavi}); },
          {"navi 1325"},
          {},
          ipc::kScreenNavigation},
         {"resize 3: nothing",
          nav::BM_RESIZE,
          3,
-         [](World& w) { w.Running({W::Navi}); },
+         [](World& w) { w.Running({W::kNavi}); },
          {},
          {},
          kUntouched},
@@ -183,7 +183,7 @@ const std::vector<Case>& Cases() {
          nav::BM_NOTIFY_START,
          0,
          [](World& w) {
-             w.Running({W::Navi, W::Dmb});
+             w.Running({W::kNavi, W::kDmb});
          },
          {},
          {},
@@ -192,7 +192,7 @@ const std::vector<Case>& Cases() {
          nav::BM_NAV_SHOWN,
          0,
          [](World& w) {
-             w.Running({W::Navi, W::Dmb});
+             w.Running({W::kNavi, W::kDmb});
              w.global.m_bPendingHide = 1;
              w.record.nSystemVolume = 8;
          },
@@ -204,7 +204,7 @@ const std::vector<Case>& Cases() {
          nav::BM_NAV_FRONT,
          0,
          [](World& w) {
-             w.Running({W::Navi, W::Dmb});
+             w.Running({W::kNavi, W::kDmb});
              w.global.m_bPendingHide = 1;
          },
          {"navi 1038", "hide DMB"},
@@ -218,7 +218,7 @@ const std::vector<Case>& Cases() {
          nav::BM_NAV_FRONT,
          0,
          [](World& w) {
-             w.Running({W::Navi, W::Dmb});
+             w.Running({W::kNavi, W::kDmb});
              w.ops.Present(L"Trip");
          },
          {"send DMB 218 0", "send DMB 226 0", "trip Trip 10 1", "front DMB", "foreground DMB",
@@ -233,7 +233,7 @@ const std::vector<Case>& Cases() {
          nav::BM_NAV_FRONT,
          0,
          [](World& w) {
-             w.Running({W::Navi});
+             w.Running({W::kNavi});
              w.record.nVoiceRequest = 2;
          },
          {"navi 1038", "timer 14 1000"},
@@ -243,7 +243,7 @@ const std::vector<Case>& Cases() {
          nav::BM_NOTIFY_DESTROY,
          0,
          [](World& w) {
-             w.Running({W::Main, W::Navi, W::Music, W::Photo, W::Swiftbar});
+             w.Running({W::kMain, W::kNavi, W::kMusic, W::kPhoto, W::kSwiftbar});
              w.global.m_bBackToDmb = 1;
              w.global.m_bPendingHide = 1;
              w.global.m_bNaviFront = 1;
@@ -253,7 +253,7 @@ const std::vector<Case>& Cases() {
          {},
          ipc::kScreenMusic,
          [](World& w) {
-             EXPECT_FALSE(w.ops.Cached(W::Navi));
+             EXPECT_FALSE(w.ops.Cached(W::kNavi));
              EXPECT_EQ(w.global.m_bBackToDmb, 0);
              EXPECT_EQ(w.global.m_bPendingHide, 0);
              EXPECT_EQ(w.global.m_bNaviFront, 0);
@@ -263,7 +263,7 @@ const std::vector<Case>& Cases() {
          nav::BM_NOTIFY_DESTROY,
          0,
          [](World& w) {
-             w.Running({W::Main, W::Navi, W::Movie, W::Music});
+             w.Running({W::kMain, W::kNavi, W::kMovie, W::kMusic});
          },
          {"raise MOVIE", "show MOVIE", "timer 2 300000"},
          {},
@@ -272,7 +272,7 @@ const std::vector<Case>& Cases() {
          nav::BM_NOTIFY_DESTROY,
          0,
          [](World& w) {
-             w.Running({W::Main, W::Navi, W::Dmb});
+             w.Running({W::kMain, W::kNavi, W::kDmb});
              w.record.nDmbLayout = ipc::kDmbLayoutSplit;
          },
          {"send DMB 226 0", "send DMB 217 0", "front DMB", "timer 2 300000"},
@@ -283,7 +283,7 @@ const std::vector<Case>& Cases() {
          nav::BM_NOTIFY_DESTROY,
          0,
          [](World& w) {
-             w.Running({W::Main, W::Navi});
+             w.Running({W::kMain, W::kNavi});
          },
          {"raise MAIN", "show MAIN", "timer 2 300000"},
          {},
@@ -292,7 +292,7 @@ const std::vector<Case>& Cases() {
          nav::BM_NOTIFY_DESTROY,
          0,
          [](World& w) {
-             w.Running({W::Main, W::Navi, W::Music});
+             w.Running({W::kMain, W::kNavi, W::kMusic});
              w.record.bVoiceGuide = 1;
              w.record.nMusicVolume = 6;
          },
@@ -310,7 +310,7 @@ TEST(NaviControllerTest, BroadcastCodes) {
         World w;
         w.record.nCurrentScreen = kUntouched;
         c.setUp(w);
-        NaviController navi(w.record, w.global, w.ports);
+        NaviController navi(w.record, w.global, w.Navi());
         navi.SetBroadcastMessage(kBroadcast);
         w.ops.ClearCalls();
 
@@ -326,20 +326,20 @@ TEST(NaviControllerTest, BroadcastCodes) {
 
 TEST(NaviControllerTest, MainMenuCallTwiceStartsThenClosesTheQuickBar) {
     World w;
-    NaviController navi(w.record, w.global, w.ports);
+    NaviController navi(w.record, w.global, w.Navi());
     navi.SetBroadcastMessage(kBroadcast);
 
     navi.Handle(kBroadcast, nav::BM_MAIN_MENU_CALL, 0);
-    EXPECT_TRUE(w.ops.Exists(W::Swiftbar));
+    EXPECT_TRUE(w.ops.Exists(W::kSwiftbar));
     navi.Handle(kBroadcast, nav::BM_MAIN_MENU_CALL, 0);
-    EXPECT_FALSE(w.ops.Exists(W::Swiftbar));
+    EXPECT_FALSE(w.ops.Exists(W::kSwiftbar));
     EXPECT_EQ(w.ops.Count("launch Swiftbar.exe 1"), 1);
 }
 
 TEST(NaviControllerTest, OnlyTheNavigationsBroadcastIsFollowed) {
     World w;
-    w.Running({W::Navi, W::Dmb});
-    NaviController navi(w.record, w.global, w.ports);
+    w.Running({W::kNavi, W::kDmb});
+    NaviController navi(w.record, w.global, w.Navi());
     w.ops.ClearCalls();
 
     // Before the id is known nothing is the broadcast.
@@ -349,7 +349,7 @@ TEST(NaviControllerTest, OnlyTheNavigationsBroadcastIsFollowed) {
     navi.Handle(WM_COPYDATA, nav::BM_NOTIFY_DESTROY, 0);
 
     EXPECT_TRUE(w.ops.Calls().empty());
-    EXPECT_TRUE(w.ops.Cached(W::Navi));
+    EXPECT_TRUE(w.ops.Cached(W::kNavi));
 }
 
 TEST(NaviControllerTest, TheCodesItActsOn) {
@@ -368,19 +368,19 @@ TEST(NaviControllerTest, ApplyMediaVolumeByWhoPlays) {
         const char* name;
         uint8_t voiceGuide;
         uint8_t multiSound;
-        std::initializer_list<WindowId> running;
+        std::initializer_list<PeerWindow> running;
         Calls ports;
     };
     const VolumeCase cases[] = {
-        {"guidance speaking over plain media: silent", 1, 0, {W::Movie, W::Telmo}, {"setvol 0"}},
-        {"guidance speaking over multi-sound media", 1, 1, {W::Movie}, {"setvol 4"}},
-        {"no guidance: the movie", 0, 0, {W::Movie}, {"setvol 4"}},
-        {"no guidance: the music", 0, 0, {W::Music}, {"setvol 7"}},
-        {"no guidance: the AV input", 0, 0, {W::Telmo}, {"telmo-volume 90"}},
+        {"guidance speaking over plain media: silent", 1, 0, {W::kMovie, W::kTelmo}, {"setvol 0"}},
+        {"guidance speaking over multi-sound media", 1, 1, {W::kMovie}, {"setvol 4"}},
+        {"no guidance: the movie", 0, 0, {W::kMovie}, {"setvol 4"}},
+        {"no guidance: the music", 0, 0, {W::kMusic}, {"setvol 7"}},
+        {"no guidance: the AV input", 0, 0, {W::kTelmo}, {"telmo-volume 90"}},
         {"no guidance, movie, music and AV input each set",
          0,
          0,
-         {W::Movie, W::Music, W::Telmo},
+         {W::kMovie, W::kMusic, W::kTelmo},
          {"setvol 4", "setvol 7", "telmo-volume 90"}},
         {"nothing plays", 0, 0, {}, {}},
     };
@@ -393,7 +393,7 @@ TEST(NaviControllerTest, ApplyMediaVolumeByWhoPlays) {
         w.record.nMovieVolume = 4;
         w.record.nMusicVolume = 7;
         w.record.nSystemVolume = 9;
-        NaviController navi(w.record, w.global, w.ports);
+        NaviController navi(w.record, w.global, w.Navi());
 
         navi.ApplyMediaVolume();
 
@@ -403,13 +403,13 @@ TEST(NaviControllerTest, ApplyMediaVolumeByWhoPlays) {
 
 TEST(NaviControllerTest, VoiceRequestOnlyToARunningNavigation) {
     World w;
-    NaviController navi(w.record, w.global, w.ports);
+    NaviController navi(w.record, w.global, w.Navi());
 
     navi.RequestVoiceGuide(1);
     EXPECT_TRUE(w.ops.Calls().empty());
 
     // Found by its other title: the navigation's window is "QARVI".
-    w.ops.Running(W::Navi, false);
+    w.ops.Running(W::kNavi, false);
     navi.RequestVoiceGuide(1);
     navi.RequestVoiceGuide(0);
     EXPECT_EQ(w.ops.Calls(), (Calls{"navi 1059 1", "navi 1059 0"}));

@@ -1,11 +1,14 @@
-// The navigation link's modules against the launcher's recorder and a
-// recorder of their ports, with the settings record they change.
+// The navigation link's modules over the fakes: the launcher's steps and
+// the windows and messages in one list (ops), the board, the settings
+// file and the media object in another (ports), with the settings record
+// they change.
 #pragma once
 
-#include "navlink/navlink_ports.h"
+#include "navlink/dmb_controller.h"
+#include "navlink/navi_controller.h"
 
+#include "fake_services.h"
 #include "launcher/global.h"
-#include "recording_primitives.h"
 
 #include "common/settings_record.h"
 
@@ -15,38 +18,31 @@
 
 namespace navlink::testing {
 
-using Calls = std::vector<std::string>;
+using Calls = fakes::Calls;
 
-class RecordingPorts : public NavLinkPorts {
-  public:
-    void SetMediaVolume(int32_t volume) override { Add("setvol " + std::to_string(volume)); }
-    void SetTelmoVolume(int32_t volume) override { Add("telmo-volume " + std::to_string(volume)); }
-    void SetTelmoArea(int32_t left, int32_t top, int32_t right, int32_t bottom) override {
-        Add("telmo-area " + std::to_string(left) + " " + std::to_string(top) + " " +
-            std::to_string(right) + " " + std::to_string(bottom));
-    }
-    void SetVolumeLevel(int32_t level) override { Add("volume " + std::to_string(level)); }
-    void WriteSettings() override { Add("write"); }
-    bool IsDmbForeground() override { return dmbForeground; }
+struct Ports {
+    const Calls& Recorded() const { return calls; }
 
-    const Calls& Recorded() const { return m_calls; }
-
-    bool dmbForeground = false;
-
-  private:
-    void Add(std::string call) { m_calls.push_back(std::move(call)); }
-    Calls m_calls;
+    Calls calls;
+    fakes::FakeBoard board{calls};
+    fakes::FakeRecordStore store{calls};
+    fakes::FakeMediaPlayer media{calls};
 };
 
-// One unit: the record, the launcher over the recorder, the ports.
+// One unit: the record, the launcher over the fakes, the ports.
 struct World {
-    launcher::testing::RecordingPrimitives ops;
+    fakes::FakeServices ops;
     ipc::SettingsRecord record;
-    launcher::Global global{ops, record};
-    RecordingPorts ports;
+    launcher::Global global{ops.Services(), record};
+    Ports ports;
 
-    World& Running(std::initializer_list<launcher::WindowId> ids) {
-        for (launcher::WindowId id : ids)
+    NaviServices Navi() {
+        return {ops.windows, ops.messages, ops.frame, ports.board, ports.store, ports.media};
+    }
+    DmbServices Dmb() { return {ops.windows, ops.messages, ops.frame, ports.store}; }
+
+    World& Running(std::initializer_list<PeerWindow> ids) {
+        for (PeerWindow id : ids)
             ops.Running(id);
         return *this;
     }

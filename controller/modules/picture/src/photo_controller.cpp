@@ -3,7 +3,6 @@
 #include "picture/deletable_picture.h"
 #include "picture/picture_render.h"
 
-#include "controller_hooks.h"
 #include "debug_log.h"
 
 #include "common/message_codes.h"
@@ -20,7 +19,6 @@ namespace c2g = ipc::controller_to_gui;
 namespace to_controller = ipc::copydata_to_controller;
 namespace to_gui = ipc::copydata_to_gui;
 using controller::DebugLog;
-using launcher::WindowId;
 
 struct PhotoController::ThumbnailJob {
     PhotoController* owner;
@@ -28,8 +26,9 @@ struct PhotoController::ThumbnailJob {
     int32_t rotation;
 };
 
-PhotoController::PhotoController(ipc::SettingsRecord& record, PhotoPorts& ports)
-    : m_record(record), m_ports(ports) {
+PhotoController::PhotoController(ipc::SettingsRecord& record, launcher::Global& global,
+                                 const PhotoServices& services)
+    : m_record(record), m_global(global), m_services(services) {
     InitializeCriticalSection(&m_lock);
 }
 
@@ -64,15 +63,15 @@ void PhotoController::OnCode(WPARAM code, LPARAM value) {
         break;
     case g2c::PHOTO_SET_SLIDE_TIME:
         m_record.nSlideTime = static_cast<int32_t>(value);
-        m_ports.WriteSettings();
+        m_services.store.Write();
         break;
     case g2c::PHOTO_SET_ROTATION:
         m_record.nPhotoRotation = static_cast<int32_t>(value);
-        m_ports.WriteSettings();
+        m_services.store.Write();
         break;
     case g2c::PHOTO_SET_FILENAME:
         m_record.bPhotoFileName = value != 0 ? 1 : 0;
-        m_ports.WriteSettings();
+        m_services.store.Write();
         break;
     default:
         break;
@@ -105,38 +104,25 @@ void PhotoController::OnCopyData(const COPYDATASTRUCT& data) {
 }
 
 void PhotoController::StartUp() {
-    m_ports.LookUpWindows();
+    m_services.windows.LookupAll();
     DebugLog("\n\n\n\n\n\n\n =>>>>>>>>>>>>>>>>>>>>>>>>>>> %d", m_record.nSlideTime);
-    m_ports.CopyToAll(to_gui::PHOTO_INITIALIZE, &m_record, sizeof(m_record));
-    launcher::Global* global = Global();
-    if (global == nullptr) {
-        controller::LogMissingHook("launcher");
-        return;
-    }
-    global->Ops().SetForeground(WindowId::Photo);
-    global->ShowWnd(WindowId::Photo);
-    global->BringToFront(WindowId::Photo);
-    global->CloseOthersForPhoto();
-    global->Ops().Send(WindowId::Photo, c2g::CONTROLLER_2_PHOTO_GUI_READY, 0);
+    m_services.messages.CopyToAll(to_gui::PHOTO_INITIALIZE, &m_record, sizeof(m_record));
+    m_services.windows.SetForeground(PeerWindow::kPhoto);
+    m_global.ShowWnd(PeerWindow::kPhoto);
+    m_global.BringToFront(PeerWindow::kPhoto);
+    m_global.CloseOthersForPhoto();
+    m_services.messages.Send(PeerWindow::kPhoto, c2g::CONTROLLER_2_PHOTO_GUI_READY, 0);
 }
 
 void PhotoController::Leave() {
-    launcher::Global* global = Global();
-    if (global == nullptr) {
-        controller::LogMissingHook("launcher");
-        return;
-    }
-    if (global->IsRunning(WindowId::Navi)) {
+    if (m_global.IsRunning(PeerWindow::kNavi)) {
         // The navigation comes back; the current screen stays as it was.
-        global->NaviShowHide();
-        global->NaviToFront();
+        m_global.NaviShowHide();
+        m_global.NaviToFront();
     } else {
-        global->Ops().SetFocus(WindowId::Main);
-        global->ShowWnd(WindowId::Main);
-        m_record.nCurrentScreen = ipc::kScreenMainMenu;
-        global->RestartScreenSaverTimer();
+        m_global.ReturnToMainMenu();
     }
-    global->ClosePhoto();
+    m_global.ClosePhoto();
 }
 
 void PhotoController::ResetSettings() {
@@ -145,7 +131,8 @@ void PhotoController::ResetSettings() {
     m_record.nPhotoRotation = defaults.nPhotoRotation;
     m_record.bPhotoFileName = defaults.bPhotoFileName;
     // The file keeps the old values until the next write.
-    m_ports.CopyToAll(to_gui::CONTROLLER_2_PHOTO_GUI_RESET, &m_record, sizeof(m_record));
+    m_services.messages.CopyToAll(to_gui::CONTROLLER_2_PHOTO_GUI_RESET, &m_record,
+                                  sizeof(m_record));
 }
 
 void PhotoController::RequestThumbnail(const std::wstring& path) {
@@ -186,9 +173,10 @@ void PhotoController::AnswerThumbnail(const std::wstring& path, int32_t rotation
     answer.surface = surface.Token();
 
     EnterCriticalSection(&m_lock);
-    m_ports.CopyToAll(to_gui::PHOTO_PREDRAW_THUMPNAILLIST_ITEM, path.data(),
-                      static_cast<uint32_t>(path.size() * sizeof(wchar_t)));
-    m_ports.CopyToAll(to_gui::CONTROLLER_2_PHOTO_GUI_THUMBNAIL, &answer, sizeof(answer));
+    m_services.messages.CopyToAll(to_gui::PHOTO_PREDRAW_THUMPNAILLIST_ITEM, path.data(),
+                                  static_cast<uint32_t>(path.size() * sizeof(wchar_t)));
+    m_services.messages.CopyToAll(to_gui::CONTROLLER_2_PHOTO_GUI_THUMBNAIL, &answer,
+                                  sizeof(answer));
     LeaveCriticalSection(&m_lock);
     DebugLog("\n\nCONTROLLER___receive TEST_MESSAGE with data22 va ket thuc: %ls", path.c_str());
 }
@@ -210,7 +198,7 @@ void PhotoController::AnswerPicture(const std::wstring& path) {
     RenderPicture(path, FullPictureRequest(m_record.nPhotoRotation), surface);
     ipc::PictureAnswer answer = {};
     answer.surface = surface.Token();
-    m_ports.CopyToAll(to_gui::CONTROLLER_2_PHOTO_GUI_PICTURE, &answer, sizeof(answer));
+    m_services.messages.CopyToAll(to_gui::CONTROLLER_2_PHOTO_GUI_PICTURE, &answer, sizeof(answer));
 }
 
 void PhotoController::DeletePicture(const std::wstring& path) {
@@ -219,7 +207,7 @@ void PhotoController::DeletePicture(const std::wstring& path) {
                  path.c_str());
         return;
     }
-    m_ports.RemoveFile(path);
+    m_services.files.RemoveFile(path);
     DebugLog("\n\nCONTROLLER___receive CONTROLLER_PHOTO_DELETE with data: %ls", path.c_str());
 }
 

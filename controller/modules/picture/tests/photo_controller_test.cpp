@@ -1,11 +1,11 @@
-// The photo module against the launcher's recorder and a recorder of its
-// ports. The recorder opens every answer's surface while the answer is
-// being sent, as the photo viewer does, and keeps its pixels.
+// The photo module against the fakes of its services and the launcher.
+// The recorder opens every answer's surface while the answer is being
+// sent, as the photo viewer does, and keeps its pixels.
 #include "picture/photo_controller.h"
 
 #include "picture_files.h"
 #include "picture_samples.h"
-#include "recording_primitives.h"
+#include "fake_services.h"
 #include "test_files.h"
 
 #include "common/message_codes.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-using launcher::WindowId;
+using controller::PeerWindow;
 using picture::FitRect;
 using picture_test::SurfaceShot;
 
@@ -43,9 +43,12 @@ struct CopyRecord {
     }
 };
 
-class RecordingPorts : public picture::PhotoPorts {
+// The records to every window, each with the surface of an answer as it
+// was while the answer was being sent.
+class RecordingMessages : public fakes::FakeMessages {
   public:
-    void LookUpWindows() override { ++lookups; }
+    using FakeMessages::FakeMessages;
+
     void CopyToAll(uint32_t code, const void* data, uint32_t size) override {
         CopyRecord record;
         record.code = code;
@@ -60,29 +63,56 @@ class RecordingPorts : public picture::PhotoPorts {
         std::lock_guard<std::mutex> hold(m_mutex);
         m_copies.push_back(std::move(record));
     }
-    void WriteSettings() override { ++writes; }
-    void RemoveFile(const std::wstring& path) override { deleted.push_back(path); }
 
-    std::vector<CopyRecord> Copies() {
+    std::vector<CopyRecord> Records() {
         std::lock_guard<std::mutex> hold(m_mutex);
         return m_copies;
     }
-
-    int lookups = 0;
-    int writes = 0;
-    std::vector<std::wstring> deleted;
 
   private:
     std::mutex m_mutex;
     std::vector<CopyRecord> m_copies;
 };
 
+class CountingWindows : public fakes::FakeWindows {
+  public:
+    using FakeWindows::FakeWindows;
+    void LookupAll() override {
+        ++lookups;
+        FakeWindows::LookupAll();
+    }
+    int lookups = 0;
+};
+
+class RecordingFiles : public fakes::FakeFiles {
+  public:
+    using FakeFiles::FakeFiles;
+    bool RemoveFile(const std::wstring& path) override {
+        deleted.push_back(path);
+        return true;
+    }
+    std::vector<std::wstring> deleted;
+};
+
+// The photo module's services over a unit: the windows and the messages
+// other than the records to every window write into the unit's calls.
+struct RecordingPorts {
+    explicit RecordingPorts(fakes::FakeUnit& unit) : windows(unit), messages(unit), files(unit) {}
+
+    picture::PhotoServices Services() { return {windows, messages, store, files}; }
+    std::vector<CopyRecord> Copies() { return messages.Records(); }
+    int Writes() const { return static_cast<int>(storeCalls.size()); }
+
+    CountingWindows windows;
+    RecordingMessages messages;
+    fakes::Calls storeCalls;
+    fakes::FakeRecordStore store{storeCalls};
+    RecordingFiles files;
+};
+
 class PhotoControllerTest : public ::testing::Test {
   protected:
-    PhotoControllerTest() {
-        photo.SetGuiToControllerMessage(kGuiToController);
-        photo.SetGlobal([this] { return &global; });
-    }
+    PhotoControllerTest() { photo.SetGuiToControllerMessage(kGuiToController); }
 
     void SetUp() override { ASSERT_TRUE(m_com.Ok()); }
 
@@ -112,21 +142,21 @@ class PhotoControllerTest : public ::testing::Test {
 
     ce_test::ComThread m_com;
     ce_test::TempFolder m_folder{L"photo_controller"};
-    launcher::testing::RecordingPrimitives ops;
+    fakes::FakeServices ops;
     ipc::SettingsRecord record;
-    launcher::Global global{ops, record};
-    RecordingPorts ports;
-    picture::PhotoController photo{record, ports};
+    launcher::Global global{ops.Services(), record};
+    RecordingPorts ports{ops};
+    picture::PhotoController photo{record, global, ports.Services()};
 };
 
 TEST_F(PhotoControllerTest, StartUpSendsTheRecordShowsThePhotoAndClosesTheOthers) {
-    for (WindowId id : {WindowId::Photo, WindowId::Main, WindowId::Setting, WindowId::Music,
-                        WindowId::Movie, WindowId::Popup})
+    for (PeerWindow id : {PeerWindow::kPhoto, PeerWindow::kMain, PeerWindow::kSetting,
+                          PeerWindow::kMusic, PeerWindow::kMovie, PeerWindow::kPopup})
         ops.Running(id);
     record.nSlideTime = 7000;
     Code(ipc::gui_to_controller::PHOTO_GUI_INIT);
 
-    EXPECT_EQ(ports.lookups, 1) << "the windows are looked up again first";
+    EXPECT_EQ(ports.windows.lookups, 1) << "the windows are looked up again first";
     const std::vector<CopyRecord> copies = ports.Copies();
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0].code, 36u);
@@ -145,19 +175,10 @@ TEST_F(PhotoControllerTest, StartUpSendsTheRecordShowsThePhotoAndClosesTheOthers
         }
     }
     EXPECT_EQ(ops.Calls().back(), "send PHOTO 43 0");
-    EXPECT_FALSE(ops.Cached(WindowId::Music));
-    EXPECT_FALSE(ops.Cached(WindowId::Movie));
-    EXPECT_FALSE(ops.Cached(WindowId::Popup));
+    EXPECT_FALSE(ops.Cached(PeerWindow::kMusic));
+    EXPECT_FALSE(ops.Cached(PeerWindow::kMovie));
+    EXPECT_FALSE(ops.Cached(PeerWindow::kPopup));
     EXPECT_EQ(record.nCurrentScreen, ipc::kScreenPhoto);
-}
-
-TEST_F(PhotoControllerTest, StartUpWithoutLauncherStillSendsTheRecord) {
-    photo.SetGlobal(nullptr);
-    Code(ipc::gui_to_controller::PHOTO_GUI_INIT);
-    EXPECT_EQ(ports.lookups, 1);
-    ASSERT_EQ(ports.Copies().size(), 1u);
-    EXPECT_EQ(ports.Copies()[0].code, 36u);
-    EXPECT_TRUE(ops.Calls().empty());
 }
 
 TEST_F(PhotoControllerTest, LeavingGoesBackToTheNavigationOrTheMainMenu) {
@@ -179,22 +200,22 @@ TEST_F(PhotoControllerTest, LeavingGoesBackToTheNavigationOrTheMainMenu) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        launcher::testing::RecordingPrimitives unit;
+        fakes::FakeServices unit;
         ipc::SettingsRecord settings;
-        launcher::Global launcher{unit, settings};
-        picture::PhotoController module{settings, ports};
+        launcher::Global launcher{unit.Services(), settings};
+        RecordingPorts unitPorts{unit};
+        picture::PhotoController module{settings, launcher, unitPorts.Services()};
         module.SetGuiToControllerMessage(kGuiToController);
-        module.SetGlobal([&launcher] { return &launcher; });
-        unit.Running(WindowId::Photo);
-        unit.Running(WindowId::Main);
+        unit.Running(PeerWindow::kPhoto);
+        unit.Running(PeerWindow::kMain);
         if (c.navigation)
-            unit.Running(WindowId::Navi);
+            unit.Running(PeerWindow::kNavi);
         settings.nCurrentScreen = ipc::kScreenPhoto;
 
         module.Handle(kGuiToController, ipc::gui_to_controller::PHOTO_GUI_CLOSE, 0);
         EXPECT_EQ(unit.Calls(), c.calls);
         EXPECT_EQ(settings.nCurrentScreen, c.screenAfter);
-        EXPECT_FALSE(unit.Cached(WindowId::Photo));
+        EXPECT_FALSE(unit.Cached(PeerWindow::kPhoto));
     }
 }
 
@@ -208,14 +229,14 @@ TEST_F(PhotoControllerTest, SettingsAreStoredAndTheResetIsToldButNotWritten) {
     EXPECT_EQ(record.bPhotoFileName, 1);
     Code(g2c::PHOTO_SET_FILENAME, 0);
     EXPECT_EQ(record.bPhotoFileName, 0);
-    EXPECT_EQ(ports.writes, 4);
+    EXPECT_EQ(ports.Writes(), 4);
     EXPECT_TRUE(ports.Copies().empty());
 
     Code(g2c::PHOTO_GUI_RESET);
     EXPECT_EQ(record.nSlideTime, 5000);
     EXPECT_EQ(record.nPhotoRotation, 0);
     EXPECT_EQ(record.bPhotoFileName, 1);
-    EXPECT_EQ(ports.writes, 4) << "the reset is not written";
+    EXPECT_EQ(ports.Writes(), 4) << "the reset is not written";
     const std::vector<CopyRecord> copies = ports.Copies();
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0].code, 50u);
@@ -312,14 +333,14 @@ TEST_F(PhotoControllerTest, PathsAreReadByTheirLength) {
     EXPECT_EQ(photo.RequestPath(), L"\\SDMMC DISK\\DCIM\\a.jpg");
     ASSERT_FALSE(ports.Copies().empty());
     EXPECT_EQ(ports.Copies()[0].Path(), L"\\SDMMC DISK\\DCIM\\a.jpg");
-    EXPECT_EQ(ports.deleted, std::vector<std::wstring>{L"\\SDMMC DISK\\DCIM\\a.jpg"});
+    EXPECT_EQ(ports.files.deleted, std::vector<std::wstring>{L"\\SDMMC DISK\\DCIM\\a.jpg"});
 }
 
 TEST_F(PhotoControllerTest, DeletesOnlyPicturesOnTheStorage) {
     CopyPath(51, L"\\USB DISK\\trip\\beach.png");
     CopyPath(51, L"\\DataStorage\\ConfigData.cfg");
     CopyPath(51, L"\\SDMMC DISK\\..\\ResidentFlash\\System\\Controller.exe");
-    EXPECT_EQ(ports.deleted, std::vector<std::wstring>{L"\\USB DISK\\trip\\beach.png"});
+    EXPECT_EQ(ports.files.deleted, std::vector<std::wstring>{L"\\USB DISK\\trip\\beach.png"});
     EXPECT_TRUE(ports.Copies().empty()) << "nothing is sent back";
 }
 
@@ -334,7 +355,7 @@ TEST_F(PhotoControllerTest, RecordsOffTheChannelOrMalformedAreIgnored) {
     photo.Handle(kGuiToController + 1, ipc::gui_to_controller::PHOTO_SET_ROTATION, 2);
     ASSERT_TRUE(photo.WaitForThumbnailWorkers(kWorkerLimitMs));
     EXPECT_TRUE(ports.Copies().empty());
-    EXPECT_TRUE(ports.deleted.empty());
+    EXPECT_TRUE(ports.files.deleted.empty());
     EXPECT_EQ(record.nPhotoRotation, 0);
     EXPECT_TRUE(photo.RequestPath().empty());
 }

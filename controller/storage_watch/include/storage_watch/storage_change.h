@@ -7,6 +7,11 @@
 #pragma once
 
 #include "launcher/global.h"
+#include "services/frame.h"
+#include "services/messages.h"
+#include "services/record_store.h"
+#include "services/windows.h"
+#include "storage_probe.h"
 
 #include "common/settings_record.h"
 
@@ -17,16 +22,12 @@
 namespace storage_watch {
 
 // What the handler reads and tells beside the launcher.
-class StorageChangePorts {
-  public:
-    virtual ~StorageChangePorts() = default;
-    virtual bool IsSdPresent() = 0;
-    virtual bool IsUsbPresent() = 0;
-    // The SD card's used percentage, measured now.
-    virtual int32_t SdUsedPercent() = 0;
-    // "CONTROLLER_TO_GUI_MSG" posted to every top-level window.
-    virtual void PostToAll(uint32_t code, int32_t argument) = 0;
-    virtual void WriteSettings() = 0;
+struct StorageChangeServices {
+    controller::StoragePresence& storage;
+    controller::Windows& windows;
+    controller::Messages& messages;
+    controller::Frame& frame;
+    controller::RecordStore& store;
 };
 
 class StorageChange {
@@ -34,8 +35,9 @@ class StorageChange {
     // The popup that tells the navigation lost its SD card.
     static constexpr int32_t kNaviCardRemovedPopup = 15;
 
-    StorageChange(ipc::SettingsRecord& record, launcher::Global& global, StorageChangePorts& ports)
-        : m_record(record), m_global(global), m_ports(ports) {}
+    StorageChange(ipc::SettingsRecord& record, launcher::Global& global,
+                  const StorageChangeServices& services)
+        : m_record(record), m_global(global), m_services(services) {}
 
     // The handler of "DEVICE_BROADCAST".
     void OnDeviceBroadcast(WPARAM wParam, LPARAM lParam);
@@ -47,7 +49,7 @@ class StorageChange {
 
     ipc::SettingsRecord& m_record;
     launcher::Global& m_global;
-    StorageChangePorts& m_ports;
+    StorageChangeServices m_services;
 };
 
 } // namespace storage_watch

@@ -9,10 +9,14 @@
 
 #include "launcher/global.h"
 
+#include "services/services.h"
+
 #include <cstdint>
 #include <functional>
 
 namespace screen_switch {
+
+using controller::PeerWindow;
 
 class SwitchTable {
   public:
@@ -21,7 +25,9 @@ class SwitchTable {
     static constexpr uint32_t kTimerKeyF8 = 10;
     static constexpr uint32_t kKeyDelayMs = 600;
 
-    explicit SwitchTable(launcher::Global& global) : m_global(global) {}
+    SwitchTable(launcher::Global& global, const controller::Services& services)
+        : m_global(global), m_windows(services.windows), m_messages(services.messages),
+          m_board(services.board), m_frame(services.frame) {}
 
     // Runs the case of a "GUI_TO_CONTROLLER_MSG" code (wParam); false for
     // a code the table does not know, which does nothing here.
@@ -120,7 +126,7 @@ class SwitchTable {
     // Steps several cases share.
     bool SdLocked() const;
     bool WarningOn() const;
-    bool Runs(launcher::WindowId id) { return m_global.IsRunning(id); }
+    bool Runs(PeerWindow id) { return m_global.IsRunning(id); }
     void SetState(int32_t screen) { m_global.SetState(screen); }
     void PauseMusicIfRunning();
     void PauseMovieIfRunning();
@@ -129,7 +135,7 @@ class SwitchTable {
     // card is locked; the steps of `started` when the navigation runs or
     // could be started; a notice, and the program hidden, when not. The
     // movie closes in every case.
-    void ToNavigation(PopupKind locked, PopupKind missing, launcher::WindowId source,
+    void ToNavigation(PopupKind locked, PopupKind missing, PeerWindow source,
                       const std::function<void()>& started);
     void CloseDmbIfUp();
     // The DMB was up when a media program asked for the DMB.
@@ -140,13 +146,17 @@ class SwitchTable {
     void RefreshSetting();
     void RefreshMain();
     // Asks the program to close (by Send) and forgets its window.
-    void SendClose(launcher::WindowId id, uint32_t wParam, int32_t lParam);
-    void PopupBackTo(launcher::WindowId id, int32_t screen);
-    void Front(launcher::WindowId id) { m_global.BringToFront(id); }
-    void Show(launcher::WindowId id) { m_global.ShowWnd(id); }
-    void Hide(launcher::WindowId id) { m_global.HideWnd(id); }
+    void SendClose(PeerWindow id, uint32_t wParam, int32_t lParam);
+    void PopupBackTo(PeerWindow id, int32_t screen);
+    void Front(PeerWindow id) { m_global.BringToFront(id); }
+    void Show(PeerWindow id) { m_global.ShowWnd(id); }
+    void Hide(PeerWindow id) { m_global.HideWnd(id); }
 
     launcher::Global& m_global;
+    controller::Windows& m_windows;
+    controller::Messages& m_messages;
+    controller::BoardControl& m_board;
+    controller::Frame& m_frame;
 };
 
 } // namespace screen_switch

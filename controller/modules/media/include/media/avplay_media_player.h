@@ -4,7 +4,7 @@
 // player plays nothing (false, state -1).
 #pragma once
 
-#include "media/media_player.h"
+#include "services/media_player.h"
 
 class CMediaCtrlDlg;
 

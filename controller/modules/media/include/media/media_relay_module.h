@@ -4,18 +4,18 @@
 // while something is loaded, and keeps its program's volume.
 #pragma once
 
-#include "media/media_peers.h"
-#include "media/media_player.h"
 #include "media/relay_rules.h"
 
-#include "controller_hooks.h"
 #include "controller_module.h"
 
 #include "common/settings_record.h"
 #include "launcher/global.h"
+#include "services/media_player.h"
+#include "services/media_volume.h"
+#include "services/messages.h"
+#include "services/windows.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace controller {
@@ -23,16 +23,19 @@ namespace controller {
 struct MediaRelayContext {
     ipc::SettingsRecord& record;
     MediaPlayer& player;
-    MediaPeers& peers;
-    // applyMediaVolume: the navigation link's volume policy.
-    const ControllerHooks& hooks;
-    // The launcher; none while it is not part of the program.
-    std::function<launcher::Global*()> global;
-    UINT guiToController;
+    Messages& messages;
+    Windows& windows;
+    // The navigation link's volume policy.
+    MediaVolumePolicy& volume;
+    launcher::Global& global;
 };
 
 class MediaRelayModule : public ControllerModule {
   public:
+    // The id of "GUI_TO_CONTROLLER_MSG"; until it is set only the media
+    // notices are looked at.
+    void SetGuiToControllerMessage(UINT id) { m_guiToController = id; }
+
     void Handle(UINT message, WPARAM wParam, LPARAM lParam) final;
 
     // The last play request of this module's program failed: its position
@@ -58,27 +61,22 @@ class MediaRelayModule : public ControllerModule {
     // The program's volume level into its record field, then the volume
     // policy; not written to the settings file.
     void SetVolume(uint32_t code, const void* data, uint32_t size, int32_t& field);
-    // The main menu back in front, as the current screen (without the
-    // launcher only the record changes).
-    void ReturnToMainMenu(launcher::Global* global);
-
     void Post(uint32_t code);
     int State() { return m_player.GetPlayState(); }
-    // The launcher, or none (logged).
-    launcher::Global* Global() const;
 
     const RelayChannel& m_channel;
     ipc::SettingsRecord& m_record;
     MediaPlayer& m_player;
-    MediaPeers& m_peers;
+    Messages& m_messages;
+    Windows& m_windows;
+    launcher::Global& m_global;
 
   private:
     void RelayNotice(UINT notice, WPARAM wParam, LPARAM lParam);
     void FailPlay();
 
-    const ControllerHooks& m_hooks;
-    std::function<launcher::Global*()> m_global;
-    UINT m_guiToController;
+    MediaVolumePolicy& m_volume;
+    UINT m_guiToController = 0;
     bool m_playFailed = false;
 };
 

@@ -4,9 +4,8 @@
 // track information).
 #pragma once
 
-#include "ipc/message_global.h"
-
 #include "common/payloads.h"
+#include "common/peer_window.h"
 
 #include <windows.h>
 
@@ -14,6 +13,8 @@
 #include <cstdint>
 
 namespace controller {
+
+using ipc::PeerWindow;
 
 // One program's channel: where its notices go and by which codes.
 struct RelayChannel {

@@ -5,10 +5,12 @@
 // remote's layout keys.
 #pragma once
 
-#include "navlink/navlink_ports.h"
-
 #include "controller_module.h"
 #include "launcher/global.h"
+#include "services/frame.h"
+#include "services/messages.h"
+#include "services/record_store.h"
+#include "services/windows.h"
 
 #include "common/settings_record.h"
 
@@ -16,14 +18,25 @@
 
 namespace navlink {
 
+using controller::PeerWindow;
+
+// What the DMB module acts on beside the launcher.
+struct DmbServices {
+    controller::Windows& windows;
+    controller::Messages& messages;
+    controller::Frame& frame;
+    controller::RecordStore& store;
+};
+
 class DMBController : public controller::ControllerModule {
   public:
     // The DMB is brought to the foreground when timer 117 fires this long
     // after its frame came up.
     static constexpr uint32_t kDmbFrontDelayMs = 1000;
 
-    DMBController(ipc::SettingsRecord& record, launcher::Global& global, NavLinkPorts& ports)
-        : m_record(record), m_global(global), m_ports(ports) {}
+    DMBController(ipc::SettingsRecord& record, launcher::Global& global,
+                  const DmbServices& services)
+        : m_record(record), m_global(global), m_services(services) {}
 
     // The id of "GUI_TO_CONTROLLER_MSG"; no other message is looked at.
     void SetGuiToControllerMessage(UINT id) { m_guiToController = id; }
@@ -43,7 +56,7 @@ class DMBController : public controller::ControllerModule {
 
     ipc::SettingsRecord& m_record;
     launcher::Global& m_global;
-    NavLinkPorts& m_ports;
+    DmbServices m_services;
     UINT m_guiToController = 0;
 };
 

@@ -6,10 +6,15 @@
 // settings module apply through it.
 #pragma once
 
-#include "navlink/navlink_ports.h"
-
+#include "board/board_control.h"
 #include "controller_module.h"
 #include "launcher/global.h"
+#include "services/frame.h"
+#include "services/media_player.h"
+#include "services/media_volume.h"
+#include "services/messages.h"
+#include "services/record_store.h"
+#include "services/windows.h"
 
 #include "common/settings_record.h"
 
@@ -17,7 +22,20 @@
 
 namespace navlink {
 
-class NaviController : public controller::ControllerModule {
+using controller::PeerWindow;
+
+// What the navigation link acts on beside the launcher.
+struct NaviServices {
+    controller::Windows& windows;
+    controller::Messages& messages;
+    controller::Frame& frame;
+    controller::BoardControl& board;
+    controller::RecordStore& store;
+    // The one media object, whose volume the link sets.
+    controller::MediaPlayer& media;
+};
+
+class NaviController : public controller::ControllerModule, public controller::MediaVolumePolicy {
   public:
     // How long the quick bar is given to close on a second main-menu call.
     static constexpr uint32_t kSwiftbarCloseWaitMs = 500;
@@ -25,8 +43,9 @@ class NaviController : public controller::ControllerModule {
     // the navigation came to the front.
     static constexpr uint32_t kVoiceRequestDelayMs = 1000;
 
-    NaviController(ipc::SettingsRecord& record, launcher::Global& global, NavLinkPorts& ports)
-        : m_record(record), m_global(global), m_ports(ports) {}
+    NaviController(ipc::SettingsRecord& record, launcher::Global& global,
+                   const NaviServices& services)
+        : m_record(record), m_global(global), m_services(services) {}
 
     // The id of "KVL_MSG_BROADCAST"; no other message is looked at.
     void SetBroadcastMessage(UINT id) { m_broadcast = id; }
@@ -39,7 +58,7 @@ class NaviController : public controller::ControllerModule {
     // The media volume by who plays: 0 while voice guidance speaks over
     // media that does not keep its volume, else the running players' and
     // the AV input's own volumes.
-    void ApplyMediaVolume();
+    void ApplyMediaVolume() override;
     // Voice guidance on request (1) or off (0), when a navigation is there.
     void RequestVoiceGuide(int32_t flag);
     // The system volume from the navigation's volume step 1-5.
@@ -61,11 +80,11 @@ class NaviController : public controller::ControllerModule {
     void NotifyDestroy(int32_t);
 
     // Puts a cached window on top, shown, without moving or sizing it.
-    void ShowOnTop(launcher::WindowId id);
+    void ShowOnTop(PeerWindow id);
 
     ipc::SettingsRecord& m_record;
     launcher::Global& m_global;
-    NavLinkPorts& m_ports;
+    NaviServices m_services;
     UINT m_broadcast = 0;
 };
 

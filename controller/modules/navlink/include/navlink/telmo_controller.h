@@ -3,10 +3,12 @@
 // and tells the program it is ready.
 #pragma once
 
-#include "navlink/navlink_ports.h"
-
+#include "board/board_control.h"
 #include "controller_module.h"
-#include "launcher/global.h"
+#include "services/messages.h"
+#include "services/windows.h"
+
+#include "common/settings_record.h"
 
 #include <cstdint>
 
@@ -17,8 +19,9 @@ class TelmoController : public controller::ControllerModule {
     // The AV-input volume the input starts with.
     static constexpr int32_t kStartVolume = 7;
 
-    TelmoController(launcher::Global& global, NavLinkPorts& ports)
-        : m_global(global), m_ports(ports) {}
+    TelmoController(const ipc::SettingsRecord& record, controller::Windows& windows,
+                    controller::Messages& messages, controller::BoardControl& board)
+        : m_record(record), m_windows(windows), m_messages(messages), m_board(board) {}
 
     // The id of "GUI_TO_CONTROLLER_MSG"; no other message is looked at.
     void SetGuiToControllerMessage(UINT id) { m_guiToController = id; }
@@ -26,8 +29,10 @@ class TelmoController : public controller::ControllerModule {
     void Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   private:
-    launcher::Global& m_global;
-    NavLinkPorts& m_ports;
+    const ipc::SettingsRecord& m_record;
+    controller::Windows& m_windows;
+    controller::Messages& m_messages;
+    controller::BoardControl& m_board;
     UINT m_guiToController = 0;
 };
 

@@ -9,10 +9,12 @@
 // keeps its three settings and their reset, and deletes pictures for it.
 #pragma once
 
-#include "picture/photo_ports.h"
-
 #include "controller_module.h"
 #include "launcher/global.h"
+#include "services/files.h"
+#include "services/messages.h"
+#include "services/record_store.h"
+#include "services/windows.h"
 
 #include "common/settings_record.h"
 
@@ -20,28 +22,34 @@
 
 #include <condition_variable>
 #include <cstdint>
-#include <functional>
 #include <mutex>
 #include <string>
 
 namespace picture {
+
+using controller::PeerWindow;
+
+// What the photo module acts on beside the launcher. The messages are
+// also sent from the thumbnail workers.
+struct PhotoServices {
+    controller::Windows& windows;
+    controller::Messages& messages;
+    controller::RecordStore& store;
+    controller::Files& files;
+};
 
 class PhotoController : public controller::ControllerModule {
   public:
     // How long destruction waits for thumbnail workers still answering.
     static constexpr DWORD kWorkerStopLimitMs = 15000;
 
-    PhotoController(ipc::SettingsRecord& record, PhotoPorts& ports);
+    PhotoController(ipc::SettingsRecord& record, launcher::Global& global,
+                    const PhotoServices& services);
     ~PhotoController() override;
     PhotoController(const PhotoController&) = delete;
     PhotoController& operator=(const PhotoController&) = delete;
 
     void SetGuiToControllerMessage(UINT id) { m_guiToController = id; }
-    // Where the launcher is found when a message needs it; none while it is
-    // not part of the program, and then the handshake only sends the
-    // settings record and the leaving does nothing.
-    using GlobalSource = std::function<launcher::Global*()>;
-    void SetGlobal(GlobalSource source) { m_globalSource = std::move(source); }
 
     void Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -68,11 +76,9 @@ class PhotoController : public controller::ControllerModule {
     void AnswerThumbnail(const std::wstring& path, int32_t rotation);
     void WorkerEnded();
 
-    launcher::Global* Global() const { return m_globalSource ? m_globalSource() : nullptr; }
-
     ipc::SettingsRecord& m_record;
-    PhotoPorts& m_ports;
-    GlobalSource m_globalSource;
+    launcher::Global& m_global;
+    PhotoServices m_services;
     UINT m_guiToController = 0;
 
     // `lock`: one worker's path and thumbnail go out as a pair.

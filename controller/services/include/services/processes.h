@@ -1,0 +1,23 @@
+// Starting and ending the other programs.
+#pragma once
+
+#include <cstdint>
+
+namespace controller {
+
+class Processes {
+  public:
+    virtual ~Processes() = default;
+
+    // Starts a program with a CE command line (arguments only); returns
+    // whether the process was created. No handle is kept. With a window
+    // title, the start waits (with a bound) until the program has opened
+    // that window, as a program starts slower here than on the unit.
+    virtual bool Launch(const wchar_t* image, const wchar_t* arguments,
+                        const wchar_t* windowTitle) = 0;
+    // Ends the process that owns the window with this title; returns
+    // whether one was ended.
+    virtual bool EndProcessOf(const wchar_t* title, uint32_t exitCode) = 0;
+};
+
+} // namespace controller

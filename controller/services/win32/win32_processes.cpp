@@ -1,0 +1,66 @@
+#include "services/win32/win32_processes.h"
+
+#include "launcher/launch_table.h"
+
+#include "ce/debug.h"
+#include "ce/process_start.h"
+
+#include <cwchar>
+
+namespace controller {
+
+bool Win32Processes::Launch(const wchar_t* image, const wchar_t* arguments,
+                            const wchar_t* windowTitle) {
+    ce::StartOptions options;
+    if (windowTitle) {
+        options.readyTimeoutMs = kWindowReadyLimitMs;
+        options.readyWindowTitle = windowTitle;
+    }
+    ce::StartedProgram started = ce::StartProgram(image, arguments, options);
+    if (!started) {
+        NKDbgPrintfW(L"\nCreateProcess %ls failed: %lu\n", image, GetLastError());
+        return false;
+    }
+    JoinProgramJob(started.info.hProcess, image);
+    CloseHandle(started.info.hThread);
+    CloseHandle(started.info.hProcess);
+    return true;
+}
+
+void Win32Processes::JoinProgramJob(HANDLE process, const wchar_t* image) {
+    // The factory program is started to go on after the controller ends.
+    if (wcscmp(image, launcher::program::kFactory.image) == 0)
+        return;
+    if (!m_programJob) {
+        m_programJob = CreateJobObjectW(nullptr, nullptr);
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (!m_programJob ||
+            !SetInformationJobObject(m_programJob, JobObjectExtendedLimitInformation, &limits,
+                                     sizeof limits)) {
+            NKDbgPrintfW(L"\nThe programs' job cannot be made: %lu\n", GetLastError());
+            return;
+        }
+    }
+    if (!AssignProcessToJobObject(m_programJob, process))
+        NKDbgPrintfW(L"\n%ls cannot join the programs' job: %lu\n", image, GetLastError());
+}
+
+bool Win32Processes::EndProcessOf(const wchar_t* title, uint32_t exitCode) {
+    HWND hwnd = FindWindowW(nullptr, title);
+    DWORD processId = 0;
+    if (!hwnd || !GetWindowThreadProcessId(hwnd, &processId) || processId == 0)
+        return false;
+    HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, processId);
+    if (!process) {
+        NKDbgPrintfW(L"\nOpenProcess of %ls failed: %lu\n", title, GetLastError());
+        return false;
+    }
+    const bool ended = TerminateProcess(process, exitCode) != 0;
+    if (!ended)
+        NKDbgPrintfW(L"\nTerminateProcess of %ls failed: %lu\n", title, GetLastError());
+    CloseHandle(process);
+    return ended;
+}
+
+} // namespace controller

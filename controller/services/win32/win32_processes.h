@@ -1,0 +1,33 @@
+// Process start with CE command lines and process end on the real system.
+// The programs the controller starts end with it: on the unit it never
+// ends, here a test or the user ends it and expects nothing it started to
+// stay. They join a job that ends its processes when its last handle, the
+// controller's, closes.
+#pragma once
+
+#include "services/processes.h"
+
+#include <windows.h>
+
+namespace controller {
+
+class Win32Processes : public Processes {
+  public:
+    // How long a start waits at most for the program's window.
+    static constexpr DWORD kWindowReadyLimitMs = 5000;
+
+    Win32Processes() = default;
+    Win32Processes(const Win32Processes&) = delete;
+    Win32Processes& operator=(const Win32Processes&) = delete;
+
+    bool Launch(const wchar_t* image, const wchar_t* arguments,
+                const wchar_t* windowTitle) override;
+    bool EndProcessOf(const wchar_t* title, uint32_t exitCode) override;
+
+  private:
+    void JoinProgramJob(HANDLE process, const wchar_t* image);
+
+    HANDLE m_programJob = nullptr;
+};
+
+} // namespace controller
