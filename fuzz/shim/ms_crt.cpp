@@ -89,16 +89,66 @@ FILE* _wfopen(const wchar_t* path, const wchar_t* mode) {
     return std::fopen(Narrow(path).c_str(), Narrow(mode).c_str());
 }
 
+[[noreturn]] static void InvalidParameter(const char* function, size_t units) {
+    std::fprintf(stderr, "%s: the text does not fit %zu units\n", function, units);
+    std::abort();
+}
+
+int vswprintf_s(wchar_t* out, size_t units, const wchar_t* format, va_list args) {
+    const int written = std::vswprintf(out, units, format, args);
+    if (written < 0)
+        InvalidParameter("vswprintf_s", units);
+    return written;
+}
+
 int swprintf_s(wchar_t* out, size_t units, const wchar_t* format, ...) {
     va_list args;
     va_start(args, format);
-    const int written = std::vswprintf(out, units, format, args);
+    const int written = vswprintf_s(out, units, format, args);
     va_end(args);
-    if (written < 0) {
-        std::fprintf(stderr, "swprintf_s: the text does not fit %zu units\n", units);
-        std::abort();
-    }
     return written;
+}
+
+int _vscwprintf(const wchar_t* format, va_list args) {
+    // Grown until the text fits: the formatter reports only that it did not.
+    std::wstring buffer(256, L'\0');
+    for (;;) {
+        va_list copy;
+        va_copy(copy, args);
+        const int written = std::vswprintf(&buffer[0], buffer.size(), format, copy);
+        va_end(copy);
+        if (written >= 0)
+            return written;
+        if (buffer.size() > (64u << 20))
+            return -1;
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+errno_t wcsncpy_s(wchar_t* out, size_t units, const wchar_t* text, size_t count) {
+    if (out == nullptr || units == 0 || text == nullptr)
+        InvalidParameter("wcsncpy_s", units);
+    size_t length = 0;
+    while ((count == _TRUNCATE || length < count) && text[length] != 0)
+        ++length;
+    if (length >= units) {
+        if (count != _TRUNCATE)
+            InvalidParameter("wcsncpy_s", units);
+        length = units - 1;
+        std::wmemcpy(out, text, length);
+        out[length] = 0;
+        return STRUNCATE;
+    }
+    std::wmemcpy(out, text, length);
+    out[length] = 0;
+    return 0;
+}
+
+errno_t wcscpy_s(wchar_t* out, size_t units, const wchar_t* text) {
+    if (out == nullptr || units == 0 || text == nullptr || std::wcslen(text) >= units)
+        InvalidParameter("wcscpy_s", units);
+    std::wmemcpy(out, text, std::wcslen(text) + 1);
+    return 0;
 }
 
 int _snwprintf(wchar_t* out, size_t units, const wchar_t* format, ...) {

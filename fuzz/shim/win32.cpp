@@ -4,6 +4,7 @@
 // and without MB_ERR_INVALID_CHARS.
 #include <windows.h>
 
+#include <cstdlib>
 #include <cwctype>
 #include <vector>
 
@@ -230,3 +231,27 @@ int lstrcmpiW(const wchar_t* a, const wchar_t* b) {
 void OutputDebugStringW(const wchar_t*) {}
 
 void OutputDebugStringA(const char*) {}
+
+void* CoTaskMemAlloc(size_t bytes) {
+    return std::malloc(bytes);
+}
+
+void CoTaskMemFree(void* block) {
+    std::free(block);
+}
+
+DWORD GetModuleFileNameW(HMODULE, wchar_t* out, DWORD units) {
+    static const char16_t kPath[] = u"\\ResidentFlash\\System\\Program.exe";
+    const DWORD length = sizeof(kPath) / sizeof(kPath[0]) - 1;
+    if (units == 0)
+        return 0;
+    const DWORD copied = length < units ? length : units - 1;
+    for (DWORD i = 0; i < copied; ++i)
+        out[i] = static_cast<wchar_t>(kPath[i]);
+    out[copied] = 0;
+    if (copied < length) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return units;
+    }
+    return length;
+}

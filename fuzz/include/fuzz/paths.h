@@ -6,6 +6,7 @@
 // "..", which then climbs.
 #pragma once
 
+#include <cwctype>
 #include <string>
 #include <vector>
 
@@ -40,14 +41,25 @@ inline std::vector<std::wstring> ResolvedComponents(const std::wstring& path) {
     return parts;
 }
 
-// True when `path` resolves to `root` itself or something below it.
+inline bool SameName(const std::wstring& a, const std::wstring& b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::towlower(static_cast<wint_t>(a[i])) != std::towlower(static_cast<wint_t>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+// True when `path` resolves to `root` itself or something below it; names
+// compare without regard to case, as the file systems do.
 inline bool StaysBelow(const std::wstring& path, const std::wstring& root) {
     const std::vector<std::wstring> resolved = ResolvedComponents(path);
     const std::vector<std::wstring> base = ResolvedComponents(root);
     if (resolved.size() < base.size())
         return false;
     for (size_t i = 0; i < base.size(); ++i) {
-        if (resolved[i] != base[i])
+        if (!SameName(resolved[i], base[i]))
             return false;
     }
     return true;

@@ -29,7 +29,33 @@ FILE* _wfopen(const wchar_t* path, const wchar_t* mode);
 // caller (the process ends), never a cut text.
 int swprintf_s(wchar_t* out, size_t units, const wchar_t* format, ...);
 int _snwprintf(wchar_t* out, size_t units, const wchar_t* format, ...);
+int vswprintf_s(wchar_t* out, size_t units, const wchar_t* format, va_list args);
+// The units the text would take, without its terminator.
+int _vscwprintf(const wchar_t* format, va_list args);
+
+#define _TRUNCATE ((size_t)-1)
+typedef int errno_t;
+// As the Microsoft library: with _TRUNCATE a text too long is cut and
+// terminated (STRUNCATE); otherwise a text that does not fit ends the
+// process.
+errno_t wcsncpy_s(wchar_t* out, size_t units, const wchar_t* text, size_t count);
+errno_t wcscpy_s(wchar_t* out, size_t units, const wchar_t* text);
+#define STRUNCATE 80
 
 #ifdef __cplusplus
+}
+
+template <size_t N> errno_t wcsncpy_s(wchar_t (&out)[N], const wchar_t* text, size_t count) {
+    return wcsncpy_s(out, N, text, count);
+}
+template <size_t N> errno_t wcscpy_s(wchar_t (&out)[N], const wchar_t* text) {
+    return wcscpy_s(out, N, text);
+}
+template <size_t N> int swprintf_s(wchar_t (&out)[N], const wchar_t* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const int written = vswprintf_s(out, N, format, args);
+    va_end(args);
+    return written;
 }
 #endif

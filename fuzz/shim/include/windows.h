@@ -9,8 +9,9 @@
 
 static_assert(sizeof(void*) == 4, "the readers are fuzzed as 32-bit code");
 
-#define WINAPI
-#define CALLBACK
+#define __stdcall __attribute__((stdcall))
+#define WINAPI __stdcall
+#define CALLBACK __stdcall
 
 using BYTE = uint8_t;
 using WORD = uint16_t;
@@ -42,6 +43,10 @@ using HKEY = struct HKEY__*;
 using HINSTANCE = struct HINSTANCE__*;
 using HMODULE = HINSTANCE;
 using COLORREF = DWORD;
+
+inline LONG HandleToLong(const void* handle) {
+    return static_cast<LONG>(reinterpret_cast<intptr_t>(handle));
+}
 
 static_assert(sizeof(DWORD) == 4 && sizeof(LONG) == 4, "Win32 sizes");
 
@@ -129,6 +134,10 @@ static_assert(sizeof(BITMAPFILEHEADER) == 14 && sizeof(BITMAPINFOHEADER) == 40, 
 #define MB_ERR_INVALID_CHARS 0x00000008
 
 #define ERROR_SUCCESS 0L
+#define ERROR_FILE_NOT_FOUND 2L
+#define ERROR_ACCESS_DENIED 5L
+#define ERROR_SHARING_VIOLATION 32L
+#define ERROR_WRITE_FAULT 29L
 #define ERROR_INSUFFICIENT_BUFFER 122L
 #define ERROR_INVALID_PARAMETER 87L
 #define ERROR_NO_UNICODE_TRANSLATION 1113L
@@ -147,3 +156,108 @@ int lstrcmpiW(const wchar_t* a, const wchar_t* b);
 // Debug output goes nowhere: a fuzz run would drown in it.
 void OutputDebugStringW(const wchar_t* text);
 void OutputDebugStringA(const char* text);
+
+// Files, over the host's: the readers' own files are written and read
+// back by the targets in a temporary folder of their own (host paths).
+#define GENERIC_READ 0x80000000UL
+#define GENERIC_WRITE 0x40000000UL
+#define FILE_SHARE_READ 0x00000001
+#define FILE_SHARE_WRITE 0x00000002
+#define CREATE_NEW 1
+#define CREATE_ALWAYS 2
+#define OPEN_EXISTING 3
+#define OPEN_ALWAYS 4
+#define TRUNCATE_EXISTING 5
+#define FILE_ATTRIBUTE_NORMAL 0x00000080
+#define FILE_ATTRIBUTE_DIRECTORY 0x00000010
+#define INVALID_FILE_ATTRIBUTES (static_cast<DWORD>(-1))
+#define MOVEFILE_REPLACE_EXISTING 0x00000001
+#define MOVEFILE_WRITE_THROUGH 0x00000008
+#define FILE_BEGIN 0
+#define FILE_CURRENT 1
+#define FILE_END 2
+#define INVALID_SET_FILE_POINTER (static_cast<DWORD>(-1))
+
+struct SECURITY_ATTRIBUTES;
+struct OVERLAPPED;
+
+struct FILETIME {
+    DWORD dwLowDateTime;
+    DWORD dwHighDateTime;
+};
+
+struct WIN32_FILE_ATTRIBUTE_DATA {
+    DWORD dwFileAttributes;
+    FILETIME ftCreationTime;
+    FILETIME ftLastAccessTime;
+    FILETIME ftLastWriteTime;
+    DWORD nFileSizeHigh;
+    DWORD nFileSizeLow;
+};
+
+enum GET_FILEEX_INFO_LEVELS { GetFileExInfoStandard };
+
+HANDLE CreateFileW(const wchar_t* path, DWORD access, DWORD share, SECURITY_ATTRIBUTES* security,
+                   DWORD disposition, DWORD flags, HANDLE templateFile);
+BOOL ReadFile(HANDLE file, void* buffer, DWORD size, DWORD* read, OVERLAPPED* overlapped);
+BOOL WriteFile(HANDLE file, const void* buffer, DWORD size, DWORD* written,
+               OVERLAPPED* overlapped);
+BOOL GetFileSizeEx(HANDLE file, LARGE_INTEGER* size);
+DWORD SetFilePointer(HANDLE file, LONG distance, LONG* distanceHigh, DWORD method);
+BOOL SetEndOfFile(HANDLE file);
+BOOL FlushFileBuffers(HANDLE file);
+BOOL CloseHandle(HANDLE handle);
+BOOL DeleteFileW(const wchar_t* path);
+BOOL MoveFileExW(const wchar_t* from, const wchar_t* to, DWORD flags);
+DWORD GetFileAttributesW(const wchar_t* path);
+BOOL GetFileAttributesExW(const wchar_t* path, GET_FILEEX_INFO_LEVELS level, void* data);
+void Sleep(DWORD milliseconds);
+DWORD GetTickCount();
+
+// COM results and the task allocator.
+using HRESULT = LONG;
+#define S_OK ((HRESULT)0L)
+#define S_FALSE ((HRESULT)1L)
+#define E_FAIL ((HRESULT)0x80004005L)
+#define E_POINTER ((HRESULT)0x80004003L)
+#define E_NOINTERFACE ((HRESULT)0x80004002L)
+#define E_OUTOFMEMORY ((HRESULT)0x8007000EL)
+#define E_INVALIDARG ((HRESULT)0x80070057L)
+#define E_NOTIMPL ((HRESULT)0x80004001L)
+#define SUCCEEDED(hr) (((HRESULT)(hr)) >= 0)
+#define FAILED(hr) (((HRESULT)(hr)) < 0)
+
+struct GUID {
+    uint32_t Data1;
+    uint16_t Data2;
+    uint16_t Data3;
+    uint8_t Data4[8];
+};
+using IID = GUID;
+using CLSID = GUID;
+using REFIID = const IID&;
+using REFCLSID = const CLSID&;
+
+void* CoTaskMemAlloc(size_t bytes);
+void CoTaskMemFree(void* block);
+
+// The program's own file and folder searches.
+struct WIN32_FIND_DATAW {
+    DWORD dwFileAttributes;
+    FILETIME ftCreationTime;
+    FILETIME ftLastAccessTime;
+    FILETIME ftLastWriteTime;
+    DWORD nFileSizeHigh;
+    DWORD nFileSizeLow;
+    DWORD dwReserved0;
+    DWORD dwReserved1;
+    WCHAR cFileName[MAX_PATH];
+    WCHAR cAlternateFileName[14];
+};
+
+// The module's path is a fixed one of the unit: "\ResidentFlash\System\x.exe".
+DWORD GetModuleFileNameW(HMODULE module, wchar_t* out, DWORD units);
+// Finds nothing but an existing host path itself (no wildcards).
+HANDLE FindFirstFileW(const wchar_t* path, WIN32_FIND_DATAW* found);
+BOOL FindNextFileW(HANDLE search, WIN32_FIND_DATAW* found);
+BOOL FindClose(HANDLE search);
