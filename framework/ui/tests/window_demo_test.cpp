@@ -1,6 +1,8 @@
-// The demonstration screen as a program of its own: scripted touches reach
-// its window, the key releases come back to its frame (the application's
-// main window) and its window shows a pressed key in its pressed look.
+// The demonstration screens as programs of their own: scripted touches
+// reach the window demo's window, the key releases come back to its frame
+// (the application's main window) and its window shows a pressed key in
+// its pressed look; the transition demo runs every transition between two
+// full-screen pictures and finds each one's target on its screen.
 #include <test_files.h>
 
 #include <gtest/gtest.h>
@@ -15,10 +17,10 @@ namespace {
 constexpr DWORD kWaitMs = 10000;
 const char kLogPath[] = "\\TEMP\\window_demo_test.log";
 
-template <class Done> bool WaitUntil(Done done) {
+template <class Done> bool WaitUntil(Done done, DWORD limitMs = kWaitMs) {
     const DWORD start = GetTickCount();
     while (!done()) {
-        if (GetTickCount() - start >= kWaitMs)
+        if (GetTickCount() - start >= limitMs)
             return false;
         Sleep(20);
     }
@@ -34,6 +36,7 @@ class DemoProgram : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_EQ(FindWindowW(nullptr, L"WINDOW_DEMO"), nullptr) << "a demo is still running";
+        ASSERT_EQ(FindWindowW(nullptr, L"TRANSITION_DEMO"), nullptr) << "a demo is still running";
         DeleteFileA(kLogPath);
         // The child inherits the variable and prints into this log.
         SetEnvironmentVariableA("HEADUNIT_DEBUG_LOG", kLogPath);
@@ -49,8 +52,9 @@ class DemoProgram : public ::testing::Test {
         SetEnvironmentVariableA("HEADUNIT_DEBUG_LOG", nullptr);
         DeleteFileA(kLogPath);
     }
-    bool Start(const std::wstring& arguments) {
-        const std::wstring exe = ce_test::ProgramFolder() + L"\\WindowDemo.exe";
+    bool Start(const std::wstring& arguments, const wchar_t* program = L"WindowDemo.exe",
+               const wchar_t* title = L"WINDOW_DEMO") {
+        const std::wstring exe = ce_test::ProgramFolder() + L"\\" + program;
         std::wstring commandLine = L"\"" + exe + L"\" " + arguments;
         STARTUPINFOW si{};
         si.cb = sizeof si;
@@ -58,8 +62,7 @@ class DemoProgram : public ::testing::Test {
                             nullptr, &si, &m_process))
             return false;
         CloseHandle(m_process.hThread);
-        return WaitUntil(
-            [&] { return (m_frame = FindWindowW(nullptr, L"WINDOW_DEMO")) != nullptr; });
+        return WaitUntil([&] { return (m_frame = FindWindowW(nullptr, title)) != nullptr; });
     }
     HWND m_frame = nullptr;
 
@@ -90,4 +93,19 @@ TEST_F(DemoProgram, ScriptedTouchesComeBackAsKeyReleasesAndPressedLooks) {
     });
     ReleaseDC(m_frame, dc);
     EXPECT_TRUE(differ) << "pressed " << pressed << ", idle " << idle;
+}
+
+TEST_F(DemoProgram, EveryTransitionEndsOnItsTargetPicture) {
+    ASSERT_TRUE(Start(L"fast", L"TransitionDemo.exe", L"TRANSITION_DEMO"));
+    // 35 transitions, the slowest a few hundred milliseconds under load.
+    EXPECT_TRUE(WaitUntil(
+        [] { return ReadLog().find("TRANSITION_DEMO done") != std::string::npos; }, 60000))
+        << ReadLog();
+    const std::string log = ReadLog();
+    size_t onTarget = 0;
+    for (size_t at = log.find(": on target"); at != std::string::npos;
+         at = log.find(": on target", at + 1))
+        ++onTarget;
+    EXPECT_EQ(onTarget, 35u) << log;
+    EXPECT_EQ(log.find("off target"), std::string::npos) << log;
 }
