@@ -1,7 +1,6 @@
 #include "main_frame.h"
 
 #include "controller_objects.h"
-#include "controller_timers.h"
 #include "debug_log.h"
 #include "dmb_front.h"
 #include "startup_settings.h"
@@ -10,6 +9,7 @@
 
 #include "common/message_codes.h"
 #include "common/window_titles.h"
+#include "services/frame_timers.h"
 
 using controller::DebugLog;
 using controller::PeerWindow;

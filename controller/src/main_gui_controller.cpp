@@ -3,6 +3,7 @@
 #include "debug_log.h"
 
 #include "common/message_codes.h"
+#include "common/popup_kinds.h"
 
 namespace controller {
 
@@ -44,7 +45,7 @@ void MainGUIController::OpenStartScreen() {
 
 void MainGUIController::OpenUpgradeQuestion() {
     DebugLog("\n\nCONTROLLER___receive MAIN_GUI_UPGRADE");
-    m_global.ShowPopup(8);
+    m_global.ShowPopup(ipc::popup_kind::kUpgradeFromMain);
     m_global.HideWnd(PeerWindow::kMain);
     m_record.nCurrentScreen = ipc::kScreenPopup;
     if (m_upgradeOrigin)

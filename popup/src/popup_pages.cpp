@@ -3,6 +3,9 @@
 #include "popup_answers.h"
 #include "popup_layout.h"
 
+#include "common/popup_kinds.h"
+#include "common/settings_record.h"
+
 using namespace popup_timer;
 
 namespace {
@@ -19,9 +22,6 @@ constexpr PopupStep ShowItem(int i, int frame, int x = kKeepPlace, int y = 0) {
 constexpr PopupStep HideItem(int i) {
     return {PopupStepOp::kHideItem, i, 0, kKeepPlace, 0};
 }
-
-// Screens a page returns to.
-constexpr int32_t kMain = 0, kSetting = 1, kMovie = 2, kMusic = 3, kPhoto = 4, kDmb = 8;
 
 enum class Frame { kLeave, kShow };
 
@@ -64,48 +64,63 @@ constexpr PopupPage SdLocked(int32_t origin) {
                 HideItem(2), ShowItem(4, kNoticeSdLocked, 228, 212), ShowButton(12));
 }
 
-// Indexed by kind.
-const PopupPage kPages[kPopupKindCount] = {
-    /* 0 */ NaviNotAvailable(kMain),
-    /* 1 */ NaviNotAvailable(kSetting),
-    /* 2 */ NaviNotAvailable(kMovie),
-    /* 3 */ NaviNotAvailable(kMusic),
-    /* 4 */ NaviNotAvailable(kPhoto),
-    /* 5 */ NaviNotAvailable(kDmb),
-    // 6: reset all settings? Once confirmed, its page says so (button 4).
-    Page(kSetting, 0, Frame::kShow, 2, 4, ShowItem(2, kQuestionReset), ShowButton(2),
-         ShowButton(3)),
-    /* 7 */ UpgradeQuestion(kSetting),
-    /* 8 */ UpgradeQuestion(kMain),
-    // 9: no page.
-    Page(kKeepOrigin, 0, Frame::kLeave, kNoCommand, kNoCommand),
-    /* 10 */ UpgradeNotPossible(7),
-    // 11: the upgrade failed.
-    Page(kKeepOrigin, 0, Frame::kShow, 8, 8, ShowButton(8), ShowItem(4, kNoticeUpgradeFailed)),
-    /* 12 */ UpgradeNotPossible(kNoCommand),
-    // 13: driving warning before DMB.
-    Page(kKeepOrigin, kDmbWarning, Frame::kShow, 9, 9, ShowItem(5, 0), ShowButton(9)),
-    // 14: driving warning before video.
-    Logged(Page(kKeepOrigin, kMovieWarning, Frame::kShow, 10, 10, ShowItem(5, 0), ShowButton(10)),
-           L"MovieWarning"),
-    // 15: the navigation's SD card was removed.
-    Page(kKeepOrigin, kNaviCardRemoved, Frame::kShow, 11, 11, ShowItem(6, 0), ShowButton(11)),
-    /* 16 */ SdLocked(kMain),
-    /* 17 */ SdLocked(kSetting),
-    /* 18 */ SdLocked(kMovie),
-    /* 19 */ SdLocked(kMusic),
-    /* 20 */ SdLocked(kPhoto),
-    /* 21 */ SdLocked(kDmb),
-    /* 22 */ SdLocked(kKeepOrigin),
-    // 23: notice that returns to the movie.
-    Page(kKeepOrigin, kMovieNotice, Frame::kShow, kNoCommand, kNoCommand, ShowButton(13),
-         ShowItem(7, 0)),
+struct KindPage {
+    int32_t kind;
+    PopupPage page;
 };
+
+namespace popup_kind = ipc::popup_kind;
+
+// One row per kind, in the order of the kinds.
+constexpr KindPage kPages[popup_kind::kCount] = {
+    {popup_kind::kNaviMissingFromMain, NaviNotAvailable(ipc::kScreenMainMenu)},
+    {popup_kind::kNaviMissingFromSetting, NaviNotAvailable(ipc::kScreenSettings)},
+    {popup_kind::kNaviMissingFromMovie, NaviNotAvailable(ipc::kScreenMovie)},
+    {popup_kind::kNaviMissingFromMusic, NaviNotAvailable(ipc::kScreenMusic)},
+    {popup_kind::kNaviMissingFromPhoto, NaviNotAvailable(ipc::kScreenPhoto)},
+    {popup_kind::kNaviMissingFromDmb, NaviNotAvailable(ipc::kScreenDmb)},
+    // Once confirmed, its page says so (button 4).
+    {popup_kind::kResetQuestion, Page(ipc::kScreenSettings, 0, Frame::kShow, 2, 4,
+                                      ShowItem(2, kQuestionReset), ShowButton(2), ShowButton(3))},
+    {popup_kind::kUpgradeFromSetting, UpgradeQuestion(ipc::kScreenSettings)},
+    {popup_kind::kUpgradeFromMain, UpgradeQuestion(ipc::kScreenMainMenu)},
+    // 9: no page.
+    {9, Page(kKeepOrigin, 0, Frame::kLeave, kNoCommand, kNoCommand)},
+    {popup_kind::kNoUsableUpgrade, UpgradeNotPossible(7)},
+    {popup_kind::kUpgradeFailed,
+     Page(kKeepOrigin, 0, Frame::kShow, 8, 8, ShowButton(8), ShowItem(4, kNoticeUpgradeFailed))},
+    {popup_kind::kNoSpaceForUpgrade, UpgradeNotPossible(kNoCommand)},
+    {popup_kind::kWarningBeforeDmb,
+     Page(kKeepOrigin, kDmbWarning, Frame::kShow, 9, 9, ShowItem(5, 0), ShowButton(9))},
+    {popup_kind::kWarningBeforeMovie,
+     Logged(Page(kKeepOrigin, kMovieWarning, Frame::kShow, 10, 10, ShowItem(5, 0), ShowButton(10)),
+            L"MovieWarning")},
+    {popup_kind::kNaviCardRemoved,
+     Page(kKeepOrigin, kNaviCardRemoved, Frame::kShow, 11, 11, ShowItem(6, 0), ShowButton(11))},
+    {popup_kind::kSdLockedFromMain, SdLocked(ipc::kScreenMainMenu)},
+    {popup_kind::kSdLockedFromSetting, SdLocked(ipc::kScreenSettings)},
+    {popup_kind::kSdLockedFromMovie, SdLocked(ipc::kScreenMovie)},
+    {popup_kind::kSdLockedFromMusic, SdLocked(ipc::kScreenMusic)},
+    {popup_kind::kSdLockedFromPhoto, SdLocked(ipc::kScreenPhoto)},
+    {popup_kind::kSdLockedFromDmb, SdLocked(ipc::kScreenDmb)},
+    {popup_kind::kSdLockedDuringUpgrade, SdLocked(kKeepOrigin)},
+    {popup_kind::kMovieNotice, Page(kKeepOrigin, kMovieNotice, Frame::kShow, kNoCommand, kNoCommand,
+                                    ShowButton(13), ShowItem(7, 0))},
+};
+
+constexpr bool InKindOrder() {
+    for (int32_t k = 0; k < popup_kind::kCount; ++k)
+        if (kPages[k].kind != k)
+            return false;
+    return true;
+}
+static_assert(InKindOrder(), "the pages are indexed by kind");
 
 } // namespace
 
 const PopupPage* FindPopupPage(int32_t kind) {
-    if (kind < 0 || kind >= kPopupKindCount || kPages[kind].steps[0].op == PopupStepOp::kNone)
+    if (kind < 0 || kind >= popup_kind::kCount ||
+        kPages[kind].page.steps[0].op == PopupStepOp::kNone)
         return nullptr;
-    return &kPages[kind];
+    return &kPages[kind].page;
 }

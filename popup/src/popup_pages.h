@@ -1,4 +1,5 @@
-// The 24 kinds of popup the controller asks for by number: which elements
+// The kinds of popup the controller asks for by number
+// (common/popup_kinds.h): which elements
 // each kind shows or hides, the screen it returns to, the timer it starts
 // and the command the remote control's enter key runs on it.
 #pragma once
@@ -25,7 +26,7 @@ constexpr int kNoCommand = -1;
 constexpr size_t kMaxPopupSteps = 6;
 
 struct PopupPage {
-    int32_t origin;     // 0 main menu, 1 settings, 2 movie, 3 music, 4 photo, 8 DMB
+    int32_t origin;     // the screen it returns to (the settings record's screen values)
     uint32_t timer;     // started when the page is shown; 0: none
     bool showsFrame;    // shows the popup's window, which the controller may have hidden
     const wchar_t* log; // printed when the page is shown; nullptr: nothing
@@ -35,8 +36,6 @@ struct PopupPage {
     int enterCommand;
     int enterCommandOnceHidden;
 };
-
-constexpr int32_t kPopupKindCount = 24;
 
 // The page of a kind; nullptr for kind 9 and for numbers outside 0-23,
 // which show nothing.

@@ -6,8 +6,10 @@
 #include "board/board_tables.h"
 #include "common/fixed_messages.h"
 #include "common/message_codes.h"
+#include "common/popup_kinds.h"
 #include "common/storage_paths.h"
 #include "common/window_titles.h"
+#include "services/frame_timers.h"
 
 #include <windows.h>
 
@@ -51,7 +53,7 @@ void Global::Log(const wchar_t* format, ...) {
 }
 
 void Global::RestartScreenSaverTimer() {
-    m_frame.SetTimer(kTimerScreenSaver, kScreenSaverMs);
+    m_frame.SetTimer(controller::TID_SCREENSAVER, controller::kScreenSaverPeriodMs);
 }
 
 void Global::SendRecord(PeerWindow id, uint32_t code) {
@@ -221,7 +223,7 @@ void Global::ShowPopup(int32_t kind) {
         return;
     }
     m_windows.Lookup(PeerWindow::kPopup);
-    if (kind == 13)
+    if (kind == popup_kind::kWarningBeforeDmb)
         m_bDmbWarning = 1;
 }
 
@@ -356,7 +358,7 @@ void Global::CloseDMB() {
             m_messages.SendDmbClose();
         }
     }
-    m_frame.SetTimer(kTimerTraviqRestart, kTraviqRestartMs);
+    m_frame.SetTimer(controller::TID_TRAVIQ_RESTART, controller::kTraviqRestartDelayMs);
     m_bDmbFront = 0;
     m_windows.Forget(PeerWindow::kDmb);
 }
@@ -453,7 +455,7 @@ bool Global::TurnOnNavi() {
     if (IsRunning(PeerWindow::kMovie))
         CloseMovie();
     m_bNaviStarting = 1;
-    m_frame.SetTimer(kTimerNaviStartGuard, kNaviStartGuardMs);
+    m_frame.SetTimer(controller::TID_NAVI_START_GUARD, controller::kNaviStartGuardMs);
     m_frame.Sleep(program::kNavi.waitMs);
     m_windows.Lookup(PeerWindow::kNavi);
     return true;
@@ -464,7 +466,7 @@ void Global::TripDmbBeside() {
 }
 
 void Global::TurnOnDMB() {
-    m_frame.KillTimer(kTimerTraviqRestart);
+    m_frame.KillTimer(controller::TID_TRAVIQ_RESTART);
     if (m_bDmbByRemote) {
         if (IsRunning(PeerWindow::kDmb)) {
             m_record.nDmbLayout = kDmbLayoutNormal;

@@ -5,6 +5,8 @@
 #include "debug_log.h"
 
 #include "common/message_codes.h"
+#include "common/popup_kinds.h"
+#include "services/frame_timers.h"
 
 namespace storage_watch {
 
@@ -40,10 +42,10 @@ void StorageChange::SdRemoved() {
     m_services.messages.PostToAll(c2g::CONTROLLER_2_GUI_SD_REMOVED, 0);
     m_record.nSdUsedPercent = 0;
     m_record.bSdPresent = 0;
-    m_services.frame.KillTimer(launcher::Global::kTimerScreenSaver);
+    m_services.frame.KillTimer(controller::TID_SCREENSAVER);
     if (!m_services.windows.Lookup(PeerWindow::kNavi))
         return;
-    m_global.ShowPopup(kNaviCardRemovedPopup);
+    m_global.ShowPopup(ipc::popup_kind::kNaviCardRemoved);
     m_global.ShowWnd(PeerWindow::kPopup);
     m_global.MakeTopmost(PeerWindow::kPopup);
     m_services.windows.SetForeground(PeerWindow::kPopup);

@@ -4,8 +4,11 @@
 #include "board/board_tables.h"
 
 #include "common/message_codes.h"
+#include "common/popup_kinds.h"
 
 namespace screen_switch {
+
+using namespace ipc::popup_kind;
 
 void SwitchTable::MainToNavigation() {
     if (SdLocked()) {

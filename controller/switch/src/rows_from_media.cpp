@@ -1,7 +1,11 @@
 // The switch table's cases for the movie and music programs' requests.
 #include "switch/switch_table.h"
 
+#include "common/popup_kinds.h"
+
 namespace screen_switch {
+
+using namespace ipc::popup_kind;
 
 void SwitchTable::MovieToNavigation() {
     // The movie is closed below, so the popups of this case return to the

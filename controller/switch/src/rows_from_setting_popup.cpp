@@ -3,8 +3,11 @@
 #include "switch/switch_table.h"
 
 #include "common/message_codes.h"
+#include "common/popup_kinds.h"
 
 namespace screen_switch {
+
+using namespace ipc::popup_kind;
 
 namespace c2g = ipc::controller_to_gui;
 

@@ -1,6 +1,7 @@
 #include "switch/switch_table.h"
 
 #include "common/message_codes.h"
+#include "services/frame_timers.h"
 
 #include <string>
 
@@ -128,7 +129,7 @@ void SwitchTable::ShowOrRunMusic() {
         m_global.RunMusic();
 }
 
-void SwitchTable::ToNavigation(PopupKind locked, PopupKind missing, PeerWindow source,
+void SwitchTable::ToNavigation(int32_t locked, int32_t missing, PeerWindow source,
                                const std::function<void()>& started) {
     if (SdLocked()) {
         m_global.ShowPopup(locked);
@@ -192,11 +193,11 @@ void SwitchTable::RestartScreenSaver() {
 }
 
 void SwitchTable::KeyF7() {
-    m_frame.SetTimer(kTimerKeyF7, kKeyDelayMs);
+    m_frame.SetTimer(controller::TID_REMOTE_KEY_F7, controller::kRemoteKeyDelayMs);
 }
 
 void SwitchTable::KeyF8() {
-    m_frame.SetTimer(kTimerKeyF8, kKeyDelayMs);
+    m_frame.SetTimer(controller::TID_REMOTE_KEY_F8, controller::kRemoteKeyDelayMs);
 }
 
 } // namespace screen_switch

@@ -32,14 +32,6 @@ class Global {
     static constexpr uint32_t kEndedGoneLimitMs = 2000;
     static constexpr uint32_t kPollMs = 100;
 
-    // Frame timers this object arms or kills.
-    static constexpr uint32_t kTimerScreenSaver = 2;
-    static constexpr uint32_t kTimerTraviqRestart = 18;
-    static constexpr uint32_t kTimerNaviStartGuard = 119;
-    static constexpr uint32_t kScreenSaverMs = 300000;
-    static constexpr uint32_t kTraviqRestartMs = 3000;
-    static constexpr uint32_t kNaviStartGuardMs = 4000;
-
     Global(const controller::Services& services, ipc::SettingsRecord& record)
         : m_windows(services.windows), m_messages(services.messages),
           m_processes(services.processes), m_files(services.files), m_board(services.board),

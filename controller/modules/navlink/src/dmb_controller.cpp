@@ -2,8 +2,8 @@
 
 #include "navlink/navi_rules.h"
 
-#include "controller_timers.h"
 #include "debug_log.h"
+#include "services/frame_timers.h"
 
 #include "common/message_codes.h"
 
@@ -48,7 +48,7 @@ void DMBController::OnDmbInit() {
         PlaceStartedByRemote();
     else
         PlaceNormally();
-    m_services.frame.SetTimer(controller::TID_DMB_FRONT, kDmbFrontDelayMs);
+    m_services.frame.SetTimer(controller::TID_DMB_FRONT, controller::kDmbFrontDelayMs);
 }
 
 void DMBController::PlaceStartedByRemote() {

@@ -2,8 +2,8 @@
 
 #include "navlink/navi_rules.h"
 
-#include "controller_timers.h"
 #include "debug_log.h"
+#include "services/frame_timers.h"
 
 #include "common/fixed_messages.h"
 #include "common/message_codes.h"
@@ -173,7 +173,8 @@ void NaviController::NavFront(int32_t) {
         m_global.SetState(ipc::kScreenNavigation);
     }
     if (m_record.nVoiceRequest != 0)
-        m_services.frame.SetTimer(controller::TID_REMOTE_SEARCHING, kVoiceRequestDelayMs);
+        m_services.frame.SetTimer(controller::TID_REMOTE_SEARCHING,
+                                  controller::kRemoteSearchingDelayMs);
 }
 
 void NaviController::NotifyDestroy(int32_t) {

@@ -32,9 +32,6 @@ struct StorageChangeServices {
 
 class StorageChange {
   public:
-    // The popup that tells the navigation lost its SD card.
-    static constexpr int32_t kNaviCardRemovedPopup = 15;
-
     StorageChange(ipc::SettingsRecord& record, launcher::Global& global,
                   const StorageChangeServices& services)
         : m_record(record), m_global(global), m_services(services) {}

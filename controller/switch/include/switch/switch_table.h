@@ -20,11 +20,6 @@ using controller::PeerWindow;
 
 class SwitchTable {
   public:
-    // Timers of the frame armed by the table's non-switch codes.
-    static constexpr uint32_t kTimerKeyF7 = 8;
-    static constexpr uint32_t kTimerKeyF8 = 10;
-    static constexpr uint32_t kKeyDelayMs = 600;
-
     SwitchTable(launcher::Global& global, const controller::Services& services)
         : m_global(global), m_windows(services.windows), m_messages(services.messages),
           m_board(services.board), m_frame(services.frame) {}
@@ -35,23 +30,6 @@ class SwitchTable {
 
     // The name a code's case logs, or nullptr for a code not in the table.
     static const char* LogName(uint32_t code);
-
-    // Popup kinds the table opens.
-    enum PopupKind : int32_t {
-        kNaviMissingFromMain = 0,
-        kNaviMissingFromSetting = 1,
-        kNaviMissingFromMusic = 3,
-        kNaviMissingFromPhoto = 4,
-        kNaviMissingFromDmb = 5,
-        kUpgradeFailed = 11,
-        kWarningBeforeDmb = 13,
-        kWarningBeforeMovie = 14,
-        kSdLockedFromMain = 16,
-        kSdLockedFromSetting = 17,
-        kSdLockedFromMusic = 19,
-        kSdLockedFromPhoto = 20,
-        kSdLockedFromDmb = 21,
-    };
 
   private:
     struct Row;
@@ -135,7 +113,7 @@ class SwitchTable {
     // card is locked; the steps of `started` when the navigation runs or
     // could be started; a notice, and the program hidden, when not. The
     // movie closes in every case.
-    void ToNavigation(PopupKind locked, PopupKind missing, PeerWindow source,
+    void ToNavigation(int32_t locked, int32_t missing, PeerWindow source,
                       const std::function<void()>& started);
     void CloseDmbIfUp();
     // The DMB was up when a media program asked for the DMB.

@@ -30,10 +30,6 @@ struct DmbServices {
 
 class DMBController : public controller::ControllerModule {
   public:
-    // The DMB is brought to the foreground when timer 117 fires this long
-    // after its frame came up.
-    static constexpr uint32_t kDmbFrontDelayMs = 1000;
-
     DMBController(ipc::SettingsRecord& record, launcher::Global& global,
                   const DmbServices& services)
         : m_record(record), m_global(global), m_services(services) {}

@@ -39,9 +39,6 @@ class NaviController : public controller::ControllerModule, public controller::M
   public:
     // How long the quick bar is given to close on a second main-menu call.
     static constexpr uint32_t kSwiftbarCloseWaitMs = 500;
-    // The pending voice request is sent when timer 14 fires this long after
-    // the navigation came to the front.
-    static constexpr uint32_t kVoiceRequestDelayMs = 1000;
 
     NaviController(ipc::SettingsRecord& record, launcher::Global& global,
                    const NaviServices& services)
