@@ -187,31 +187,33 @@ bool ReadId3v2(const std::vector<uint8_t>& bytes, TagInfo* tag) {
     if ((flags & kFlagUnsynchronised) && major < 4)
         body = RemoveUnsynchronisation(body.data(), body.size());
 
-    size_t offset = 0;
+    // 64-bit offsets: an extended header or frame size near 4 GiB runs past
+    // the body instead of wrapping back into it.
+    uint64_t offset = 0;
     if ((flags & kFlagExtendedHeader) && major >= 3 && body.size() >= 4) {
-        offset = major == 3 ? 4 + BigEndian(body.data(), 4) : SyncSafe(body.data());
+        offset = major == 3 ? 4 + uint64_t(BigEndian(body.data(), 4)) : SyncSafe(body.data());
     }
     const bool v22 = major == 2;
     const size_t idBytes = v22 ? 3 : 4;
     const size_t frameHeaderBytes = v22 ? 6 : 10;
     while (offset + frameHeaderBytes <= body.size()) {
-        const uint8_t* header = &body[offset];
+        const uint8_t* header = &body[static_cast<size_t>(offset)];
         if (header[0] == 0)
             break; // padding
         char id[5] = {};
         std::memcpy(id, header, idBytes);
-        const size_t frameSize = v22          ? BigEndian(header + 3, 3)
-                                 : major == 4 ? SyncSafe(header + 4)
-                                              : BigEndian(header + 4, 4);
+        const uint64_t frameSize = v22          ? BigEndian(header + 3, 3)
+                                   : major == 4 ? SyncSafe(header + 4)
+                                                : BigEndian(header + 4, 4);
         offset += frameHeaderBytes;
         if (frameSize > body.size() - offset)
             break;
-        const uint8_t* frame = &body[offset];
-        size_t frameLength = frameSize;
+        const uint8_t* frame = body.data() + offset;
+        size_t frameLength = static_cast<size_t>(frameSize);
         std::vector<uint8_t> unsynchronised;
         // A version 2.4 frame flagged unsynchronised.
         if (major == 4 && (header[9] & 0x02)) {
-            unsynchronised = RemoveUnsynchronisation(frame, frameSize);
+            unsynchronised = RemoveUnsynchronisation(frame, frameLength);
             frame = unsynchronised.data();
             frameLength = unsynchronised.size();
         }

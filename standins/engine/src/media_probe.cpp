@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 #include <sstream>
@@ -28,6 +29,37 @@ uint16_t Le16(const uint8_t* p) {
 }
 uint32_t Be32(const uint8_t* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+// Durations travel to the media library as 32-bit milliseconds.
+int64_t ClampDuration(uint64_t milliseconds) {
+    return static_cast<int64_t>(std::min<uint64_t>(milliseconds, INT32_MAX));
+}
+
+int ClampToInt(uint64_t value) {
+    return static_cast<int>(std::min<uint64_t>(value, INT32_MAX));
+}
+
+// One chunk of a RIFF file: its id, where its body starts and the size the
+// file gives it, which may run past the end of the bytes.
+struct RiffChunk {
+    const uint8_t* id;
+    uint64_t body;
+    uint64_t size;
+};
+
+// Calls visit(chunk) for each chunk from offset on, while visit returns
+// true and a chunk header fits. Offsets are 64-bit, so a size near 4 GiB
+// runs past the end instead of wrapping back, and every step advances.
+template <typename Visit>
+void ForEachChunk(const std::vector<uint8_t>& bytes, uint64_t offset, Visit visit) {
+    while (offset + 8 <= bytes.size()) {
+        const RiffChunk chunk = {&bytes[static_cast<size_t>(offset)], offset + 8,
+                                 Le32(&bytes[static_cast<size_t>(offset) + 4])};
+        if (!visit(chunk))
+            return;
+        offset = chunk.body + chunk.size + (chunk.size & 1);
+    }
 }
 
 // One MPEG audio frame header.
@@ -143,10 +175,13 @@ bool ProbeMpegAudioSized(const std::vector<uint8_t>& bytes, int64_t fileSize, Me
         }
     }
     if (samples > 0) {
-        info->durationMs = samples * 1000 / first.sampleRate;
+        info->durationMs = ClampDuration(uint64_t(samples) * 1000 / first.sampleRate);
     } else {
-        const int64_t audioBytes = (fileSize >= 0 ? fileSize : int64_t(bytes.size())) - offset;
-        info->durationMs = audioBytes * 8 * 1000 / first.bitRate;
+        const uint64_t size = fileSize >= 0 ? uint64_t(fileSize) : bytes.size();
+        // Capped so that the bits never overflow; the duration is capped anyway.
+        const uint64_t audioBytes =
+            std::min<uint64_t>(size > offset ? size - offset : 0, uint64_t(1) << 40);
+        info->durationMs = ClampDuration(audioBytes * 8 * 1000 / uint64_t(first.bitRate));
     }
     info->hasAudio = true;
     info->audio.codecName = first.layer == 3   ? L"MPEG Audio Layer 3"
@@ -178,33 +213,35 @@ bool ProbeWave(const std::vector<uint8_t>& bytes, MediaInfo* info) {
         std::memcmp(&bytes[8], "WAVE", 4) != 0)
         return false;
     bool haveFormat = false;
-    for (size_t offset = 12; offset + 8 <= bytes.size();) {
-        const uint8_t* chunk = &bytes[offset];
-        const uint32_t size = Le32(chunk + 4);
-        const size_t body = offset + 8;
-        if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            if (size < 16 || body + 16 > bytes.size())
+    bool found = false;
+    uint64_t byteRate = 0;
+    ForEachChunk(bytes, 12, [&](const RiffChunk& chunk) {
+        if (std::memcmp(chunk.id, "fmt ", 4) == 0) {
+            if (chunk.size < 16 || chunk.body + 16 > bytes.size())
                 return false;
-            info->audio.formatTag = Le16(&bytes[body]);
-            info->audio.channels = Le16(&bytes[body + 2]);
-            info->audio.sampleRate = static_cast<int>(Le32(&bytes[body + 4]));
-            info->audio.bitRate = static_cast<int>(Le32(&bytes[body + 8])) * 8;
-            info->audio.bitsPerSample = Le16(&bytes[body + 14]);
+            const uint8_t* format = &bytes[chunk.body];
+            info->audio.formatTag = Le16(format);
+            info->audio.channels = Le16(format + 2);
+            info->audio.sampleRate = ClampToInt(Le32(format + 4));
+            byteRate = Le32(format + 8);
+            info->audio.bitRate = ClampToInt(byteRate * 8);
+            info->audio.bitsPerSample = Le16(format + 14);
             info->audio.codecName = info->audio.formatTag == 1 ? L"PCM" : L"WAVE";
             haveFormat = true;
-        } else if (std::memcmp(chunk, "data", 4) == 0) {
-            if (!haveFormat || info->audio.bitRate <= 0)
-                return false;
-            // A data size beyond the end of the file counts what is there.
-            const uint64_t available = bytes.size() - body;
-            const uint64_t dataBytes = std::min<uint64_t>(size, available);
-            info->durationMs = int64_t(dataBytes * 8 * 1000 / uint64_t(info->audio.bitRate));
-            info->hasAudio = true;
             return true;
         }
-        offset = body + size + (size & 1);
-    }
-    return false;
+        if (std::memcmp(chunk.id, "data", 4) != 0)
+            return true;
+        if (haveFormat && byteRate > 0) {
+            // A data size beyond the end of the file counts what is there.
+            const uint64_t dataBytes = std::min<uint64_t>(chunk.size, bytes.size() - chunk.body);
+            info->durationMs = ClampDuration(dataBytes * 1000 / byteRate);
+            info->hasAudio = true;
+            found = true;
+        }
+        return false;
+    });
+    return found;
 }
 
 bool ProbeMpegAudio(const std::vector<uint8_t>& bytes, MediaInfo* info) {
@@ -217,31 +254,30 @@ bool ProbeAvi(const std::vector<uint8_t>& bytes, MediaInfo* info) {
         std::memcmp(&bytes[8], "AVI ", 4) != 0)
         return false;
     // The main header "avih" sits in the first list, "hdrl".
-    for (size_t offset = 12; offset + 8 <= bytes.size();) {
-        const uint8_t* chunk = &bytes[offset];
-        const uint32_t size = Le32(chunk + 4);
-        if (std::memcmp(chunk, "LIST", 4) == 0 && offset + 12 <= bytes.size() &&
-            std::memcmp(chunk + 8, "hdrl", 4) == 0) {
-            const size_t at = offset + 12;
-            if (at + 8 + 40 > bytes.size() || std::memcmp(&bytes[at], "avih", 4) != 0)
-                return false;
-            const uint8_t* header = &bytes[at + 8];
-            const uint32_t microsecondsPerFrame = Le32(header);
-            const uint32_t frames = Le32(header + 16);
-            info->durationMs = int64_t(microsecondsPerFrame) * frames / 1000;
-            info->hasVideo = true;
-            info->hasAudio = true;
-            info->video.codecName = L"AVI";
-            info->video.width = static_cast<int>(Le32(header + 32));
-            info->video.height = static_cast<int>(Le32(header + 36));
-            info->video.bitRate = static_cast<int>(Le32(header + 4)) * 8;
-            if (microsecondsPerFrame > 0)
-                info->video.frameRate = std::to_wstring(1000000 / microsecondsPerFrame);
+    bool found = false;
+    ForEachChunk(bytes, 12, [&](const RiffChunk& chunk) {
+        if (std::memcmp(chunk.id, "LIST", 4) != 0 || chunk.body + 4 > bytes.size() ||
+            std::memcmp(&bytes[chunk.body], "hdrl", 4) != 0)
             return true;
-        }
-        offset += 8 + size + (size & 1);
-    }
-    return false;
+        const uint64_t at = chunk.body + 4;
+        if (at + 8 + 40 > bytes.size() || std::memcmp(&bytes[at], "avih", 4) != 0)
+            return false;
+        const uint8_t* header = &bytes[at + 8];
+        const uint64_t microsecondsPerFrame = Le32(header);
+        const uint64_t frames = Le32(header + 16);
+        info->durationMs = ClampDuration(microsecondsPerFrame * frames / 1000);
+        info->hasVideo = true;
+        info->hasAudio = true;
+        info->video.codecName = L"AVI";
+        info->video.width = ClampToInt(Le32(header + 32));
+        info->video.height = ClampToInt(Le32(header + 36));
+        info->video.bitRate = ClampToInt(uint64_t(Le32(header + 4)) * 8);
+        if (microsecondsPerFrame > 0)
+            info->video.frameRate = std::to_wstring(1000000 / microsecondsPerFrame);
+        found = true;
+        return false;
+    });
+    return found;
 }
 
 bool ProbeDescriptor(const std::vector<uint8_t>& bytes, MediaInfo* info) {
@@ -267,7 +303,7 @@ bool ProbeDescriptor(const std::vector<uint8_t>& bytes, MediaInfo* info) {
         const std::wstring key = line.substr(0, equals);
         const std::wstring value = line.substr(equals + 1);
         if (key == L"duration_ms") {
-            info->durationMs = _wtoi64(value.c_str());
+            info->durationMs = ClampDuration(std::max<int64_t>(0, _wtoi64(value.c_str())));
         } else if (key == L"video") {
             info->hasVideo = value == L"1";
         } else if (key == L"width") {

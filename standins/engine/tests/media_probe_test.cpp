@@ -1,6 +1,9 @@
 // Durations and tags read from the files' own headers.
 #include "media_files.h"
+#include "id3_tag.h"
 #include "media_probe.h"
+
+#include <climits>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +107,129 @@ TEST(MediaProbe, Id3v1FillsWhatVersion2Lacks) {
     ASSERT_TRUE(ProbeMediaBytes(Mp3Bytes(onlyV1), &info));
     EXPECT_EQ(info.tag.version, L"ID3v1");
     EXPECT_EQ(info.tag.title, L"Only");
+}
+
+// Little-endian fields for forged headers.
+void Put32(std::vector<uint8_t>& out, uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+std::vector<uint8_t> Riff(const char* form, const char* chunk, uint32_t chunkSize) {
+    std::vector<uint8_t> out = Utf8Bytes("RIFF");
+    Put32(out, 12);
+    out.insert(out.end(), form, form + 4);
+    out.insert(out.end(), chunk, chunk + 4);
+    Put32(out, chunkSize);
+    return out;
+}
+std::vector<uint8_t> WaveWithByteRate(uint32_t byteRate, uint32_t dataBytes) {
+    std::vector<uint8_t> out = WaveBytes(1000);
+    for (int i = 0; i < 4; ++i)
+        out[28 + i] = static_cast<uint8_t>(byteRate >> (8 * i));
+    out.resize(44);
+    out[40] = static_cast<uint8_t>(dataBytes);
+    out[41] = static_cast<uint8_t>(dataBytes >> 8);
+    out[42] = out[43] = 0;
+    out.insert(out.end(), dataBytes, 0x80);
+    return out;
+}
+std::vector<uint8_t> AviWithHeader(uint32_t microsecondsPerFrame, uint32_t frames,
+                                   uint32_t bytesPerSecond) {
+    std::vector<uint8_t> out = AviBytes(1000, 320, 240);
+    auto put = [&](size_t at, uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            out[at + i] = static_cast<uint8_t>(value >> (8 * i));
+    };
+    // RIFF(12) LIST(8) "hdrl"(4) "avih"(8), then the main header.
+    const size_t header = 32;
+    put(header, microsecondsPerFrame);
+    put(header + 4, bytesPerSecond);
+    put(header + 16, frames);
+    return out;
+}
+
+// Headers forged to run the readers past their bytes: every one returns,
+// reads nothing outside the bytes and gives a duration that fits the
+// library's 32-bit milliseconds.
+TEST(MediaProbe, ForgedHeadersEndAndStayInBounds) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool playable;
+        int64_t durationMs;
+    } cases[] = {
+        {"wave chunk of 0xFFFFFFF8 bytes", Riff("WAVE", "JUNK", 0xFFFFFFF8), false, 0},
+        {"wave chunk of 0xFFFFFFE8 bytes", Riff("WAVE", "JUNK", 0xFFFFFFE8), false, 0},
+        {"wave chunk of 0xFFFFFFFF bytes", Riff("WAVE", "JUNK", 0xFFFFFFFF), false, 0},
+        {"avi chunk of 0xFFFFFFF8 bytes", Riff("AVI ", "JUNK", 0xFFFFFFF8), false, 0},
+        {"avi chunk of 0xFFFFFFE8 bytes", Riff("AVI ", "JUNK", 0xFFFFFFE8), false, 0},
+        {"avi list of 0xFFFFFFF4 bytes", Riff("AVI ", "LIST", 0xFFFFFFF4), false, 0},
+        {"wave byte rate whose bits pass 32 bits", WaveWithByteRate(0x20000001, 1000), true, 0},
+        {"avi frame time and count whose product passes 63 bits",
+         AviWithHeader(0xFFFFFFFF, 0xFFFFFFFF, 125000), true, INT32_MAX},
+        {"descriptor duration past 32 bits", DescriptorBytes("duration_ms=99999999999\n"), true,
+         INT32_MAX},
+    };
+    for (const Case& c : cases) {
+        MediaInfo info;
+        EXPECT_EQ(ProbeMediaBytes(c.bytes, &info), c.playable) << c.name;
+        if (c.playable) {
+            EXPECT_EQ(info.durationMs, c.durationMs) << c.name;
+        }
+    }
+    MediaInfo info;
+    ASSERT_TRUE(ProbeMediaBytes(AviWithHeader(40000, 100, 0x20000000), &info));
+    EXPECT_EQ(info.video.bitRate, INT32_MAX) << "the bit rate of 2^29 bytes a second";
+    ASSERT_TRUE(ProbeMediaBytes(WaveWithByteRate(0x20000000, 16), &info));
+    EXPECT_EQ(info.audio.bitRate, INT32_MAX);
+}
+
+// An ID3v2.3 tag whose extended header gives `extendedSize` and whose body
+// holds a title frame at offset 10.
+std::vector<uint8_t> TagWithExtendedHeader(uint32_t extendedSize) {
+    std::vector<uint8_t> body;
+    for (int i = 3; i >= 0; --i)
+        body.push_back(static_cast<uint8_t>(extendedSize >> (8 * i)));
+    body.insert(body.end(), 6, 0);
+    const std::string title = "Hidden";
+    const std::vector<uint8_t> frame = [&] {
+        std::vector<uint8_t> f = Utf8Bytes("TIT2");
+        const uint32_t size = static_cast<uint32_t>(title.size() + 1);
+        for (int i = 3; i >= 0; --i)
+            f.push_back(static_cast<uint8_t>(size >> (8 * i)));
+        f.push_back(0);
+        f.push_back(0);
+        f.push_back(0); // Latin-1
+        f.insert(f.end(), title.begin(), title.end());
+        return f;
+    }();
+    body.insert(body.end(), frame.begin(), frame.end());
+    body.insert(body.end(), 16, 0);
+    std::vector<uint8_t> tag = {'I', 'D', '3', 3, 0, 0x40};
+    const uint32_t size = static_cast<uint32_t>(body.size());
+    for (int i = 3; i >= 0; --i)
+        tag.push_back(static_cast<uint8_t>((size >> (7 * i)) & 0x7F));
+    tag.insert(tag.end(), body.begin(), body.end());
+    return tag;
+}
+
+TEST(MediaProbe, ExtendedHeaderLargerThanTheTagReadsNoFrame) {
+    const struct {
+        const char* name;
+        uint32_t extendedSize;
+        const wchar_t* title;
+    } cases[] = {
+        {"extended header of 6 bytes", 6, L"Hidden"},
+        // 4 + 0xFFFFFFFC wraps to 0 in 32 bits; the frame "found" there
+        // points on to the title frame.
+        {"extended header that would wrap to the tag's start", 0xFFFFFFFC, L""},
+        {"extended header of 0xFFFFFFF4 bytes", 0xFFFFFFF4, L""},
+    };
+    for (const auto& c : cases) {
+        TagInfo tag;
+        ASSERT_TRUE(ReadId3v2(TagWithExtendedHeader(c.extendedSize), &tag)) << c.name;
+        EXPECT_EQ(tag.title, c.title) << c.name;
+    }
 }
 
 TEST(MediaProbe, UntaggedFileHasNoTag) {
