@@ -35,16 +35,6 @@ ICiplManager* CreateManager(HMODULE engine) {
 
 } // namespace
 
-void* CMediaCtrlDlg::operator new(size_t size) {
-    return ::operator new(size);
-}
-void* CMediaCtrlDlg::operator new(size_t size, const std::nothrow_t& tag) noexcept {
-    return ::operator new(size, tag);
-}
-void CMediaCtrlDlg::operator delete(void* p) {
-    ::operator delete(p);
-}
-
 CMediaCtrlDlg::CMediaCtrlDlg(int nTemplateId)
     : CDialogBase(nTemplateId), m_nPictureCount(0), m_ppPicturePaths(nullptr), m_hIcon(nullptr),
       m_nSessionCount(kMediaSessionCount), m_bQuitOnClose(FALSE), m_bPipLayout(TRUE),
@@ -72,6 +62,8 @@ CMediaCtrlDlg::CMediaCtrlDlg(int nTemplateId)
     m_pSubtitleTexts = new SubtitleTexts();
     m_uDbChangedMsg = RegisterWindowMessageW(kDbChangedMessageName);
 }
+
+CMediaCtrlDlg::CMediaCtrlDlg() : CMediaCtrlDlg(kMediaDialogTemplateId) {}
 
 CMediaCtrlDlg::~CMediaCtrlDlg() {
     // The dialog's teardown closes every source and engine session.

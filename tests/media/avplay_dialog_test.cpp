@@ -3,7 +3,9 @@
 // engine.
 #include "media_fixture.h"
 
+#include <string>
 #include <thread>
+#include <vector>
 
 using namespace mediatest;
 using namespace avplay;
@@ -126,6 +128,59 @@ TEST_F(AvplayDialog, SimpleLaunchCreatesAndDestroysItsDialog) {
         wchar_t name[16] = {};
         GetClassNameW(hwnd, name, 16);
         EXPECT_STRNE(name, L"#32770") << "a dialog is left";
+    }
+}
+
+// The library's export table: the class's constructors and public members
+// and the two factories, at their fixed ordinals, and nothing else.
+TEST(AvplayExports, ExactlyTheClassAndTheFactoriesAtTheirOrdinals) {
+    const char* const expected[] = {
+        "_ZN13CMediaCtrlDlgC1Ei",
+        "_ZN13CMediaCtrlDlgC1Ev",
+        "CoCreateCiplMediaDialog",
+        "_ZN13CMediaCtrlDlg12FastBackwardEv",
+        "_ZN13CMediaCtrlDlg11FastForwardEv",
+        "_ZN13CMediaCtrlDlg15GetAudioInfoStrEPw",
+        "_ZN13CMediaCtrlDlg14GetMetaInfoStrEPwm",
+        "_ZN13CMediaCtrlDlg12GetPlayStateEv",
+        "_ZN13CMediaCtrlDlg15GetVideoInfoStrEPw",
+        "LaunchMediaCtrlSimpleAPIDlg",
+        "_ZN13CMediaCtrlDlg5PauseEv",
+        "_ZN13CMediaCtrlDlg4PlayEPKw",
+        "_ZN13CMediaCtrlDlg4PlayEv",
+        "_ZN13CMediaCtrlDlg6ResumeEv",
+        "_ZN13CMediaCtrlDlg8SeekFileEl",
+        "_ZN13CMediaCtrlDlg5SetEQEi",
+        "_ZN13CMediaCtrlDlg11SetSubtitleEb",
+        "_ZN13CMediaCtrlDlg6SetVolEi",
+        "_ZN13CMediaCtrlDlg4StopEv",
+        "_ZN13CMediaCtrlDlg15StopCloseSourceEv",
+        "_ZN13CMediaCtrlDlg17UpdateVideoWindowEP7tagRECT",
+    };
+    const HMODULE module = GetModuleHandleW(L"Avplay.dll");
+    ASSERT_NE(module, nullptr);
+    const auto* base = reinterpret_cast<const uint8_t*>(module);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& entry =
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+    ASSERT_NE(entry.VirtualAddress, 0u);
+    const auto* exports =
+        reinterpret_cast<const IMAGE_EXPORT_DIRECTORY*>(base + entry.VirtualAddress);
+    EXPECT_EQ(exports->Base, 1u);
+    ASSERT_EQ(exports->NumberOfFunctions, 21u);
+    ASSERT_EQ(exports->NumberOfNames, 21u);
+    const auto* names = reinterpret_cast<const DWORD*>(base + exports->AddressOfNames);
+    const auto* ordinals = reinterpret_cast<const WORD*>(base + exports->AddressOfNameOrdinals);
+    std::vector<std::string> byOrdinal(21);
+    for (DWORD i = 0; i < exports->NumberOfNames; ++i)
+        byOrdinal.at(ordinals[i]) = reinterpret_cast<const char*>(base + names[i]);
+    for (int ordinal = 1; ordinal <= 21; ++ordinal) {
+        EXPECT_EQ(byOrdinal[ordinal - 1], expected[ordinal - 1]) << "ordinal " << ordinal;
+        // By name and by ordinal, the same function.
+        EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(module, expected[ordinal - 1])),
+                  reinterpret_cast<void*>(GetProcAddress(module, MAKEINTRESOURCEA(ordinal))))
+            << "ordinal " << ordinal;
     }
 }
 

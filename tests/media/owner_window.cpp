@@ -3,6 +3,8 @@
 #include "avplay/media_notify.h"
 #include "engine_log.h"
 
+#include <algorithm>
+
 namespace mediatest {
 
 namespace {
@@ -100,7 +102,10 @@ bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
         const DWORD elapsed = GetTickCount() - start;
         if (elapsed >= timeoutMs)
             return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, timeoutMs - elapsed, QS_ALLINPUT);
+        // Some conditions change on another thread without a message for
+        // this one (the engine's own thread): look again now and then.
+        const DWORD slice = std::min<DWORD>(timeoutMs - elapsed, 20);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, slice, QS_ALLINPUT);
     }
 }
 

@@ -3,11 +3,10 @@
 // handlers as virtual operations.
 #pragma once
 
-#include "avplay/avplay_api.h"
 #include "avplay/media_ctrl_dialog.h"
 #include "avplay/ref_counted.h"
 
-class AVPLAY_API CDialogBase : public CRefCounted {
+class CDialogBase : public CRefCounted {
   public:
     explicit CDialogBase(int nTemplateId);
     ~CDialogBase() override;

@@ -7,12 +7,9 @@
 // messages of avplay/media_notify.h.
 #pragma once
 
-#include "avplay/avplay_api.h"
 #include "avplay/dialog_base.h"
 #include "avplay/media_notify.h"
 #include "avplay/media_session.h"
-
-#include <new>
 
 struct IVideoWindowHost;
 namespace avplay {
@@ -25,15 +22,12 @@ constexpr int kMediaDialogTemplateId = 102;
 constexpr int kMediaSessionCount = 8;
 constexpr int kPicturePathUnits = 261;
 
-class AVPLAY_API CMediaCtrlDlg : public CDialogBase {
+class CMediaCtrlDlg : public CDialogBase {
   public:
-    explicit CMediaCtrlDlg(int nTemplateId = kMediaDialogTemplateId);
+    explicit CMediaCtrlDlg(int nTemplateId);
+    // The dialog template 102.
+    CMediaCtrlDlg();
     ~CMediaCtrlDlg() override;
-
-    // Allocation stays inside the library, whichever module deletes.
-    static void* operator new(size_t size);
-    static void* operator new(size_t size, const std::nothrow_t&) noexcept;
-    static void operator delete(void* p);
 
     // Playback (10 s steps for the fast operations).
     bool Play(const wchar_t* path);
@@ -159,9 +153,8 @@ class AVPLAY_API CMediaCtrlDlg : public CDialogBase {
 };
 
 // COM-style factory: serves CLSID_CiplMediaDialog only (E_FAIL otherwise).
-extern "C" AVPLAY_API HRESULT __stdcall CoCreateCiplMediaDialog(REFCLSID clsid, IUnknown* outer,
-                                                                DWORD context, REFIID iid,
-                                                                void** out);
+extern "C" HRESULT __stdcall CoCreateCiplMediaDialog(REFCLSID clsid, IUnknown* outer, DWORD context,
+                                                     REFIID iid, void** out);
 // Creates an object, launches its dialog without owner and destroys it;
 // the result of Launch, 0 when no object could be made.
-extern "C" AVPLAY_API int __stdcall LaunchMediaCtrlSimpleAPIDlg();
+extern "C" int __stdcall LaunchMediaCtrlSimpleAPIDlg();

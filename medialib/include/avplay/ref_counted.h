@@ -3,12 +3,10 @@
 // the controlling object is the object itself.
 #pragma once
 
-#include "avplay/avplay_api.h"
-
 #include <windows.h>
 #include <unknwn.h>
 
-class AVPLAY_API CRefCounted : public IUnknown {
+class CRefCounted : public IUnknown {
   public:
     CRefCounted();
     CRefCounted(const CRefCounted&) = delete;
