@@ -7,6 +7,7 @@
 #include "dialog_messages.h"
 #include "engine_commands.h"
 #include "file_paths.h"
+#include "position_poll.h"
 #include "source_type.h"
 #include "video_window_host.h"
 
@@ -172,9 +173,11 @@ bool CMediaCtrlDlg::Play() {
     int duration = 0;
     int position = 0;
     if (SUCCEEDED(EngineGetInt(manager, nullptr, L"duration", &duration)) &&
-        SUCCEEDED(EngineGetInt(manager, nullptr, L"position", &position)))
+        SUCCEEDED(EngineGetInt(manager, nullptr, L"position", &position))) {
         UpdatePosition(position / kMillisecondsPerSecond, 0, duration / kMillisecondsPerSecond,
                        TRUE);
+        AlignPositionTimer(position);
+    }
     if (FAILED(played))
         return false;
     PostMessageW(m_hWndParent, CIPL_MPL_PlayStartedNotify, 0, 0);
@@ -211,26 +214,28 @@ long CMediaCtrlDlg::StopCloseSource() {
 void CMediaCtrlDlg::SeekFile(long seconds) {
     if (!HasEngine())
         return;
-    if (SUCCEEDED(EngineSetInt(m_curSession.pManager, nullptr, L"position",
-                               SecondsToMilliseconds(seconds))))
+    const int target = SecondsToMilliseconds(seconds);
+    if (SUCCEEDED(EngineSetInt(m_curSession.pManager, nullptr, L"position", target))) {
         UpdatePosition(static_cast<int>(seconds), 0, m_curSession.nDuration, FALSE);
+        AlignPositionTimer(target);
+    }
 }
 
-void CMediaCtrlDlg::PollPositionAndDuration(int* position, int* duration) {
-    *position = 0;
-    *duration = 0;
+void CMediaCtrlDlg::PollPositionAndDuration(int* positionMs, int* durationMs) {
+    *positionMs = 0;
+    *durationMs = 0;
     ICiplManager* manager = m_curSession.pManager;
-    EngineGetInt(manager, nullptr, L"position", position);
-    EngineGetInt(manager, nullptr, L"duration", duration);
-    *position /= kMillisecondsPerSecond;
-    *duration /= kMillisecondsPerSecond;
+    EngineGetInt(manager, nullptr, L"position", positionMs);
+    EngineGetInt(manager, nullptr, L"duration", durationMs);
 }
 
 void CMediaCtrlDlg::FastForward() {
     if (!HasEngine())
         return;
-    int position, duration;
-    PollPositionAndDuration(&position, &duration);
+    int positionMs, durationMs;
+    PollPositionAndDuration(&positionMs, &durationMs);
+    const int position = positionMs / kMillisecondsPerSecond;
+    const int duration = durationMs / kMillisecondsPerSecond;
     int target = position + kFastStepSeconds;
     if (target > duration)
         target = duration;
@@ -251,21 +256,32 @@ void CMediaCtrlDlg::FastBackward() {
 void CMediaCtrlDlg::OnTimer(UINT_PTR id) {
     if (id != kPositionTimerId)
         return;
-    int position = 0;
-    int duration = 0;
+    int positionMs = 0;
+    int durationMs = 0;
     if (HasEngine())
-        PollPositionAndDuration(&position, &duration);
-    UpdatePosition(position, 0, duration, FALSE);
+        PollPositionAndDuration(&positionMs, &durationMs);
+    UpdatePosition(positionMs / kMillisecondsPerSecond, 0, durationMs / kMillisecondsPerSecond,
+                   FALSE);
+    AlignPositionTimer(positionMs);
 }
 
 void CMediaCtrlDlg::ArmPositionTimer() {
     if (m_hWnd != nullptr)
-        SetTimer(m_hWnd, kPositionTimerId, kPositionTimerMs, nullptr);
+        m_bPositionTimerArmed = SetTimer(m_hWnd, kPositionTimerId, kPositionTimerMs, nullptr) != 0;
+}
+
+void CMediaCtrlDlg::AlignPositionTimer(int positionMs) {
+    // Each tick lands just after the engine's clock passes its next whole
+    // second, so every second reaches the owner once, however the timer's
+    // start and the engine's clock lie to each other.
+    if (m_hWnd != nullptr && m_bPositionTimerArmed)
+        SetTimer(m_hWnd, kPositionTimerId, PositionPollDelayMs(positionMs), nullptr);
 }
 
 void CMediaCtrlDlg::KillPositionTimer() {
     if (m_hWnd != nullptr)
         KillTimer(m_hWnd, kPositionTimerId);
+    m_bPositionTimerArmed = FALSE;
 }
 
 HRESULT CMediaCtrlDlg::RestoreService() {

@@ -63,6 +63,12 @@ TEST_F(AvplayPlayback, PlayStartsOnTheEnginesServiceEvent) {
         L"get duration",
         L"get position",
         L"notice 84042 0 60",
+        // It reports it once more when it has read the stream: play again.
+        L"play",
+        L"get duration",
+        L"get position",
+        L"notice 84042 0 60",
+        L"notice 84039",
         L"notice 84039",
         L"notice 84040",
     };
@@ -170,6 +176,47 @@ TEST_F(AvplayPlayback, PositionsReachTheOwnerOnlyWhenTheyChange) {
     EXPECT_TRUE(m_owner->Notices().empty()) << "the same values again";
     ASSERT_TRUE(WaitForTicks(2));
     EXPECT_TRUE(m_owner->Notices().empty()) << "paused: the ticks find nothing new";
+}
+
+// The engine's clock starts at "play", a little after the position timer
+// was armed at the open; the owner still hears each second once, in order,
+// up to the end, where the position stays.
+TEST_F(AvplayPlayback, EveryWholeSecondReachesTheOwnerOnceInOrder) {
+    constexpr int kSeconds = 12;
+    PlayAndWaitForStart(Write(L"twelve.wav", WaveBytes(kSeconds * 1000)));
+    auto positions = [&] {
+        std::vector<int> seconds;
+        for (const Notice& notice : m_owner->Notices()) {
+            if (notice.message == CIPL_MPL_PositionNotify && notice.lParam == kSeconds)
+                seconds.push_back(static_cast<int>(notice.wParam));
+        }
+        return seconds;
+    };
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            const std::vector<int> seconds = positions();
+            return m_owner->Count(CIPL_MPL_CurrFileEOFNotify) == 1 && !seconds.empty() &&
+                   seconds.back() == kSeconds;
+        },
+        (kSeconds + 10) * 1000))
+        << "the end was not reported at the end";
+    std::vector<int> seen = positions();
+    // Each start of the service reports where it starts.
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), 0);
+    while (!seen.empty() && seen.front() == 0)
+        seen.erase(seen.begin());
+    std::vector<int> expected;
+    for (int second = 1; second <= kSeconds; ++second)
+        expected.push_back(second);
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(AvplayPlayback, AClosedSourceIsStopped) {
+    PlayAndWaitForStart(Write(L"song.wav", WaveBytes(60000)));
+    ASSERT_TRUE(WaitForState(CIPL_STATE_RUNNING));
+    EXPECT_EQ(m_media->StopCloseSource(), S_OK);
+    EXPECT_TRUE(WaitForState(CIPL_STATE_STOPPED)) << "nothing runs without a source";
 }
 
 TEST_F(AvplayPlayback, FastForwardAndBackwardStopAtTheEnds) {

@@ -55,13 +55,15 @@ class MediaFixture : public ::testing::Test {
         return path;
     }
 
-    // Plays path and waits until the play-started notice arrived.
+    // Plays path and waits until the play-started notices arrived: the
+    // engine reports a file's service when it has found it and again when
+    // it has read the stream, and each report starts it.
     void PlayAndWaitForStart(const std::wstring& path) {
         const int started = m_owner->Count(avplay::CIPL_MPL_PlayStartedNotify);
         ASSERT_TRUE(m_media->Play(path.c_str()));
         ASSERT_TRUE(PumpUntil([&] {
-            return m_owner->Count(avplay::CIPL_MPL_PlayStartedNotify) > started;
-        })) << "no play-started notice";
+            return m_owner->Count(avplay::CIPL_MPL_PlayStartedNotify) >= started + 2;
+        })) << "no play-started notices";
     }
 
     bool WaitForState(CIPL_STATE state) {

@@ -159,9 +159,8 @@ TEST_F(RelayPlaybackTest, PlaysASongToItsEndForTheMusicProgram) {
     EXPECT_EQ(messages[meta].bytes, std::vector<uint8_t>(sizeof(ipc::TrackInfoPayload), 0));
 
     // The positions up to the end: {position, duration} in seconds, the
-    // duration of the song, the position moving forward within it. The
-    // engine rewinds to 0 as the file ends, so a report of 0 may come just
-    // before the end of file; nothing moves after it.
+    // duration of the song, the position moving forward within it and never
+    // back: the engine keeps its position at the end of the file.
     std::vector<ipc::PositionPayload> positions;
     for (int i = 0; i < ended; ++i) {
         if (!IsCopy(messages[i], ipc::copydata_to_gui::CONTROLLER_2_MUSIC_GUI_POSITION))
@@ -175,14 +174,10 @@ TEST_F(RelayPlaybackTest, PlaysASongToItsEndForTheMusicProgram) {
     ASSERT_FALSE(positions.empty()) << "no position with the song's duration";
     int last = -1;
     bool moved = false;
-    bool rewound = false;
     for (const ipc::PositionPayload& position : positions) {
         EXPECT_EQ(position.duration, kSongMs / 1000);
         EXPECT_LE(position.position, kSongMs / 1000);
-        if (position.position < last || rewound) {
-            EXPECT_EQ(position.position, 0) << "only the rewind goes back, to 0";
-            rewound = true;
-        }
+        EXPECT_GE(position.position, last) << "the position went back";
         moved = moved || position.position > 0;
         last = position.position;
     }

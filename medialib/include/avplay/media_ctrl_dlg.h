@@ -99,12 +99,16 @@ class CMediaCtrlDlg : public CDialogBase {
     bool HasEngine() const { return m_curSession.pManager != nullptr; }
     bool HasPlayableService() const;
     void SelectCurrentService();
-    void PollPositionAndDuration(int* position, int* duration);
+    // Milliseconds, 0 for what the engine does not deliver.
+    void PollPositionAndDuration(int* positionMs, int* durationMs);
     // "close" with the position timer stopped, and armed again on failure.
     HRESULT CloseEngineSource();
     wchar_t* GetStreamInfo(const wchar_t* property,
                            bool (*format)(const avplay::ReplyTable&, wchar_t*), wchar_t* out);
     void ArmPositionTimer();
+    // Re-arms the armed timer for the engine's next whole second after
+    // positionMs.
+    void AlignPositionTimer(int positionMs);
     void KillPositionTimer();
     void SetVideoOutput(bool on);
     void SetVideoPicture(UINT resourceId);
@@ -150,6 +154,7 @@ class CMediaCtrlDlg : public CDialogBase {
     RECT m_rcVideoArea;
     // Subtitle texts handed to the owner and not yet released.
     avplay::SubtitleTexts* m_pSubtitleTexts;
+    BOOL m_bPositionTimerArmed;
 };
 
 // COM-style factory: serves CLSID_CiplMediaDialog only (E_FAIL otherwise).

@@ -1,6 +1,7 @@
 #include "sim_engine.h"
 
 #include "command_text.h"
+#include "event_kinds.h"
 #include "file_io.h"
 #include "media_probe.h"
 #include "reply_writer.h"
@@ -25,6 +26,7 @@ constexpr int kDeviceCount = 1;
 constexpr std::chrono::milliseconds kTickInterval(5);
 
 unsigned g_engineNumbers = 0;
+constexpr size_t kMaxRecordBytes = 1024;
 
 void WriteReply(const std::wstring& text, wchar_t* reply, int capacity) {
     if (reply == nullptr || capacity <= 0)
@@ -55,6 +57,9 @@ std::wstring PictureExtension(const std::string& mimeType) {
 } // namespace
 
 SimEngine::SimEngine() : m_engineNumber(++g_engineNumbers) {
+    // Room for every record, so their addresses stay while the engine lives.
+    m_deliveredRecord1.reserve(kMaxRecordBytes);
+    m_deliveredRecord2.reserve(kMaxRecordBytes);
     SimControl::Instance().AddEngine(this);
     SimControl::Instance().ThreadStarted();
     m_thread = std::thread(&SimEngine::Run, this);
@@ -137,8 +142,37 @@ HRESULT SimEngine::SetSessionParam(const wchar_t* session, int paramId, const in
 
 void SimEngine::Queue(const std::wstring& session, const std::wstring& name,
                       const std::wstring& value, bool hasValue, uint64_t generation) {
-    m_events.push_back({session, true, name, value, hasValue, generation});
+    Event event = {session, true, name, value, hasValue, generation, 0, {}, {}};
+    const auto found = m_sessions.find(session);
+    DescribeEvent(event, found != m_sessions.end() ? &found->second : nullptr);
+    m_events.push_back(std::move(event));
     m_wake.notify_all();
+}
+
+void SimEngine::DescribeEvent(Event& event, const Session* session) const {
+    const EventKind kind = EventKindOf(event.name);
+    event.id = kind.id;
+    if (kind.record2Bytes == sizeof(StatusRecord) && session != nullptr) {
+        StatusRecord status = {};
+        status.state = session->state;
+        status.positionMs = static_cast<int32_t>(PositionMs(*session));
+        status.durationMs = static_cast<int32_t>(session->source.info.durationMs);
+        status.service = session->selectedService;
+        status.serviceCount = session->hasSource ? kServiceCount : 0;
+        status.volume = m_volume;
+        status.speedPercent = static_cast<int32_t>(session->speed * 100);
+        event.record2 = RecordBytes(status);
+    } else if (kind.record2Bytes == sizeof(EndRecord) && session != nullptr) {
+        EndRecord end = {};
+        end.positionMs = static_cast<int32_t>(PositionMs(*session));
+        end.durationMs = static_cast<int32_t>(session->source.info.durationMs);
+        end.source = static_cast<uint32_t>(session->source.generation);
+        event.record2 = RecordBytes(end);
+    } else if (kind.record2Bytes > 0) {
+        event.record2.assign(kind.record2Bytes, 0);
+    }
+    if (kind.record1Bytes > 0)
+        event.record1 = TextRecord(event.value, kind.record1Bytes);
 }
 
 void SimEngine::DropEvents(const std::wstring& session) {
@@ -153,16 +187,26 @@ void SimEngine::DropEvents(const std::wstring& session) {
 void SimEngine::RaiseEvent(const std::wstring& session, bool hasSession, const std::wstring& name,
                            const std::wstring& value, bool hasValue) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_events.push_back({session, hasSession, name, value, hasValue, 0});
+    Event event = {session, hasSession, name, value, hasValue, 0, 0, {}, {}};
+    const auto found = hasSession ? m_sessions.find(session) : m_sessions.end();
+    DescribeEvent(event, found != m_sessions.end() ? &found->second : nullptr);
+    m_events.push_back(std::move(event));
     m_wake.notify_all();
 }
 
 void SimEngine::CloseSource(const std::wstring& name, Session& session) {
     DropEvents(name);
+    // A closed source is no longer running or paused; the report belongs
+    // to no source, so the next open does not drop it.
+    if (session.hasSource && session.state != -1 && session.state != kStateStopped) {
+        session.state = kStateStopped;
+        Queue(name, L"CIPL_MPL_StateChanged", kStateNames[kStateStopped], true, 0);
+    }
     session.hasSource = false;
     session.source = Source();
     session.running = false;
     session.basePositionMs = 0;
+    session.atEnd = false;
     session.selectedService = -1;
     session.cues.clear();
     session.shownCue = -1;
@@ -206,8 +250,10 @@ void SimEngine::Tick(const std::wstring& name, Session& session) {
         }
     }
     if (position >= session.source.info.durationMs) {
+        // The position stays at the end until the next play, seek or close.
         session.running = false;
-        session.basePositionMs = 0;
+        session.basePositionMs = session.source.info.durationMs;
+        session.atEnd = true;
         Queue(name, L"CIPL_MPL_CurrFileEOF", L"", false, session.source.generation);
         SetState(name, session, kStateStopped);
     }
@@ -225,11 +271,8 @@ void SimEngine::Run() {
             SimControl::Instance().Log(L"event [" + (event.hasSession ? event.session : L"-") +
                                        L"] " + event.name +
                                        (event.hasValue ? L" " + event.value : L""));
-            if (callback != nullptr) {
-                callback(context, 0, nullptr, nullptr,
-                         event.hasSession ? event.session.c_str() : nullptr, event.name.c_str(),
-                         event.hasValue ? event.value.c_str() : nullptr);
-            }
+            if (callback != nullptr)
+                Deliver(event, context, callback);
             SimControl::Instance().EventDelivered();
             lock.lock();
             continue;
@@ -239,6 +282,18 @@ void SimEngine::Run() {
         if (m_events.empty())
             m_wake.wait_for(lock, kTickInterval);
     }
+}
+
+void SimEngine::Deliver(const Event& event, void* context, CiplEventCallback callback) {
+    m_deliveredRecord1 = event.record1;
+    m_deliveredRecord2 = event.record2;
+    callback(context, event.id, m_deliveredRecord1.empty() ? nullptr : m_deliveredRecord1.data(),
+             m_deliveredRecord2.empty() ? nullptr : m_deliveredRecord2.data(),
+             event.hasSession ? event.session.c_str() : nullptr, event.name.c_str(),
+             event.hasValue ? event.value.c_str() : nullptr);
+    // Whoever kept a record past the call reads this.
+    std::fill(m_deliveredRecord1.begin(), m_deliveredRecord1.end(), uint8_t(0xDD));
+    std::fill(m_deliveredRecord2.begin(), m_deliveredRecord2.end(), uint8_t(0xDD));
 }
 
 HRESULT SimEngine::EndOfFileNow() {
@@ -385,6 +440,10 @@ HRESULT SimEngine::Open(const std::wstring& name, Session& session,
     SetState(name, session, kStateOpened);
     Queue(name, L"CIPL_PGD_ServiceAdd", std::to_wstring(kServiceCount), true,
           session.source.generation);
+    // Reported again once the stream's details are read, as the engine does
+    // for every source: the library then starts the service once more.
+    Queue(name, L"CIPL_PGD_ServiceUpdate", std::to_wstring(kServiceCount), true,
+          session.source.generation);
     return S_OK;
 }
 
@@ -394,6 +453,7 @@ HRESULT SimEngine::Transport(const std::wstring& name, Session& session, const s
             return S_OK;
         session.running = false;
         session.basePositionMs = 0;
+        session.atEnd = false;
         session.shownCue = -1;
         SetState(name, session, kStateStopped);
         return S_OK;
@@ -410,8 +470,14 @@ HRESULT SimEngine::Transport(const std::wstring& name, Session& session, const s
     }
     if (verb == L"resume" && session.state != kStatePaused)
         return S_OK;
-    // play and resume: from where the clock stands.
+    // play and resume: from where the clock stands, or from the beginning
+    // once the source has ended.
     if (!session.running) {
+        if (session.atEnd) {
+            session.basePositionMs = 0;
+            session.atEnd = false;
+            session.shownCue = -1;
+        }
         session.running = true;
         session.speed = SimControl::Instance().Speed();
         session.runStart = Clock::now();
@@ -481,6 +547,7 @@ HRESULT SimEngine::Set(const std::wstring& name, Session& session,
         if (!session.hasSource)
             return E_FAIL;
         SetPositionMs(session, number);
+        session.atEnd = false;
         if (!session.cues.empty())
             session.shownCue = -2; // shown again from the new position
         return S_OK;

@@ -72,6 +72,8 @@ class SimEngine {
         std::wstring equalizer;
         std::vector<SubtitleCue> cues;
         int shownCue = -1;
+        // The source ended; the next play starts it from the beginning.
+        bool atEnd = false;
     };
 
     struct Event {
@@ -81,6 +83,9 @@ class SimEngine {
         std::wstring value;
         bool hasValue;
         uint64_t generation;
+        int32_t id;
+        std::vector<uint8_t> record1;
+        std::vector<uint8_t> record2;
     };
 
     void Run();
@@ -89,6 +94,10 @@ class SimEngine {
     std::wstring NameFor(const wchar_t* name) const;
     void Queue(const std::wstring& session, const std::wstring& name, const std::wstring& value,
                bool hasValue, uint64_t generation);
+    // The id and records of an event, the records filled from the
+    // session where they describe it.
+    void DescribeEvent(Event& event, const Session* session) const;
+    void Deliver(const Event& event, void* context, CiplEventCallback callback);
     void DropEvents(const std::wstring& session);
     void CloseSource(const std::wstring& name, Session& session);
 
@@ -117,6 +126,10 @@ class SimEngine {
     std::map<std::wstring, Session> m_sessions;
     std::wstring m_current = L"0";
     std::deque<Event> m_events;
+    // The records of the event being delivered; spoilt after each callback,
+    // whose records are valid only during the call.
+    std::vector<uint8_t> m_deliveredRecord1;
+    std::vector<uint8_t> m_deliveredRecord2;
     std::wstring m_cachePath;
     int m_volume = 50;
     uint64_t m_nextGeneration = 1;

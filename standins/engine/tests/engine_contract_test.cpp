@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -25,21 +26,33 @@ struct RecordedEvent {
     std::wstring name;
     std::wstring value;
     bool hasValue;
+    int32_t id;
+    // The records' bytes as they were during the call (the first 40), and
+    // their addresses, which the engine spoils afterwards.
+    std::vector<uint8_t> record2;
+    const uint8_t* record2Address;
 };
 
 // Collects the engine's events; a test may hold the engine's thread inside
 // the callback to let events pile up behind it.
 class EventRecorder {
   public:
-    static void __stdcall Callback(void* context, int32_t, void*, void*, const wchar_t* session,
-                                   const wchar_t* name, const wchar_t* value) {
-        static_cast<EventRecorder*>(context)->Record(session, name, value);
+    static void __stdcall Callback(void* context, int32_t id, void*, void* record2,
+                                   const wchar_t* session, const wchar_t* name,
+                                   const wchar_t* value) {
+        static_cast<EventRecorder*>(context)->Record(id, static_cast<const uint8_t*>(record2),
+                                                     session, name, value);
     }
 
-    void Record(const wchar_t* session, const wchar_t* name, const wchar_t* value) {
+    void Record(int32_t id, const uint8_t* record2, const wchar_t* session, const wchar_t* name,
+                const wchar_t* value) {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_events.push_back(
-            {session ? session : L"", name ? name : L"", value ? value : L"", value != nullptr});
+        const size_t bytes = RecordBytesOf(name);
+        m_events.push_back({session ? session : L"", name ? name : L"", value ? value : L"",
+                            value != nullptr, id,
+                            record2 != nullptr ? std::vector<uint8_t>(record2, record2 + bytes)
+                                               : std::vector<uint8_t>(),
+                            record2});
         m_changed.notify_all();
         m_changed.wait(lock, [&] { return !m_holding; });
     }
@@ -65,6 +78,16 @@ class EventRecorder {
         return names;
     }
 
+    // The first event of that name (and value, when given).
+    RecordedEvent Find(const std::wstring& name, const wchar_t* value = nullptr) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const RecordedEvent& event : m_events) {
+            if (event.name == name && (value == nullptr || event.value == value))
+                return event;
+        }
+        return {};
+    }
+
     int Count(const std::wstring& name) {
         std::lock_guard<std::mutex> lock(m_mutex);
         return CountLocked(name);
@@ -76,6 +99,15 @@ class EventRecorder {
     }
 
   private:
+    static size_t RecordBytesOf(const wchar_t* name) {
+        const std::wstring text = name != nullptr ? name : L"";
+        if (text == L"CIPL_MPL_StateChanged")
+            return 40;
+        if (text == L"CIPL_MPL_CurrFileEOF")
+            return 16;
+        return 0;
+    }
+
     int CountLocked(const std::wstring& name) const {
         int count = 0;
         for (const RecordedEvent& event : m_events)
@@ -175,9 +207,10 @@ TEST_F(EngineContract, EventsOfOpenPlayPauseAndStopInOrder) {
     ASSERT_TRUE(m_events.WaitFor(L"CIPL_MPL_StateChanged", 6));
     const std::vector<std::wstring> expected = {
         L"CIPL_MPL_StateChanged Opened",  L"CIPL_PGD_ServiceAdd 1",
-        L"CIPL_MPL_StateChanged Running", L"CIPL_MPL_VideoSrcChanged",
-        L"CIPL_MPL_StateChanged Paused",  L"CIPL_MPL_StateChanged Running",
-        L"CIPL_MPL_StateChanged Stopped", L"CIPL_MPL_StateChanged Running",
+        L"CIPL_PGD_ServiceUpdate 1",      L"CIPL_MPL_StateChanged Running",
+        L"CIPL_MPL_VideoSrcChanged",      L"CIPL_MPL_StateChanged Paused",
+        L"CIPL_MPL_StateChanged Running", L"CIPL_MPL_StateChanged Stopped",
+        L"CIPL_MPL_StateChanged Running",
     };
     EXPECT_EQ(m_events.Names(), expected);
 }
@@ -195,6 +228,56 @@ TEST_F(EngineContract, EndOfFileComesAtTheScaledTime) {
     ASSERT_TRUE(m_events.WaitFor(L"CIPL_MPL_CurrFileEOF"));
     ASSERT_TRUE(m_events.WaitFor(L"CIPL_MPL_StateChanged", 3));
     EXPECT_EQ(m_events.Names().back(), L"CIPL_MPL_StateChanged Stopped");
+}
+
+TEST_F(EngineContract, EventsCarryTheirIdsAndRecordsValidOnlyDuringTheCall) {
+    ASSERT_EQ(Open(Write(L"a.wav", WaveBytes(500))), S_OK);
+    m_control(L"speed 5");
+    ASSERT_EQ(Run(L"play"), S_OK);
+    ASSERT_TRUE(m_events.WaitFor(L"CIPL_MPL_CurrFileEOF"));
+    ASSERT_TRUE(m_events.WaitFor(L"CIPL_MPL_StateChanged", 3));
+
+    const RecordedEvent running = m_events.Find(L"CIPL_MPL_StateChanged", L"Running");
+    EXPECT_EQ(running.id, 0x30005);
+    ASSERT_EQ(running.record2.size(), sizeof(int32_t) * 10);
+    int32_t status[10];
+    std::memcpy(status, running.record2.data(), sizeof(status));
+    EXPECT_EQ(status[0], 3) << "the state";
+    EXPECT_EQ(status[2], 500) << "the duration";
+    EXPECT_EQ(running.record2Address[0], 0xDD) << "spoilt once the call returned";
+
+    const RecordedEvent end = m_events.Find(L"CIPL_MPL_CurrFileEOF");
+    EXPECT_EQ(end.id, 0x3000B);
+    ASSERT_EQ(end.record2.size(), sizeof(int32_t) * 4);
+    int32_t positions[4];
+    std::memcpy(positions, end.record2.data(), sizeof(positions));
+    EXPECT_EQ(positions[0], 500) << "ended at the end";
+    EXPECT_EQ(positions[1], 500);
+    EXPECT_EQ(m_events.Find(L"CIPL_PGD_ServiceAdd").id, 0x40001);
+    EXPECT_EQ(m_events.Find(L"CIPL_PGD_ServiceAdd").record2Address, nullptr);
+}
+
+TEST_F(EngineContract, TheEndKeepsThePositionAndACloseStopsTheSource) {
+    ASSERT_EQ(Open(Write(L"a.wav", WaveBytes(1000))), S_OK);
+    m_control(L"speed 10");
+    ASSERT_EQ(Run(L"play"), S_OK);
+    ASSERT_TRUE(m_events.WaitFor(L"CIPL_MPL_CurrFileEOF"));
+    std::wstring reply;
+    ASSERT_EQ(Run(L"get position", &reply), S_OK);
+    EXPECT_EQ(reply, L"1000") << "no rewind at the end";
+    ASSERT_TRUE(m_events.WaitFor(L"CIPL_MPL_StateChanged", 3));
+    EXPECT_EQ(m_events.Names().back(), L"CIPL_MPL_StateChanged Stopped");
+
+    m_control(L"speed 1");
+    ASSERT_EQ(Run(L"play"), S_OK);
+    ASSERT_EQ(Run(L"get position", &reply), S_OK);
+    EXPECT_LT(_wtoi(reply.c_str()), 1000) << "a play after the end starts again";
+    ASSERT_TRUE(m_events.WaitFor(L"CIPL_MPL_StateChanged", 4));
+    ASSERT_EQ(Run(L"close"), S_OK);
+    ASSERT_TRUE(m_events.WaitFor(L"CIPL_MPL_StateChanged", 5));
+    EXPECT_EQ(m_events.Names().back(), L"CIPL_MPL_StateChanged Stopped")
+        << "nothing runs without a source";
+    EXPECT_FAILED(Run(L"get position", &reply));
 }
 
 TEST_F(EngineContract, SeekBeforePlayAndWhilePausedIsKept) {
