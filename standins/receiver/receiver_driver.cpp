@@ -6,8 +6,8 @@
 //   - one handle at a time across every process: a second open fails with
 //     ERROR_SHARING_VIOLATION while the first handle lives;
 //   - it must be configured (DMB_IOCTL_SET_CONFIG) before it tunes;
-//   - tuning fails on a frequency without a multiplex, or where the
-//     multiplex's signal is lost (CER above 15000);
+//   - tuning takes kLockMs and fails on a frequency without a multiplex,
+//     or where the multiplex's signal is lost (CER above 15000);
 //   - DMB_IOCTL_SET_CHANNEL decodes the listed subchannels of the tuned
 //     multiplex, each into the block area its kind names; a subchannel or
 //     service id the multiplex does not carry refuses the whole list;
@@ -39,6 +39,8 @@ using namespace receiver_standin;
 constexpr const wchar_t* kDefaultScenario = L"\\ResidentFlash\\System\\DMB1\\scenario.ini";
 constexpr const wchar_t* kLockFile = L"\\TEMP\\DMB1.lock";
 constexpr DWORD kBlockPeriodMs = 20;
+// How long the tuner takes to lock on a frequency, found or not.
+constexpr DWORD kLockMs = 40;
 // The most time one block makes up for, so a late read is no burst.
 constexpr DWORD kMaxCatchUpMs = 100;
 constexpr uint32_t kLostCer = 15000;
@@ -192,6 +194,7 @@ BOOL Session::SetFrequency(PBYTE in, DWORD inSize) {
         return Refuse(ERROR_NOT_READY);
     std::memcpy(&frequency, in, sizeof(frequency));
     StopDecoding();
+    Sleep(kLockMs);
     m_tuned = m_device.Air().scenario.Find(frequency);
     const bool locked = m_tuned != nullptr && Figures().cer <= kLostCer;
     if (!locked)

@@ -84,8 +84,8 @@ bool IsLoopedPrefix(const std::vector<uint8_t>& received, const std::vector<uint
     return true;
 }
 
-std::string TwoMultiplexScenario() {
-    return R"([ensemble]
+std::string TwoMultiplexScenario(uint32_t audioRate) {
+    std::string scenario = R"([ensemble]
 frequency = 183008
 id = 0x3051
 label = KBS Seoul
@@ -106,6 +106,7 @@ label = KBS Music
 kind = audio
 subchannel = 5
 stream = kbs_audio.bin
+rate = AUDIO_RATE
 
 [service]
 id = 0xF1E00248
@@ -136,6 +137,7 @@ label = YTN Radio
 kind = audio
 subchannel = 6
 stream = ytn_audio.bin
+rate = AUDIO_RATE
 
 [service]
 id = 0xF1E00448
@@ -147,6 +149,11 @@ subchannel = 10
 stream = ytn_tpeg.bin
 rate = 64000
 )";
+    const std::string rate = std::to_string(audioRate);
+    for (size_t at = scenario.find("AUDIO_RATE"); at != std::string::npos;
+         at = scenario.find("AUDIO_RATE"))
+        scenario.replace(at, 10, rate);
+    return scenario;
 }
 
 Streams TwoMultiplexStreams() {

@@ -60,8 +60,8 @@ bool IsLoopedPrefix(const std::vector<uint8_t>& received, const std::vector<uint
 //     0xE0520031 "YTN Radio" audio, subchannel 6, ytn_audio.bin
 //     0xF1E00448 "YTN TPEG" packet data (component kind 5), subchannel 10, ytn_tpeg.bin
 // The TPEG services carry 64000 bytes a second, so a batch for the
-// decoder is gathered within a second.
-std::string TwoMultiplexScenario();
+// decoder is gathered within a second; the audio services `audioRate`.
+std::string TwoMultiplexScenario(uint32_t audioRate = 12000);
 Streams TwoMultiplexStreams();
 
 } // namespace receiver_test
