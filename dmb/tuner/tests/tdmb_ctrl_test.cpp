@@ -207,22 +207,43 @@ TEST_F(TunerTest, RadioPlaysWithItsLabelAndSlide) {
 }
 
 TEST_F(TunerTest, TpegBytesReachTheDecoderInOrder) {
-    tuner_test::CopyDataWindow decoder(L"tpegparser");
+    const wchar_t received[] = L"\\TEMP\\TpegParser.dat";
+    DeleteFileW(received);
+    launcher_test::ClearLog(L"TpegParser");
+    launcher_test::StartedProcess decoder(
+        L"D:\\ResidentFlash\\System\\OmbrelTDMB\\TpegParser.EXE", L"K");
+    ASSERT_TRUE(decoder.Started());
+    HWND window = launcher_test::WaitForWindow(L"tpegparser", kLimitMs);
+    ASSERT_NE(window, nullptr);
     InitAndScan();
-    m_tuner.SetTpegDecoder(decoder.Handle());
+    m_tuner.SetTpegDecoder(window);
     const dmb::ChannelItem television = Channel(3);
     ASSERT_EQ(m_tuner.Play(&television), 1);
-    ASSERT_TRUE(WaitFor([&] { return decoder.Copies().size() >= 2; }, kLimitMs));
+    ASSERT_TRUE(launcher_test::WaitForLogLine(L"TpegParser", "copy 0 14336 1", kLimitMs));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            WIN32_FILE_ATTRIBUTE_DATA data;
+            return GetFileAttributesExW(received, GetFileExInfoStandard, &data) &&
+                   data.nFileSizeLow >= 3 * 14336;
+        },
+        kLimitMs));
     m_tuner.Stop();
-    std::vector<uint8_t> received;
-    for (const tuner_test::CopyDataWindow::Copy& copy : decoder.Copies()) {
-        EXPECT_EQ(copy.wParam, 1u) << "from the DMB program";
-        EXPECT_EQ(copy.code, 0u);
-        EXPECT_EQ(copy.bytes.size(), 14336u) << "seven packets a batch";
-        received.insert(received.end(), copy.bytes.begin(), copy.bytes.end());
+
+    for (const std::string& line : launcher_test::LogLines(L"TpegParser")) {
+        if (line.rfind("copy", 0) == 0) {
+            EXPECT_EQ(line, "copy 0 14336 1") << "seven packets a batch, from the DMB program";
+        }
     }
-    EXPECT_TRUE(receiver_test::IsLoopedPrefix(received,
-                                              receiver_test::TwoMultiplexStreams().at("ytn_tpeg.bin")));
+    std::vector<uint8_t> bytes(1 << 20);
+    FILE* file = _wfopen(received, L"rb");
+    ASSERT_NE(file, nullptr);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
+    std::fclose(file);
+    DeleteFileW(received);
+    EXPECT_EQ(bytes.size() % 14336, 0u);
+    EXPECT_TRUE(
+        receiver_test::IsLoopedPrefix(bytes, receiver_test::TwoMultiplexStreams().at("ytn_tpeg.bin")))
+        << "the decoder got the service's bytes in order";
 }
 
 TEST_F(TunerTest, NoDecoderWindowNoStream) {
