@@ -148,7 +148,7 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
         return;
     case controller::TID_NAVI_START_GUARD:
         KillTimer(nIDEvent);
-        c.global.m_bNaviStarting = 0;
+        c.global.NaviStartGuardEnded();
         return;
     default:
         // A remote key's delayed action fires once; the remote-key module
@@ -186,7 +186,7 @@ void CMainFrame::OnRemoteSearchingTimer() {
 void CMainFrame::OnDmbFrontTimer() {
     if (controller::BringDmbToFront(m_objects.windows) == controller::DmbFrontResult::kGone)
         return;
-    m_objects.global.m_bDmbFront = 1;
+    m_objects.global.NoteDmbFront();
     Sleep(1000);
 }
 

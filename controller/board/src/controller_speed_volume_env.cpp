@@ -9,9 +9,9 @@ namespace controller {
 
 void ControllerSpeedVolumeEnv::Serialised(const Change& change) {
     const bool ran = m_uiThread.Run([&] {
-        int32_t userVolume = m_global.m_nUserVolume;
+        int32_t userVolume = m_global.UserVolume();
         change(m_record, userVolume);
-        m_global.m_nUserVolume = userVolume;
+        m_global.SetUserVolume(userVolume);
     });
     if (!ran)
         DebugLog("\n\nCONTROLLER___speed volume: the UI thread is gone\n");

@@ -147,16 +147,17 @@ TEST_F(GlobalTest, FailedStartLeavesTheWindowUncachedAndDoesNothingAfter) {
 // Popups.
 
 TEST_F(GlobalTest, NewPopupClosesTheOpenOneFirst) {
-    m_ops.Running(PeerWindow::kPopup);
-    m_global.m_bDmbWarning = 1;
+    m_global.ShowPopup(13);
+    ASSERT_TRUE(m_global.DmbWarning());
+    m_ops.ClearCalls();
     m_global.ShowPopup(14);
     EXPECT_EQ(m_ops.Calls(), (Calls{"send POPUP 5 85", "launch Popup.exe 14", "sleep 500"}));
     EXPECT_TRUE(m_ops.Cached(PeerWindow::kPopup));
-    EXPECT_EQ(m_global.m_bDmbWarning, 0);
+    EXPECT_FALSE(m_global.DmbWarning());
 
     m_ops.ClearCalls();
     m_global.ShowPopup(13);
-    EXPECT_EQ(m_global.m_bDmbWarning, 1);
+    EXPECT_TRUE(m_global.DmbWarning());
 }
 
 TEST_F(GlobalTest, NewPopupWaitsUntilTheOldWindowIsGone) {
@@ -223,11 +224,11 @@ TEST_F(GlobalTest, CloseRequestsPerProgram) {
 
 TEST_F(GlobalTest, CloseDmbWaitsForTheWindowAndArmsTheTrafficRestart) {
     m_ops.Running(PeerWindow::kDmb);
-    m_global.m_bDmbFront = 1;
+    m_global.NoteDmbFront();
     m_global.CloseDMB();
     EXPECT_EQ(m_ops.Calls(), (Calls{"dmb-close", "timer 18 3000"}));
     EXPECT_FALSE(m_ops.Cached(PeerWindow::kDmb));
-    EXPECT_EQ(m_global.m_bDmbFront, 0);
+    EXPECT_FALSE(m_global.DmbFront());
 
     m_ops.ClearCalls();
     m_global.CloseDMB();
@@ -327,7 +328,7 @@ TEST_F(GlobalTest, TurnOnNaviStartsLogoThenNavigation) {
               (Calls{"launch QarviFakeLogo.exe", "sleep 200", "launch Qarvi_DMU.exe 1",
                      "post MOVIE 0 85", "timer 119 4000", "sleep 1000"}));
     EXPECT_TRUE(m_ops.Cached(PeerWindow::kNavi));
-    EXPECT_EQ(m_global.m_bNaviStarting, 1);
+    EXPECT_TRUE(m_global.NaviStarting());
 
     m_ops.ClearCalls();
     EXPECT_TRUE(m_global.TurnOnNavi()) << "already there";
@@ -347,7 +348,7 @@ TEST_F(GlobalTest, TurnOnNaviFailsWithoutTheProgramAndWithinTheStartGuard) {
     EXPECT_FALSE(m_global.TurnOnNavi());
     EXPECT_TRUE(m_ops.Calls().empty());
 
-    m_global.m_bNaviStarting = 0;
+    m_global.NaviStartGuardEnded();
     m_ops.LaunchFails(L"Qarvi_DMU.exe");
     EXPECT_FALSE(m_global.TurnOnNavi());
 }
@@ -373,7 +374,7 @@ TEST_F(GlobalTest, TurnOnDmb) {
         {"back to DMB, no navigation",
          [](FakeServices& ops, Global& g) {
              ops.Running(PeerWindow::kDmb);
-             g.m_bBackToDmb = 1;
+             g.NoteBackToDmb();
          },
          {"kill-timer 18", "copy DMB 199 204", "post DMB 217 0", "front DMB", "foreground DMB",
           "hide MAIN"},
@@ -397,7 +398,7 @@ TEST_F(GlobalTest, TurnOnDmb) {
          [](FakeServices& ops, Global& g) {
              ops.Running(PeerWindow::kNavi);
              ops.Running(PeerWindow::kDmb);
-             g.m_bBackToDmb = 1;
+             g.NoteBackToDmb();
          },
          {"kill-timer 18", "post DMB 217 0", "send DMB 226 0", "front DMB", "foreground DMB",
           "focus DMB", "hide MAIN"},
@@ -406,7 +407,7 @@ TEST_F(GlobalTest, TurnOnDmb) {
          [](FakeServices& ops, Global& g) {
              ops.Running(PeerWindow::kDmb);
              ops.Running(PeerWindow::kPopup);
-             g.m_bDmbByRemote = 1;
+             g.NoteDmbByRemote();
          },
          {"kill-timer 18", "copy DMB 196 204", "show DMB", "front DMB", "foreground DMB",
           "send POPUP 5 85"},
@@ -414,7 +415,7 @@ TEST_F(GlobalTest, TurnOnDmb) {
         {"remote key, DMB not running",
          [](FakeServices& ops, Global& g) {
              ops.Running(PeerWindow::kNavi);
-             g.m_bDmbByRemote = 1;
+             g.NoteDmbByRemote();
          },
          {"kill-timer 18", "launch DMB.exe 0", "sleep 300", "send DMB 226 0"},
          0},
@@ -429,7 +430,7 @@ TEST_F(GlobalTest, TurnOnDmb) {
         EXPECT_EQ(ops.Calls(), c.expected) << c.name;
         EXPECT_EQ(record.nDmbLayout, c.layout) << c.name;
         EXPECT_EQ(record.nCurrentScreen, ipc::kScreenDmb) << c.name;
-        EXPECT_EQ(global.m_bBackToDmb, 0) << c.name;
+        EXPECT_FALSE(global.BackToDmb()) << c.name;
     }
 }
 

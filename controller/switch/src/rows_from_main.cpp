@@ -38,7 +38,7 @@ void SwitchTable::MainToNavigation() {
 }
 
 void SwitchTable::MainToDmb() {
-    m_global.m_bBackToDmb = 0;
+    m_global.ForgetBackToDmb();
     PauseMusicIfRunning();
     PauseMovieIfRunning();
     if (WarningOn()) {
@@ -97,7 +97,7 @@ void SwitchTable::MainToSetting() {
     Hide(PeerWindow::kMusic);
     Hide(PeerWindow::kPhoto);
     SetState(ipc::kScreenSettings);
-    m_global.m_nSettingReturn = ipc::kScreenMainMenu;
+    m_global.SetSettingReturn(ipc::kScreenMainMenu);
 }
 
 void SwitchTable::MainToTelmo() {

@@ -58,7 +58,7 @@ void SwitchTable::MovieToSetting() {
     SettingToFront();
     Hide(PeerWindow::kMovie);
     SetState(ipc::kScreenSettings);
-    m_global.m_nSettingReturn = ipc::kScreenMovie;
+    m_global.SetSettingReturn(ipc::kScreenMovie);
 }
 
 void SwitchTable::MusicToNavigation() {
@@ -109,7 +109,7 @@ void SwitchTable::MusicToSetting() {
     SettingToFront();
     Hide(PeerWindow::kMusic);
     SetState(ipc::kScreenSettings);
-    m_global.m_nSettingReturn = ipc::kScreenMusic;
+    m_global.SetSettingReturn(ipc::kScreenMusic);
 }
 
 void SwitchTable::MusicToPhoto() {

@@ -151,7 +151,7 @@ void SwitchTable::DmbToSetting() {
     SettingToFront();
     Hide(PeerWindow::kDmb);
     SetState(ipc::kScreenSettings);
-    m_global.m_nSettingReturn = ipc::kScreenDmb;
+    m_global.SetSettingReturn(ipc::kScreenDmb);
 }
 
 void SwitchTable::QuickToMain() {

@@ -113,14 +113,14 @@ const std::vector<Case>& Cases() {
              6,
              [](World& s) {
                  EXPECT_FALSE(s.ops.Exists(W::kDmb));
-                 EXPECT_EQ(s.global.m_bDmbWarning, 1);
+                 EXPECT_TRUE(s.global.DmbWarning());
              }},
             {"main to DMB", g2c::MAINSCREEN_TO_DMB, [](World&) {}, kTurnOnDmbFresh, 8},
             {"main to DMB clears the back-to-DMB flag",
              g2c::MAINSCREEN_TO_DMB,
              [](World& s) {
                  s.Running({W::kDmb});
-                 s.global.m_bBackToDmb = 1;
+                 s.global.NoteBackToDmb();
              },
              {"kill-timer 18", "sleep 1500", "copy DMB 199 204", "front DMB", "foreground DMB",
               "hide MAIN"},
@@ -164,11 +164,11 @@ const std::vector<Case>& Cases() {
              g2c::MAINSCREEN_TO_SETTING,
              [](World& s) {
                  s.Running({W::kMovie, W::kMusic});
-                 s.global.m_nSettingReturn = 8;
+                 s.global.SetSettingReturn(8);
              },
              {"copy SETTING 196 204", "front SETTING", "hide MAIN", "hide MOVIE", "hide MUSIC"},
              1,
-             [](World& s) { EXPECT_EQ(s.global.m_nSettingReturn, 0); }},
+             [](World& s) { EXPECT_EQ(s.global.SettingReturn(), 0); }},
             {"main to AV input", g2c::MAINSCREEN_TO_TELMO,
              [](World& s) {
                  s.Running({W::kMusic, W::kMovie, W::kPhoto, W::kNavi, W::kDmb});
@@ -215,7 +215,7 @@ const std::vector<Case>& Cases() {
              [](World& s) { s.Running({W::kMovie}).State(2); },
              {"copy SETTING 196 204", "front SETTING", "hide MOVIE"},
              1,
-             [](World& s) { EXPECT_EQ(s.global.m_nSettingReturn, 2); }},
+             [](World& s) { EXPECT_EQ(s.global.SettingReturn(), 2); }},
 
             // From the music.
             {"music to navi, SD locked", g2c::MUSIC_TO_NAVIGATION,
@@ -262,7 +262,7 @@ const std::vector<Case>& Cases() {
              [](World& s) { s.Running({W::kMusic}).State(3); },
              {"copy SETTING 196 204", "front SETTING", "hide MUSIC"},
              1,
-             [](World& s) { EXPECT_EQ(s.global.m_nSettingReturn, 3); }},
+             [](World& s) { EXPECT_EQ(s.global.SettingReturn(), 3); }},
             {"music to photo", g2c::MUSIC_TO_PHOTO,
              [](World& s) { s.Running({W::kMusic}).State(3); },
              Calls{"self 2 148"} + kRunPhoto + Calls{"sleep 100", "post MUSIC 1 85"}, 4},
@@ -380,7 +380,7 @@ const std::vector<Case>& Cases() {
              [](World& s) { s.Running({W::kDmb}).State(8); },
              {"copy SETTING 196 204", "front SETTING", "hide DMB"},
              1,
-             [](World& s) { EXPECT_EQ(s.global.m_nSettingReturn, 8); }},
+             [](World& s) { EXPECT_EQ(s.global.SettingReturn(), 8); }},
 
             // From the quick bar and the upgrade viewer.
             {"quick bar to main",
@@ -464,7 +464,7 @@ const std::vector<Case>& Cases() {
             {"settings back to a DMB that has gone: started again", g2c::SETTING_BACK_TO_DMB,
              [](World& s) {
                  s.State(1);
-                 s.global.m_bBackToDmb = 1;
+                 s.global.NoteBackToDmb();
              },
              kTurnOnDmbFresh + Calls{"hide SETTING", "post SETTING 139 0"}, 8},
             {"settings to main",

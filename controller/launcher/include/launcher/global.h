@@ -1,10 +1,15 @@
 // `Global`: the controller's screen and process manager. It starts the
-// other programs, looks their windows up, shows, hides and raises them,
-// closes each with that program's own close request, and carries the
-// composite screen operations of the switch table. It also reads the
-// firmware versions, probes the SD card's write lock, deletes folder trees
-// and starts the trip program. Everything runs on the controller's UI
-// thread; every wait is a plain wait on that thread.
+// other programs, closes each with that program's own close request and
+// waits for it (global_launch.cpp); looks their windows up, shows, hides
+// and raises them, and carries the composite screen operations of the
+// switch table (global_screens.cpp); reads the firmware versions and the
+// upgrade folder, probes the SD card's write lock and deletes folder trees
+// (global_upgrade.cpp); and starts and controls the trip program
+// (global_trip.cpp). Everything runs on the controller's UI thread; every
+// wait is a plain wait on that thread.
+//
+// Its state is private: each flag is written only through the named
+// operations below.
 #pragma once
 
 #include "launcher/launch_table.h"
@@ -40,15 +45,40 @@ class Global {
     ipc::SettingsRecord& Record() { return m_record; }
 
     // State, all 0 at start.
-    uint8_t m_bBackToDmb = 0;     // the settings program was left towards a full-screen DMB
-    uint8_t m_bPendingHide = 0;   // the remote's navigation key raised the navigation over AV/DMB
-    int32_t m_nUserVolume = 0;    // floor of the speed-dependent volume
-    uint8_t m_bNaviStarting = 0;  // the navigation was started less than 4 s ago
-    uint8_t m_bDmbFront = 0;      // the DMB came to the foreground after its start
-    uint8_t m_bNaviFront = 0;     // the navigation reported itself in front
-    uint8_t m_bDmbWarning = 0;    // popup kind 13 is up
-    uint8_t m_bDmbByRemote = 0;   // a DMB start by the remote's DMB key is pending
-    int32_t m_nSettingReturn = 0; // screen a closing settings program returns to
+    // The settings program was left towards a full-screen DMB.
+    bool BackToDmb() const { return m_bBackToDmb != 0; }
+    void NoteBackToDmb() { m_bBackToDmb = 1; }
+    void ForgetBackToDmb() { m_bBackToDmb = 0; }
+    // The remote's navigation key raised the navigation over the AV input
+    // or the DMB; taking it clears it.
+    bool PendingHide() const { return m_bPendingHide != 0; }
+    void NotePendingHide() { m_bPendingHide = 1; }
+    bool TakePendingHide();
+    void ForgetPendingHide() { m_bPendingHide = 0; }
+    // The system volume the user last chose, the floor of the
+    // speed-dependent volume.
+    int32_t UserVolume() const { return m_nUserVolume; }
+    void SetUserVolume(int32_t volume) { m_nUserVolume = volume; }
+    // The navigation was started less than 4 s ago; its timer ends that.
+    bool NaviStarting() const { return m_bNaviStarting != 0; }
+    void NaviStartGuardEnded() { m_bNaviStarting = 0; }
+    // The DMB came to the foreground after its start (cleared when it
+    // closes).
+    bool DmbFront() const { return m_bDmbFront != 0; }
+    void NoteDmbFront() { m_bDmbFront = 1; }
+    // The navigation reported itself in front, until it is gone.
+    bool NaviFront() const { return m_bNaviFront != 0; }
+    void NoteNaviFront() { m_bNaviFront = 1; }
+    void ForgetNaviFront() { m_bNaviFront = 0; }
+    // Popup kind 13 is up (set by its start, cleared by its close).
+    bool DmbWarning() const { return m_bDmbWarning != 0; }
+    // A DMB start by the remote's DMB key is pending; taking it clears it.
+    bool DmbByRemote() const { return m_bDmbByRemote != 0; }
+    void NoteDmbByRemote() { m_bDmbByRemote = 1; }
+    bool TakeDmbByRemote();
+    // The screen a closing settings program returns to.
+    int32_t SettingReturn() const { return m_nSettingReturn; }
+    void SetSettingReturn(int32_t screen) { m_nSettingReturn = screen; }
 
     // Running: the window's cached handle is not 0. Exists: a window with
     // its title is there now.
@@ -115,7 +145,6 @@ class Global {
     void CloseTraviq();
     void CloseDMB();
     void CloseNavi();
-    void KillTrip();
     void TelmoOff();
     // The popup's way back: its window is asked to close and forgotten.
     void PopupBack();
@@ -147,6 +176,7 @@ class Global {
 
     // The trip program.
     void StartTrip();
+    void KillTrip();
     void ShowTripMenu(bool on);
     // `TRIP_WINDOW_CONTROL` (10, 1): the DMB is shown beside the navigation.
     void TripDmbBeside();
@@ -169,6 +199,16 @@ class Global {
     controller::BoardControl& m_board;
     controller::Frame& m_frame;
     ipc::SettingsRecord& m_record;
+
+    uint8_t m_bBackToDmb = 0;
+    uint8_t m_bPendingHide = 0;
+    int32_t m_nUserVolume = 0;
+    uint8_t m_bNaviStarting = 0;
+    uint8_t m_bDmbFront = 0;
+    uint8_t m_bNaviFront = 0;
+    uint8_t m_bDmbWarning = 0;
+    uint8_t m_bDmbByRemote = 0;
+    int32_t m_nSettingReturn = 0;
 };
 
 } // namespace launcher

@@ -44,7 +44,7 @@ void DMBController::SetLayout(int32_t mode) {
 void DMBController::OnDmbInit() {
     DebugLog("\n\nCONTROLLER___receive DMB_GUI_INIT");
     m_services.windows.Lookup(PeerWindow::kDmb);
-    if (m_global.m_bDmbByRemote)
+    if (m_global.TakeDmbByRemote())
         PlaceStartedByRemote();
     else
         PlaceNormally();
@@ -55,7 +55,6 @@ void DMBController::PlaceStartedByRemote() {
     m_record.nDmbLayout = ipc::kDmbLayoutNormal;
     m_global.SendRecord(PeerWindow::kDmb, copy::CONTROLLER_2_DMB_GUI_SETUP);
     m_services.messages.Send(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_PLACE_WINDOW, 0);
-    m_global.m_bDmbByRemote = 0;
     m_global.HideWnd(PeerWindow::kMain);
     m_global.HideWnd(PeerWindow::kSetting);
     m_global.HideWnd(PeerWindow::kNavi);
@@ -75,7 +74,7 @@ void DMBController::PlaceStartedByRemote() {
 }
 
 void DMBController::PlaceNormally() {
-    if (!m_global.IsNaviRunning() || m_global.m_bBackToDmb) {
+    if (!m_global.IsNaviRunning() || m_global.BackToDmb()) {
         m_record.nDmbLayout = ipc::kDmbLayoutNormal;
     } else {
         m_record.nDmbLayout = ipc::kDmbLayoutSplit;

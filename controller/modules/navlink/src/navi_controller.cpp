@@ -147,13 +147,12 @@ void NaviController::NavShown(int32_t) {
     m_record.bNavShown = 1;
     m_global.SetNaviVolumeLevel(m_record.nSystemVolume);
     m_services.messages.Send(PeerWindow::kDmb, c2g::CONTROLLER_2_DMB_NAV_STATE,
-                             m_global.m_bPendingHide);
+                             m_global.PendingHide() ? 1 : 0);
 }
 
 void NaviController::NavFront(int32_t) {
-    m_global.m_bNaviFront = 1;
-    if (m_global.m_bPendingHide) {
-        m_global.m_bPendingHide = 0;
+    m_global.NoteNaviFront();
+    if (m_global.TakePendingHide()) {
         m_global.NaviShowHide();
         m_global.SetState(ipc::kScreenNavigation);
         m_global.HideWnd(PeerWindow::kDmb);
@@ -179,8 +178,8 @@ void NaviController::NavFront(int32_t) {
 
 void NaviController::NotifyDestroy(int32_t) {
     DebugLog("\n\n\t BM_NOTIFY_DESTROY");
-    m_global.m_bBackToDmb = 0;
-    m_global.m_bPendingHide = 0;
+    m_global.ForgetBackToDmb();
+    m_global.ForgetPendingHide();
     m_record.bNavActive = 0;
     m_services.messages.PostCloseTo(ipc::title::SWIFTBAR);
     m_services.windows.Forget(PeerWindow::kNavi);
@@ -217,7 +216,7 @@ void NaviController::NotifyDestroy(int32_t) {
         ShowOnTop(PeerWindow::kMain);
         m_global.SetState(ipc::kScreenMainMenu);
     }
-    m_global.m_bNaviFront = 0;
+    m_global.ForgetNaviFront();
     m_global.RestartScreenSaverTimer();
 }
 

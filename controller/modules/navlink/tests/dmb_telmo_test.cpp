@@ -7,6 +7,7 @@
 #include "navlink_fixture.h"
 
 #include "common/message_codes.h"
+#include "common/popup_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +49,8 @@ const std::vector<Case>& DmbCases() {
              DmbStarted(w);
              w.Running({W::kMain, W::kSetting, W::kNavi, W::kMusic, W::kMovie, W::kPhoto, W::kTelmo,
                         W::kPopup});
-             w.global.m_bDmbByRemote = 1;
-             w.global.m_bDmbWarning = 1;
+             w.global.NoteDmbByRemote();
+             w.global.ShowPopup(ipc::popup_kind::kWarningBeforeDmb);
          },
          {"copy DMB 199 204", "send DMB 226 0", "hide MAIN", "hide SETTING", "hide NAVI",
           "post MUSIC 1 85", "post MOVIE 0 85", "post PHOTO 86 0", "telmo 0", "audio 3",
@@ -58,8 +59,8 @@ const std::vector<Case>& DmbCases() {
          {},
          [](World& w) {
              EXPECT_EQ(w.record.nDmbLayout, ipc::kDmbLayoutNormal);
-             EXPECT_EQ(w.global.m_bDmbByRemote, 0);
-             EXPECT_EQ(w.global.m_bDmbWarning, 0);
+             EXPECT_FALSE(w.global.DmbByRemote());
+             EXPECT_FALSE(w.global.DmbWarning());
              EXPECT_TRUE(w.ops.Cached(W::kDmb));
          }},
         {"frame up without a navigation: alone",
@@ -93,7 +94,7 @@ const std::vector<Case>& DmbCases() {
          [](World& w) {
              DmbStarted(w);
              w.Running({W::kMain, W::kNavi});
-             w.global.m_bBackToDmb = 1;
+             w.global.NoteBackToDmb();
          },
          {"copy DMB 199 204", "send DMB 226 0", "hide MAIN", "timer 117 1000"},
          {},

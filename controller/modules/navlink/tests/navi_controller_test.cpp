@@ -123,7 +123,7 @@ const std::vector<Case>& Cases() {
          [](World& w) {
              w.Running({W::kDmb, W::kMovie, W::kMusic, W::kPhoto});
              w.record.bMute = 1;
-             w.global.m_nUserVolume = 3;
+             w.global.SetUserVolume(3);
          },
          {"post DMB 228 6", "post MOVIE 256 6", "post MUSIC 257 6", "post PHOTO 258 6"},
          {"volume 6", "write"},
@@ -131,7 +131,7 @@ const std::vector<Case>& Cases() {
          [](World& w) {
              EXPECT_EQ(w.record.nSystemVolume, 6);
              EXPECT_EQ(w.record.bMute, 0);
-             EXPECT_EQ(w.global.m_nUserVolume, 3) << "the speed volume's floor stays";
+             EXPECT_EQ(w.global.UserVolume(), 3) << "the speed volume's floor stays";
          }},
         {"volume step 6 is no step: volume 0, still told",
          nav::BM_SET_VOLUME,
@@ -193,7 +193,7 @@ const std::vector<Case>& Cases() {
          0,
          [](World& w) {
              w.Running({W::kNavi, W::kDmb});
-             w.global.m_bPendingHide = 1;
+             w.global.NotePendingHide();
              w.record.nSystemVolume = 8;
          },
          {"raise NAVI", "foreground NAVI", "navi 1069 4", "send DMB 224 1"},
@@ -205,14 +205,14 @@ const std::vector<Case>& Cases() {
          0,
          [](World& w) {
              w.Running({W::kNavi, W::kDmb});
-             w.global.m_bPendingHide = 1;
+             w.global.NotePendingHide();
          },
          {"navi 1038", "hide DMB"},
          {},
          ipc::kScreenNavigation,
          [](World& w) {
-             EXPECT_EQ(w.global.m_bPendingHide, 0);
-             EXPECT_EQ(w.global.m_bNaviFront, 1);
+             EXPECT_FALSE(w.global.PendingHide());
+             EXPECT_TRUE(w.global.NaviFront());
          }},
         {"front with the DMB up: the DMB beside the map",
          nav::BM_NAV_FRONT,
@@ -227,7 +227,7 @@ const std::vector<Case>& Cases() {
          ipc::kScreenDmb,
          [](World& w) {
              EXPECT_EQ(w.record.nDmbLayout, ipc::kDmbLayoutSplit);
-             EXPECT_EQ(w.global.m_bNaviFront, 1);
+             EXPECT_TRUE(w.global.NaviFront());
          }},
         {"front alone with a voice request pending: timer 14",
          nav::BM_NAV_FRONT,
@@ -244,9 +244,9 @@ const std::vector<Case>& Cases() {
          0,
          [](World& w) {
              w.Running({W::kMain, W::kNavi, W::kMusic, W::kPhoto, W::kSwiftbar});
-             w.global.m_bBackToDmb = 1;
-             w.global.m_bPendingHide = 1;
-             w.global.m_bNaviFront = 1;
+             w.global.NoteBackToDmb();
+             w.global.NotePendingHide();
+             w.global.NoteNaviFront();
              w.record.bNavActive = 1;
          },
          {"close SWIFTBAR_WINDOW", "raise MUSIC", "show MUSIC", "timer 2 300000"},
@@ -254,9 +254,9 @@ const std::vector<Case>& Cases() {
          ipc::kScreenMusic,
          [](World& w) {
              EXPECT_FALSE(w.ops.Cached(W::kNavi));
-             EXPECT_EQ(w.global.m_bBackToDmb, 0);
-             EXPECT_EQ(w.global.m_bPendingHide, 0);
-             EXPECT_EQ(w.global.m_bNaviFront, 0);
+             EXPECT_FALSE(w.global.BackToDmb());
+             EXPECT_FALSE(w.global.PendingHide());
+             EXPECT_FALSE(w.global.NaviFront());
              EXPECT_EQ(w.record.bNavActive, 0);
          }},
         {"gone with the movie running: the movie comes back",
