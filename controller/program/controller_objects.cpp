@@ -52,8 +52,8 @@ void StartController(ControllerObjects& c) {
     c.msgControllerToGui = Register(names::CONTROLLER_TO_GUI_MSG);
     controller::g_MessageGlobal.init();
 
-    // The settings module applies the FM transmitter once more as it comes
-    // up.
+    // The FM transmitter once more, at the settings module's place in the
+    // start-up order.
     controller::ApplyFmTransmitter(c.settings, c.board);
 
     // The modules in their slots.

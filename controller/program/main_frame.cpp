@@ -151,8 +151,7 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
         c.global.NaviStartGuardEnded();
         return;
     default:
-        // A remote key's delayed action fires once; the remote-key module
-        // acts on it.
+        // A remote key's delayed action fires once.
         if (controller::IsRemoteKeyTimer(nIDEvent)) {
             KillTimer(nIDEvent);
             return;

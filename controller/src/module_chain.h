@@ -1,6 +1,6 @@
-// The modules of the controller in their fixed order. Each module has a
-// slot; a slot stays empty until its module is installed, so modules join
-// one at a time without changing the order.
+// The modules of the controller in their fixed order, one slot each. Every
+// module in a slot sees every message, in slot order; an empty slot is
+// passed over.
 #pragma once
 
 #include "controller_module.h"

@@ -1,7 +1,7 @@
 // The controller's GPS port and speed-dependent volume, made once on the
 // UI thread for the life of the process: the frame opens the port and
-// starts the volume when the settings ask for it, and the settings module
-// switches the volume with Start and Stop of `speedVolume`.
+// starts the volume when the settings ask for it; Start and Stop of
+// `speedVolume` switch it as the user turns it on and off.
 #pragma once
 
 #include "board/controller_speed_volume_env.h"

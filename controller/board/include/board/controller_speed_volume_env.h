@@ -1,6 +1,6 @@
 // The speed-dependent volume in the controller: the speed from the GPS
 // port, record changes run on the UI thread, and a level change applied
-// as the settings module applies one: wave-out volume, the navigation's
+// as any change of the system volume is: wave-out volume, the navigation's
 // voice volume, the settings file, the record to the settings program
 // when it is in front and to the media programs.
 #pragma once

@@ -2,8 +2,8 @@
 // elsewhere (window "QARVI"). It follows the navigation's broadcast
 // "KVL_MSG_BROADCAST" (voice guidance, main-menu call, volume, resize, the
 // navigation in front and gone), asks it for voice guidance, and owns the
-// media volume while voice guidance speaks, which the media relay and the
-// settings module apply through it.
+// media volume while voice guidance speaks, which the media relay applies
+// through it.
 #pragma once
 
 #include "board/board_control.h"
