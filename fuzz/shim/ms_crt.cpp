@@ -151,10 +151,14 @@ errno_t wcscpy_s(wchar_t* out, size_t units, const wchar_t* text) {
     return 0;
 }
 
+int _vsnwprintf(wchar_t* out, size_t units, const wchar_t* format, va_list args) {
+    return std::vswprintf(out, units, format, args);
+}
+
 int _snwprintf(wchar_t* out, size_t units, const wchar_t* format, ...) {
     va_list args;
     va_start(args, format);
-    const int written = std::vswprintf(out, units, format, args);
+    const int written = _vsnwprintf(out, units, format, args);
     va_end(args);
     return written;
 }

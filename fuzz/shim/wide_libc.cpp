@@ -507,6 +507,25 @@ wchar_t* wcsstr(const wchar_t* s, const wchar_t* part) {
     return nullptr;
 }
 
+size_t wcsspn(const wchar_t* s, const wchar_t* accept) {
+    size_t n = 0;
+    while (s[n] != 0 && wcschr(accept, s[n]) != nullptr)
+        ++n;
+    return n;
+}
+
+size_t wcscspn(const wchar_t* s, const wchar_t* reject) {
+    size_t n = 0;
+    while (s[n] != 0 && wcschr(reject, s[n]) == nullptr)
+        ++n;
+    return n;
+}
+
+wchar_t* wcspbrk(const wchar_t* s, const wchar_t* accept) {
+    const size_t n = wcscspn(s, accept);
+    return s[n] != 0 ? const_cast<wchar_t*>(s + n) : nullptr;
+}
+
 wchar_t* wcscpy(wchar_t* d, const wchar_t* s) {
     return wmemcpy(d, s, wcslen(s) + 1);
 }

@@ -255,3 +255,21 @@ DWORD GetModuleFileNameW(HMODULE, wchar_t* out, DWORD units) {
     }
     return length;
 }
+
+int LoadStringW(HINSTANCE, UINT, LPWSTR out, int units) {
+    if (out != nullptr && units > 0)
+        out[0] = 0;
+    return 0;
+}
+
+DWORD CharUpperBuffW(wchar_t* text, DWORD units) {
+    for (DWORD i = 0; i < units; ++i)
+        text[i] = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(static_cast<uint16_t>(text[i]))));
+    return units;
+}
+
+DWORD CharLowerBuffW(wchar_t* text, DWORD units) {
+    for (DWORD i = 0; i < units; ++i)
+        text[i] = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(static_cast<uint16_t>(text[i]))));
+    return units;
+}

@@ -30,6 +30,7 @@ FILE* _wfopen(const wchar_t* path, const wchar_t* mode);
 int swprintf_s(wchar_t* out, size_t units, const wchar_t* format, ...);
 int _snwprintf(wchar_t* out, size_t units, const wchar_t* format, ...);
 int vswprintf_s(wchar_t* out, size_t units, const wchar_t* format, va_list args);
+int _vsnwprintf(wchar_t* out, size_t units, const wchar_t* format, va_list args);
 // The units the text would take, without its terminator.
 int _vscwprintf(const wchar_t* format, va_list args);
 

@@ -10,6 +10,7 @@
 static_assert(sizeof(void*) == 4, "the readers are fuzzed as 32-bit code");
 
 #define __stdcall __attribute__((stdcall))
+#define __cdecl __attribute__((cdecl))
 #define WINAPI __stdcall
 #define CALLBACK __stdcall
 
@@ -33,6 +34,7 @@ using LPVOID = void*;
 using LPCVOID = const void*;
 using UINT_PTR = uintptr_t;
 using ULONG_PTR = uintptr_t;
+using DWORD_PTR = uintptr_t;
 using LONG_PTR = intptr_t;
 using WPARAM = UINT_PTR;
 using LPARAM = LONG_PTR;
@@ -43,6 +45,23 @@ using HKEY = struct HKEY__*;
 using HINSTANCE = struct HINSTANCE__*;
 using HMODULE = HINSTANCE;
 using COLORREF = DWORD;
+using HCURSOR = struct HICON__*;
+using HICON = struct HICON__*;
+using HBRUSH = struct HBRUSH__*;
+using HMENU = struct HMENU__*;
+using HDC = struct HDC__*;
+using HBITMAP = struct HBITMAP__*;
+using HGDIOBJ = void*;
+using ATOM = WORD;
+
+#define LOWORD(l) (static_cast<WORD>(static_cast<DWORD_PTR>(l) & 0xFFFF))
+#define HIWORD(l) (static_cast<WORD>((static_cast<DWORD_PTR>(l) >> 16) & 0xFFFF))
+#define MAKEINTRESOURCEW(i) (reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(i))))
+#define IS_INTRESOURCE(r) ((reinterpret_cast<ULONG_PTR>(r) >> 16) == 0)
+#define MB_OK 0x00000000L
+
+// The program has no string resources here: every one is empty.
+int LoadStringW(HINSTANCE instance, UINT id, LPWSTR out, int units);
 
 inline LONG HandleToLong(const void* handle) {
     return static_cast<LONG>(reinterpret_cast<intptr_t>(handle));
@@ -151,6 +170,10 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, const wchar_t* text, int uni
                         int bytes, const char* defaultChar, BOOL* usedDefault);
 
 int lstrlenW(const wchar_t* text);
+DWORD CharUpperBuffW(wchar_t* text, DWORD units);
+DWORD CharLowerBuffW(wchar_t* text, DWORD units);
+
+#define THREAD_PRIORITY_NORMAL 0
 int lstrcmpiW(const wchar_t* a, const wchar_t* b);
 
 // Debug output goes nowhere: a fuzz run would drown in it.
@@ -179,6 +202,7 @@ void OutputDebugStringA(const char* text);
 #define INVALID_SET_FILE_POINTER (static_cast<DWORD>(-1))
 
 struct SECURITY_ATTRIBUTES;
+using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
 struct OVERLAPPED;
 
 struct FILETIME {

@@ -22,6 +22,13 @@ bool EqualsIgnoringCase(const std::wstring& a, const std::wstring& b) {
     return true;
 }
 
+// Win32 drops a component's trailing dots and spaces, and folds "..."
+// into "..": such a component may lead out of the storage ("." and ".."
+// end in a dot too).
+bool IsFoldedByWin32(const std::wstring& name) {
+    return name.back() == L'.' || name.back() == L' ';
+}
+
 // The part of the path after a storage root and its separator; empty when
 // the path is not below one.
 std::wstring BelowStorageRoot(const std::wstring& path) {
@@ -49,7 +56,7 @@ bool IsDeletablePicture(const std::wstring& path) {
         while (end < below.size() && !IsSeparator(below[end]))
             ++end;
         name = below.substr(start, end - start);
-        if (name.empty() || name == L"." || name == L"..")
+        if (name.empty() || IsFoldedByWin32(name))
             return false;
         start = end + 1;
     }

@@ -10,8 +10,10 @@ namespace picture {
 
 // True for a path below "\SDMMC DISK\" or "\USB DISK\" (in any letter
 // case) whose file name has a picture extension of the media-type table
-// (storage/media_types.h), with no "." or ".." folder in it and no drive
-// or stream colon.
+// (storage/media_types.h), with no drive or stream colon and no component
+// that ends in a dot or a space: Win32 would fold those ("." and "..", but
+// also "..." and "a. ") into another name, or into a step up out of the
+// storage.
 bool IsDeletablePicture(const std::wstring& path);
 
 } // namespace picture
