@@ -81,6 +81,13 @@ bool CUL2DItemList::MoveDown(int i) {
     return true;
 }
 
+void CUL2DItemList::SortItems(
+    const std::function<bool(const CUL2DListItem&, const CUL2DListItem&)>& less) {
+    // A merge sort stays inside the records even when a program's
+    // comparison is not a strict ordering.
+    std::stable_sort(m_items.begin(), m_items.end(), less);
+}
+
 int CUL2DItemList::Next() {
     if (GetCount() < 1)
         return -1;

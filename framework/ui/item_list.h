@@ -44,6 +44,9 @@ class CUL2DItemList {
     bool MoveUp(int i);
     bool MoveDown(int i);
 
+    // Sorts the records in place by `less`; the play order is not touched.
+    void SortItems(const std::function<bool(const CUL2DListItem&, const CUL2DListItem&)>& less);
+
     // Step the current position forward or back, wrapping at both ends,
     // and return the record index there; -1 for an empty list.
     int Next();

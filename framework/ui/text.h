@@ -36,6 +36,8 @@ class CUL2DText : public CUL2DElement {
     void SetFont(const wchar_t* face, COLORREF colour, int weight, int height, UINT format,
                  BYTE quality);
 
+    // The text colour alone, keeping the font.
+    void SetTextColour(COLORREF colour) { m_fontDesc.colour = colour; }
     void SetTransparent(bool on) { m_bTransparent = on; }
     void SetEllipsis(bool on) { m_bEllipsis = on; }
     void SetMultiLine(bool on) { m_bMultiLine = on; }

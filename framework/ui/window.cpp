@@ -46,6 +46,10 @@ int CUL2DWindow::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     m_bFreeze = false;
+    if (!m_list.GetHostWindow())
+        m_list.SetHostWindow(this);
+    if (!m_list.GetImageTable())
+        m_list.SetImageTable(m_pImageTable);
     // The UI thread draws ahead of the program's other threads.
     if (!ce::SetThreadPriority(GetCurrentThread(), ce::kPriorityHighest))
         NKDbgPrintfW(L"CUL2DWindow: SetThreadPriority failed (%lu)\r\n", GetLastError());

@@ -20,6 +20,7 @@
 #include "ui/button.h"
 #include "ui/draw_lock.h"
 #include "ui/image_item.h"
+#include "ui/list.h"
 #include "ui/panel.h"
 #include "ui/seek_bar.h"
 #include "ui/slide_effect.h"
@@ -243,12 +244,15 @@ class CUL2DWindow : public CWnd {
 
     CUL2DSeekBar m_seekBar; // hidden until the program shows it
     CUL2DPanel m_panel;     // hidden until the program shows it
+    // The list view; its host window and image table are this window's
+    // unless the program gives others before creating the window.
+    CUL2DList m_list;
 
     // How the window reaches its composite elements; null while the
     // window has none.
     CUL2DWindowElementHook* m_pSeekBar = &m_seekBar;
     CUL2DWindowElementHook* m_pPanel = &m_panel;
-    CUL2DWindowElementHook* m_pList = nullptr;
+    CUL2DWindowElementHook* m_pList = &m_list;
 
   protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
