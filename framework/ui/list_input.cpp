@@ -362,7 +362,7 @@ void CUL2DList::ResetPressedIcon() {
 }
 
 void CUL2DList::OnLButtonDblClk(CPoint point) {
-    if (!IsInRowsArea(point))
+    if (!m_bVisible || m_bInputLock || !IsInRowsArea(point))
         return;
     m_bDoubleClickPending = true;
     OnLButtonDown(point);
