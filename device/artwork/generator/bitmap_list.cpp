@@ -49,8 +49,8 @@ BitmapList& BitmapList::Strip(const std::string& path, int frames, int frameWidt
     return *this;
 }
 
-BitmapList& BitmapList::Bar(const std::string& path, int w, int h, State state) {
-    m_descs.push_back({path, w, h, Look::Bar, state, false, {}, {}, 1});
+BitmapList& BitmapList::Bar(const std::string& path, int w, int h, State state, bool keyed) {
+    m_descs.push_back({path, w, h, Look::Bar, state, keyed, {}, {}, 1});
     return *this;
 }
 

@@ -24,7 +24,8 @@ class BitmapList {
     // `labels` holds one label per frame, separated by '|'.
     BitmapList& Strip(const std::string& path, int frames, int frameWidth, int h,
                       const std::string& labels, bool keyed = true);
-    BitmapList& Bar(const std::string& path, int w, int h, State state = State::Plain);
+    BitmapList& Bar(const std::string& path, int w, int h, State state = State::Plain,
+                    bool keyed = false);
     BitmapList& Panel(const std::string& path, int w, int h, const std::string& label);
 
     std::vector<BitmapDescription> Take() { return std::move(m_descs); }

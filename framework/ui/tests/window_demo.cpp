@@ -8,6 +8,8 @@
 // them to the window in turn once the screen is shown, as a finger would:
 // a tap puts the finger down and lifts it, a press leaves it down (to see
 // a key's pressed look).
+#include "demo_touches.h"
+
 #include "app/gui_app.h"
 #include "app/gui_frame.h"
 #include "ui/image_table.h"
@@ -18,8 +20,6 @@
 
 #include "hubdeck_image_ids.h"
 
-#include <cwchar>
-#include <cwctype>
 #include <new>
 #include <vector>
 
@@ -61,31 +61,7 @@ constexpr COLORREF kTextColour = RGB(0xE8, 0xEE, 0xF2);
 constexpr COLORREF kHintColour = RGB(0x8C, 0xB4, 0xC8);
 
 // The scripted touches, from the command line.
-struct ScriptedTouch {
-    POINT point;
-    bool lift; // a tap; a press stays down
-};
 std::vector<ScriptedTouch> g_touches;
-
-class CDemoCommandLineInfo : public CCommandLineInfo {
-  public:
-    void ParseParam(const wchar_t* param, BOOL, BOOL) override {
-        const bool tap = wcscmp(param, L"tap") == 0;
-        if (tap || wcscmp(param, L"press") == 0) {
-            g_touches.push_back(ScriptedTouch{{-1, -1}, tap});
-            m_expected = 2;
-            return;
-        }
-        if (m_expected == 0 || !iswdigit(param[0]))
-            return;
-        POINT& point = g_touches.back().point;
-        (m_expected == 2 ? point.x : point.y) = _wtoi(param);
-        --m_expected;
-    }
-
-  private:
-    int m_expected = 0; // coordinates still to come for the last touch
-};
 
 constexpr UINT kRunTouches = WM_APP + 1;
 
@@ -101,7 +77,6 @@ class CDemoFrame : public CGuiFrame {
 
   private:
     void OnKeyUp(int key);
-    void RunTouches();
 
     CUL2DMemDC m_fadeSurface;
     int m_nTaps = 0;
@@ -114,7 +89,7 @@ const CGuiProgram kDemoProgram = {
     kNoInitCode,
     false,
     []() -> CFrameWnd* { return new (std::nothrow) CDemoFrame; },
-    []() -> CCommandLineInfo* { return new (std::nothrow) CDemoCommandLineInfo; },
+    []() -> CCommandLineInfo* { return new (std::nothrow) CTouchScriptCommandLineInfo(g_touches); },
 };
 
 IMPLEMENT_DYNCREATE(CDemoFrame, CGuiFrame)
@@ -216,22 +191,13 @@ void CDemoFrame::OnKeyUp(int key) {
     w.ShowImageItem(kBadgeItem, show, true);
 }
 
-void CDemoFrame::RunTouches() {
-    for (const ScriptedTouch& touch : g_touches) {
-        const LPARAM point = MAKELPARAM(touch.point.x, touch.point.y);
-        g_window.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, point);
-        if (touch.lift)
-            g_window.SendMessage(WM_LBUTTONUP, 0, point);
-    }
-}
-
 LRESULT CDemoFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case UM_BUTTON_UP:
         OnKeyUp(static_cast<int>(wParam));
         return 0;
     case kRunTouches:
-        RunTouches();
+        RunScriptedTouches(g_window, g_touches);
         return 0;
     default:
         return CGuiFrame::WindowProc(message, wParam, lParam);
