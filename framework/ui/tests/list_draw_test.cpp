@@ -273,6 +273,23 @@ TEST_F(ListDraw, GroupHeadersGoBeforeEachNewKeyAndPushTheRowsDown) {
     EXPECT_EQ(item, 2);
 }
 
+TEST_F(ListDraw, ScrolledByPixelsTheRowsMoveUpByThePartialRow) {
+    FillList(items, 20);
+    for (int i = 1; i < 20; i += 2)
+        items.GetItem(i)->bSelected = 1; // odd rows look selected
+    list.SetScrollMode(kListScrollKinetic);
+    list.SetScrollPosition(75);
+    list.UpdateTopFromScroll(false);
+    ASSERT_EQ(list.GetTopIndex(), 1);
+    ASSERT_EQ(list.GetPartialRowShift(), -25);
+    Draw();
+    EXPECT_EQ(At(104, 52), kColours[kRowSelected]) << "item 1, its upper half cut off";
+    EXPECT_EQ(At(104, 80), kColours[kRowNormal]) << "item 2 from y 75";
+    EXPECT_EQ(At(104, 74), kColours[kRowSelected]);
+    EXPECT_EQ(At(104, 345), kColours[kRowSelected]) << "item 7 in the extra row";
+    EXPECT_EQ(At(104, 351), kPaper) << "nothing below the element";
+}
+
 TEST_F(ListDraw, TheOwnSurfaceHoldsTheElementAtItsOrigin) {
     FillList(items, 3);
     list.DrawOwn();

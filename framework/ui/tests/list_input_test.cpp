@@ -36,31 +36,16 @@ std::string Page(int top, int direction) {
     return line;
 }
 
-class ListInput : public ::testing::Test {
+class ListInput : public ::testing::Test, protected CTouchedList {
   protected:
     void SetUp() override {
-        LayOutTestList(list);
-        list.SetHost(&host);
-        list.m_pItemList = &items;
         list.m_uiMsgNextArrowPress = kNextArrowPress;
         list.m_uiMsgPageChanged = kPageChanged;
         list.m_uiMsgPrevArrowPress = kPrevArrowPress;
         list.m_uiMsgTrackPress = kTrackPress;
-        FillList(items, 20);
-    }
-    void Down(POINT p) { list.OnLButtonDown(CPoint(p.x, p.y)); }
-    void Up(POINT p) { list.OnLButtonUp(CPoint(p.x, p.y)); }
-    void Move(POINT p) { list.OnMouseMove(CPoint(p.x, p.y)); }
-    void Tap(POINT p) {
-        Down(p);
-        Up(p);
     }
     // The page under a y of the track.
     static POINT Track(int y) { return POINT{500, y}; }
-
-    CRecordingListHost host;
-    CUL2DList list;
-    CUL2DItemList items;
 };
 
 TEST_F(ListInput, APressOnOneRowAndAReleaseOnAnotherTapsThePressedRow) {

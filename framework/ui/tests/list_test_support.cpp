@@ -72,6 +72,13 @@ void LayOutTestList(CUL2DList& list) {
     list.m_uiMsgPageChange = kTestPageChange;
 }
 
+CTouchedList::CTouchedList() {
+    LayOutTestList(list);
+    list.SetHost(&host);
+    list.m_pItemList = &items;
+    FillList(items, 20);
+}
+
 CUL2DListItem FileRecord(const wchar_t* name) {
     CUL2DListItem record;
     record.nItemType = kListItemFile;

@@ -45,6 +45,23 @@ constexpr UINT kTestFileTap = 1189;
 constexpr UINT kTestFolderTap = 1190;
 constexpr UINT kTestPageChange = 1191;
 
+// A list of 20 files in the test layout on a recording host, with the
+// touches a finger makes.
+struct CTouchedList {
+    CTouchedList();
+    void Down(POINT p) { list.OnLButtonDown(CPoint(p.x, p.y)); }
+    void Up(POINT p) { list.OnLButtonUp(CPoint(p.x, p.y)); }
+    void Move(POINT p) { list.OnMouseMove(CPoint(p.x, p.y)); }
+    void Tap(POINT p) {
+        Down(p);
+        Up(p);
+    }
+
+    CRecordingListHost host;
+    CUL2DList list;
+    CUL2DItemList items;
+};
+
 // A record with one text (its name), one icon (hidden) and row images
 // 1, 2, 3 (normal, pressed, selected).
 CUL2DListItem FileRecord(const wchar_t* name);
