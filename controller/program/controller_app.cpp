@@ -1,7 +1,7 @@
 #include "controller_app.h"
 
 #include "controller_objects.h"
-#include "debug_log.h"
+#include "services/debug_log.h"
 #include "main_frame.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "controller_objects.h"
 
-#include "debug_log.h"
-#include "startup_settings.h"
+#include "services/debug_log.h"
+#include "config/startup_settings.h"
 
 #include "common/message_names.h"
 

@@ -3,27 +3,27 @@
 // StartController before the frame exists.
 #pragma once
 
-#include "board_io.h"
+#include "board/win32/board_io.h"
 
 #include "board/board_modules.h"
-#include "config_store.h"
+#include "config/config_store.h"
 #include "launcher/global.h"
-#include "main_gui_controller.h"
-#include "media/avplay_media_player.h"
+#include "main_gui/main_gui_controller.h"
+#include "media/win32/avplay_media_player.h"
 #include "media/movie_controller.h"
 #include "media/music_controller.h"
 #include "messaging/controller_message_global.h"
-#include "module_chain.h"
-#include "navlink/dmb_controller.h"
-#include "navlink/navi_controller.h"
-#include "navlink/telmo_controller.h"
+#include "frame/module_chain.h"
+#include "dmb/dmb_controller.h"
+#include "navi/navi_controller.h"
+#include "telmo/telmo_controller.h"
 #include "picture/photo_controller.h"
 #include "services/win32/win32_files.h"
 #include "services/win32/win32_frame.h"
 #include "services/win32/win32_messages.h"
 #include "services/win32/win32_processes.h"
 #include "services/win32/win32_windows.h"
-#include "storage_probe.h"
+#include "board/storage_probe.h"
 #include "storage_watch/win32/storage_watch_module.h"
 #include "switch/switch_table.h"
 
@@ -56,14 +56,14 @@ struct ControllerObjects {
     controller::AvplayMediaPlayer media;
 
     // The modules.
-    navlink::NaviController navi{
+    controller::NaviController navi{
         settings, global, {windows, messages, frame, board, configStore, media}};
     controller::MainGUIController mainGui{settings, global, windows, frame};
     picture::PhotoController photo{settings, global, {windows, messages, configStore, files}};
     controller::MusicController music{{settings, media, messages, windows, navi, global}};
     controller::MovieController movie{{settings, media, messages, windows, navi, global}};
-    navlink::TelmoController telmo{settings, windows, messages, board};
-    navlink::DMBController dmb{settings, global, {windows, messages, frame, configStore}};
+    controller::TelmoController telmo{settings, windows, messages, board};
+    controller::DMBController dmb{settings, global, {windows, messages, frame, configStore}};
     storage_watch::StorageWatchModule storageWatch{
         settings, global, {storage, windows, messages, frame, configStore}};
     // Never destroyed: the speed-dependent volume's thread may run until

@@ -1,9 +1,9 @@
 #include "main_frame.h"
 
 #include "controller_objects.h"
-#include "debug_log.h"
-#include "dmb_front.h"
-#include "startup_settings.h"
+#include "services/debug_log.h"
+#include "dmb/dmb_front.h"
+#include "config/startup_settings.h"
 
 #include "sound/wave_sound.h"
 

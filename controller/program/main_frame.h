@@ -3,7 +3,7 @@
 // timers drive brightness, screen saver and the delayed actions.
 #pragma once
 
-#include "frame_dispatch.h"
+#include "frame/frame_dispatch.h"
 
 #include <afxwin.h>
 

@@ -1,6 +1,6 @@
 #include "board/controller_speed_volume_env.h"
 
-#include "debug_log.h"
+#include "services/debug_log.h"
 
 #include "common/fixed_messages.h"
 #include "common/message_codes.h"

@@ -1,6 +1,6 @@
 #include "board/gps_port.h"
 
-#include "debug_log.h"
+#include "services/debug_log.h"
 
 #include <ce/stream_device.h>
 

@@ -1,6 +1,6 @@
 #include "board/ui_thread_call.h"
 
-#include "debug_log.h"
+#include "services/debug_log.h"
 
 namespace controller {
 namespace {

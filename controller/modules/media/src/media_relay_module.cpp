@@ -1,6 +1,6 @@
 #include "media/media_relay_module.h"
 
-#include "debug_log.h"
+#include "services/debug_log.h"
 
 #include "common/payload_reader.h"
 #include "common/payloads.h"

@@ -1,6 +1,6 @@
 #include "media/music_controller.h"
 
-#include "debug_log.h"
+#include "services/debug_log.h"
 
 #include "common/message_codes.h"
 #include "common/payload_reader.h"

@@ -7,7 +7,7 @@
 #include "media/music_controller.h"
 
 #include "media_relay_fixture.h"
-#include "module_chain.h"
+#include "frame/module_chain.h"
 
 #include <gtest/gtest.h>
 

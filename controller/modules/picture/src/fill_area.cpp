@@ -1,6 +1,6 @@
 #include "fill_area.h"
 
-#include "debug_log.h"
+#include "services/debug_log.h"
 
 namespace picture {
 

@@ -3,7 +3,7 @@
 #include "picture/deletable_picture.h"
 #include "picture/picture_render.h"
 
-#include "debug_log.h"
+#include "services/debug_log.h"
 
 #include "common/message_codes.h"
 #include "common/payload_reader.h"

@@ -4,7 +4,7 @@
 
 #include "fill_area.h"
 
-#include "debug_log.h"
+#include "services/debug_log.h"
 
 namespace picture {
 

@@ -6,7 +6,7 @@
 
 #include "media/relay_rules.h"
 
-#include "controller_module.h"
+#include "frame/controller_module.h"
 
 #include "common/settings_record.h"
 #include "launcher/global.h"

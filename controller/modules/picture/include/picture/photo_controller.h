@@ -9,7 +9,7 @@
 // keeps its three settings and their reset, and deletes pictures for it.
 #pragma once
 
-#include "controller_module.h"
+#include "frame/controller_module.h"
 #include "launcher/global.h"
 #include "services/files.h"
 #include "services/messages.h"
