@@ -9,7 +9,9 @@
 #include "common/message_names.h"
 #include "common/window_titles.h"
 
-#include <program_test_support.h>
+#include "testing/gui_program_test.h"
+#include "testing/logs.h"
+#include "testing/pixels.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -19,10 +21,7 @@
 
 namespace {
 
-using launcher_test::PeerWindow;
-using launcher_test::ScreenPixel;
-using launcher_test::StartedProcess;
-using launcher_test::WaitFor;
+using namespace test_support;
 namespace g2c = ipc::gui_to_controller;
 namespace c2g = ipc::controller_to_gui;
 
@@ -30,9 +29,6 @@ const wchar_t kPopup[] = L"D:\\ResidentFlash\\System\\Popup.exe";
 const wchar_t kImages[] = L"D:\\ResidentFlash\\System\\Images\\";
 // Every line the popups of a test print, for the message trace.
 const wchar_t kDebugLog[] = L"\\TEMP\\popup_program_test.log";
-constexpr DWORD kLimitMs = 10000;
-// The tick count moves in steps of about 16 ms.
-constexpr DWORD kTickStepMs = 20;
 
 POINT CentreOf(int button) {
     const PopupButtonLayout& desc = kPopupButtons[button];
@@ -41,86 +37,46 @@ POINT CentreOf(int button) {
 
 // The colour of one pixel of a bitmap of the device image.
 COLORREF BitmapPixel(const std::wstring& file, int x, int y) {
-    return launcher_test::BitmapFilePixel(std::wstring(kImages) + file, x, y);
+    return BitmapFilePixel(std::wstring(kImages) + file, x, y);
 }
 
 // How many lines of the shared debug log read exactly `line`.
 size_t LoggedLines(const std::string& line) {
     size_t count = 0;
-    for (const std::string& logged : launcher_test::LogLines(L"popup_program_test"))
+    for (const std::string& logged : test_support::LogLines(L"popup_program_test"))
         count += logged == line;
     return count;
 }
 
-class PopupProgramTest : public ::testing::Test {
+class PopupProgramTest : public GuiProgramTest {
   protected:
+    PopupProgramTest() : GuiProgramTest({kPopup, ipc::title::POPUP, kPopupViewId, -1}) {}
+
     void SetUp() override {
-        ASSERT_EQ(FindWindowW(nullptr, ipc::title::POPUP), nullptr)
-            << "a popup of an earlier run is still there";
-        m_guiToController = RegisterWindowMessageW(ipc::message_name::GUI_TO_CONTROLLER_MSG);
-        m_controllerToGui = RegisterWindowMessageW(ipc::message_name::CONTROLLER_TO_GUI_MSG);
+        GuiProgramTest::SetUp();
         DeleteFileW(kDebugLog);
         SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", kDebugLog);
     }
 
     void TearDown() override {
-        m_popup.reset();
+        GuiProgramTest::TearDown();
         SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", nullptr);
-        WaitFor([] { return FindWindowW(nullptr, ipc::title::POPUP) == nullptr; }, kLimitMs);
     }
 
     // Starts the popup with these arguments (nullptr: none) and waits for
     // its page.
     void Start(const wchar_t* arguments) {
-        m_popup = std::make_unique<StartedProcess>(kPopup, arguments);
-        ASSERT_TRUE(m_popup->Started());
-        ASSERT_TRUE(WaitFor(
-            [&] {
-                m_frame = FindWindowW(nullptr, ipc::title::POPUP);
-                m_view = m_frame ? GetDlgItem(m_frame, kPopupViewId) : nullptr;
-                return m_view != nullptr && IsWindowVisible(m_frame);
-            },
-            kLimitMs));
+        GuiProgramTest::Start(arguments);
+        ASSERT_TRUE(WaitUntilVisible(m_frame));
     }
 
-    // Everything the controller got from the popup, in order.
-    std::vector<PeerWindow::Message> Answers() const {
-        std::vector<PeerWindow::Message> answers;
-        for (const PeerWindow::Message& m : m_controller.Received()) {
-            if (m.message == m_guiToController)
-                answers.push_back(m);
-        }
-        return answers;
-    }
-
-    size_t Count(uint32_t code, LPARAM value = 0) const {
-        size_t count = 0;
-        for (const PeerWindow::Message& m : Answers())
-            count += m.wParam == code && m.lParam == value;
-        return count;
-    }
-
-    bool WaitForAnswer(uint32_t code, LPARAM value = 0, DWORD limitMs = kLimitMs) {
-        const size_t before = Count(code, value);
-        return WaitFor([&] { return Count(code, value) > before; }, limitMs);
-    }
-
-    void Tap(int button) {
-        const POINT at = CentreOf(button);
-        const LPARAM position = MAKELPARAM(at.x, at.y);
-        ASSERT_TRUE(PostMessageW(m_view, WM_LBUTTONDOWN, MK_LBUTTON, position));
-        ASSERT_TRUE(PostMessageW(m_view, WM_LBUTTONUP, 0, position));
-    }
+    void Tap(int button) { GuiProgramTest::Tap(CentreOf(button)); }
 
     void TapAndWaitFor(int button, uint32_t code, LPARAM value = 0) {
         const size_t before = Count(code, value);
         Tap(button);
         ASSERT_TRUE(WaitFor([&] { return Count(code, value) > before; }, kLimitMs))
             << "button " << button << " did not answer " << code;
-    }
-
-    void FromController(WPARAM wParam, LPARAM lParam) {
-        ASSERT_TRUE(PostMessageW(m_frame, m_controllerToGui, wParam, lParam));
     }
 
     // Waits until the popup has handled everything posted to it so far:
@@ -130,17 +86,6 @@ class PopupProgramTest : public ::testing::Test {
         FromController(c2g::POPUP_CTR_BACK_CURRENT_APP, 0);
         ASSERT_TRUE(WaitFor([&] { return Count(backCode) > before; }, kLimitMs));
     }
-
-    bool ScreenShows(POINT at, COLORREF colour) {
-        return WaitFor([&] { return ScreenPixel(at) == colour; }, kLimitMs);
-    }
-
-    PeerWindow m_controller{ipc::title::CONTROLLER};
-    std::unique_ptr<StartedProcess> m_popup;
-    HWND m_frame = nullptr;
-    HWND m_view = nullptr;
-    UINT m_guiToController = 0;
-    UINT m_controllerToGui = 0;
 };
 
 TEST_F(PopupProgramTest, UpgradeQuestionAnswersYesAndNoByItsOrigin) {
@@ -152,8 +97,8 @@ TEST_F(PopupProgramTest, UpgradeQuestionAnswersYesAndNoByItsOrigin) {
 
     TapAndWaitFor(5, g2c::POPUP_GUI_UPGRADE_YES);
     TapAndWaitFor(6, g2c::POPUP_TO_SETTING);
-    ASSERT_EQ(Answers().size(), 2u) << "the popup posts no init code and nothing else";
-    m_popup.reset();
+    ASSERT_EQ(Posts().size(), 2u) << "the popup posts no init code and nothing else";
+    m_process.reset();
 
     Start(L"8");
     TapAndWaitFor(6, g2c::POPUP_TO_MAIN);
@@ -162,7 +107,7 @@ TEST_F(PopupProgramTest, UpgradeQuestionAnswersYesAndNoByItsOrigin) {
 TEST_F(PopupProgramTest, DmbWarningTimesOutWithItsAnswerOnce) {
     const DWORD started = GetTickCount();
     Start(L"13");
-    ASSERT_TRUE(WaitForAnswer(g2c::POPUP_GUI_TURNON_DMB));
+    ASSERT_TRUE(WaitForPost(g2c::POPUP_GUI_TURNON_DMB));
     EXPECT_GE(GetTickCount() - started + kTickStepMs, 4000u) << "answered before its 4 s";
 
     // The enter key and the OK button come too late now.
@@ -174,20 +119,20 @@ TEST_F(PopupProgramTest, DmbWarningTimesOutWithItsAnswerOnce) {
 
 TEST_F(PopupProgramTest, MovieNoticeTimesOutBackToTheMovie) {
     Start(L"23");
-    ASSERT_TRUE(WaitForAnswer(g2c::POPUP_TO_MOVIE, 100));
+    ASSERT_TRUE(WaitForPost(g2c::POPUP_TO_MOVIE, 100));
 }
 
 TEST_F(PopupProgramTest, WithoutAnArgumentTheNavigationNoticeGoesBackToTheMainMenu) {
     Start(nullptr);
-    ASSERT_TRUE(WaitForAnswer(g2c::POPUP_TO_MAIN));
-    EXPECT_EQ(Answers().size(), 1u);
+    ASSERT_TRUE(WaitForPost(g2c::POPUP_TO_MAIN));
+    EXPECT_EQ(Posts().size(), 1u);
 }
 
 TEST_F(PopupProgramTest, NavigationCardRemovedRestartsTheUnitUntouched) {
-    launcher_test::ClearLog(L"board");
+    test_support::ClearLog(L"board");
     Start(L"15");
-    EXPECT_TRUE(launcher_test::WaitForLogLine(L"board", "ResetSystem", kLimitMs));
-    EXPECT_TRUE(Answers().empty());
+    EXPECT_TRUE(test_support::WaitForLogLine(L"board", "ResetSystem", kLimitMs));
+    EXPECT_TRUE(Posts().empty());
 }
 
 TEST_F(PopupProgramTest, ResetQuestionConfirmedShowsItsDonePageWhoseOkGoesBack) {
@@ -226,7 +171,7 @@ TEST_F(PopupProgramTest, PagesDrawTheirBitmapsAndAPressedButtonItsPressedLook) {
     ASSERT_TRUE(PostMessageW(m_view, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y)));
     EXPECT_TRUE(ScreenShows(key, pressed));
     ASSERT_TRUE(PostMessageW(m_view, WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y)));
-    ASSERT_TRUE(WaitForAnswer(g2c::POPUP_TO_MAIN));
+    ASSERT_TRUE(WaitForPost(g2c::POPUP_TO_MAIN));
 }
 
 TEST_F(PopupProgramTest, ASecondStartEndsAndTellsTheRunningPopup) {
@@ -240,7 +185,7 @@ TEST_F(PopupProgramTest, ASecondStartEndsAndTellsTheRunningPopup) {
     EXPECT_TRUE(WaitFor([&] { return LoggedLines("message: 5") > sizes; }, kLimitMs));
     // It still asks whether to reset; its NO goes back to the settings.
     TapAndWaitFor(3, g2c::POPUP_TO_SETTING);
-    EXPECT_EQ(Answers().size(), 1u) << "the second instance answered nothing";
+    EXPECT_EQ(Posts().size(), 1u) << "the second instance answered nothing";
 }
 
 TEST_F(PopupProgramTest, TheControllersCloseEndsTheProgram) {
@@ -249,10 +194,8 @@ TEST_F(PopupProgramTest, TheControllersCloseEndsTheProgram) {
     // The controller sends it and waits; the popup ends inside the call.
     SendMessageTimeoutW(m_frame, m_controllerToGui, ipc::channel::CONTROLLER_2_POPUP,
                         ipc::channel_code::CLOSE_APPLICATION, SMTO_ABORTIFHUNG, kLimitMs, &result);
-    ASSERT_TRUE(m_popup->WaitForExit(kLimitMs));
-    DWORD exitCode = 0;
-    GetExitCodeProcess(m_popup->Handle(), &exitCode);
-    EXPECT_EQ(exitCode, 1u);
+    ASSERT_TRUE(m_process->WaitForExit(kLimitMs));
+    EXPECT_EQ(m_process->ExitCode(), 1u);
     EXPECT_EQ(Count(g2c::POPUP_GUI_TURNON_MOVIE), 0u) << "closed before its warning timed out";
 }
 

@@ -3,6 +3,13 @@
 // posts show and hide the right windows, seen from outside.
 #include "program_test_support.h"
 
+#include "testing/files.h"
+#include "testing/logs.h"
+#include "testing/peer_window.h"
+#include "testing/pixels.h"
+#include "testing/process.h"
+#include "testing/wait.h"
+
 #include "common/message_codes.h"
 #include "common/message_names.h"
 #include "common/storage_paths.h"
@@ -18,6 +25,7 @@
 namespace {
 
 using namespace launcher_test;
+using namespace test_support;
 namespace g2c = ipc::gui_to_controller;
 
 const wchar_t* const kController = L"D:\\ResidentFlash\\System\\Controller.exe";

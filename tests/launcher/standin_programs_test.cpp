@@ -3,6 +3,13 @@
 // answers, and its close request.
 #include "program_test_support.h"
 
+#include "testing/files.h"
+#include "testing/logs.h"
+#include "testing/peer_window.h"
+#include "testing/pixels.h"
+#include "testing/process.h"
+#include "testing/wait.h"
+
 #include "common/message_codes.h"
 #include "common/message_names.h"
 #include "common/settings_record.h"
@@ -17,6 +24,7 @@
 namespace {
 
 using namespace launcher_test;
+using namespace test_support;
 
 constexpr DWORD kLimitMs = 10000;
 const std::wstring kSystem = L"D:\\ResidentFlash\\System\\";
@@ -161,7 +169,7 @@ TEST_F(StandinProgramsTest, TripProgramTakesWindowControlOnBothTitles) {
 
 TEST_F(StandinProgramsTest, GuiStubTakesTheShapeOfItsProgram) {
     PeerWindow controller(ipc::title::CONTROLLER);
-    const std::wstring folder = TestProgramFolder();
+    const std::wstring folder = ProgramFolder() + L"\\";
     const struct {
         const wchar_t* file;
         const wchar_t* title;
@@ -207,7 +215,7 @@ TEST_F(StandinProgramsTest, GuiStubTakesTheShapeOfItsProgram) {
 }
 
 TEST_F(StandinProgramsTest, GuiStubKeepsOneInstance) {
-    StubCopy stub(TestProgramFolder() + L"Movie.exe");
+    StubCopy stub(ProgramFolder() + L"\\Movie.exe");
     ASSERT_TRUE(stub.Placed());
     ClearLog(L"Movie");
     StartedProcess first(stub.Path().c_str(), L"1");

@@ -17,6 +17,12 @@
 
 #include <program_test_support.h>
 
+#include "testing/logs.h"
+#include "testing/peer_window.h"
+#include "testing/pixels.h"
+#include "testing/process.h"
+#include "testing/wait.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -28,7 +34,7 @@
 
 namespace {
 
-using launcher_test::WaitFor;
+using test_support::WaitFor;
 using system_test::IsShown;
 namespace g2c = ipc::gui_to_controller;
 namespace title = ipc::title;

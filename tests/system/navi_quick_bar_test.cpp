@@ -14,13 +14,19 @@
 
 #include <program_test_support.h>
 
+#include "testing/logs.h"
+#include "testing/peer_window.h"
+#include "testing/pixels.h"
+#include "testing/process.h"
+#include "testing/wait.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
 
-using launcher_test::WaitFor;
+using test_support::WaitFor;
 namespace nav = ipc::nav_broadcast;
 namespace title = ipc::title;
 
@@ -44,7 +50,7 @@ class NaviQuickBarTest : public ::testing::Test {
         // The first start: the unit boots to the main menu.
         system_test::EmptyDataStorage();
         m_stub = std::make_unique<launcher_test::StubCopy>(kSwiftbar);
-        launcher_test::ClearLog(L"Swiftbar");
+        test_support::ClearLog(L"Swiftbar");
         m_broadcast = RegisterWindowMessageW(ipc::message_name::KVL_MSG_BROADCAST);
         ASSERT_NE(m_broadcast, 0u);
         ASSERT_TRUE(m_run.Start());
@@ -64,11 +70,11 @@ class NaviQuickBarTest : public ::testing::Test {
 
 TEST_F(NaviQuickBarTest, MainMenuCallStartsTheQuickBarAndASecondClosesIt) {
     ASSERT_TRUE(MainMenuCall());
-    HWND bar = launcher_test::WaitForWindow(title::SWIFTBAR, kWindowLimitMs);
+    HWND bar = test_support::WaitForWindow(title::SWIFTBAR, kWindowLimitMs);
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(WaitFor([] { return system_test::IsShown(title::SWIFTBAR); }, kWindowLimitMs));
     if (m_stub->Placed())
-        EXPECT_TRUE(launcher_test::LogHas(L"Swiftbar", "start 1"));
+        EXPECT_TRUE(test_support::LogHas(L"Swiftbar", "start 1"));
 
     // Well before the quick bar would close by itself when left untouched.
     ASSERT_TRUE(IsWindow(bar));
@@ -76,22 +82,22 @@ TEST_F(NaviQuickBarTest, MainMenuCallStartsTheQuickBarAndASecondClosesIt) {
     EXPECT_TRUE(WaitFor([bar] { return !IsWindow(bar); }, kCloseLimitMs));
     EXPECT_EQ(FindWindowW(nullptr, title::SWIFTBAR), nullptr) << "no second quick bar";
     if (m_stub->Placed())
-        EXPECT_TRUE(launcher_test::LogHas(L"Swiftbar", "close"));
+        EXPECT_TRUE(test_support::LogHas(L"Swiftbar", "close"));
     EXPECT_EQ(m_run.CountInLog("BM_MAIN_MENU_CALL"), 2u);
 }
 
 TEST_F(NaviQuickBarTest, TheQuickBarGoesWithTheNavigation) {
-    launcher_test::StartedProcess navigation(kNavigation, L"1");
+    test_support::StartedProcess navigation(kNavigation, L"1");
     ASSERT_TRUE(navigation.Started());
-    HWND map = launcher_test::WaitForWindow(title::NAVIGATION, kWindowLimitMs);
+    HWND map = test_support::WaitForWindow(title::NAVIGATION, kWindowLimitMs);
     ASSERT_NE(map, nullptr);
     ASSERT_TRUE(MainMenuCall());
-    ASSERT_NE(launcher_test::WaitForWindow(title::SWIFTBAR, kWindowLimitMs), nullptr);
+    ASSERT_NE(test_support::WaitForWindow(title::SWIFTBAR, kWindowLimitMs), nullptr);
 
     // The stand-in broadcasts BM_NOTIFY_DESTROY as its window goes.
     ASSERT_TRUE(PostMessageW(map, WM_CLOSE, 0, 0));
     ASSERT_TRUE(navigation.WaitForExit(kWindowLimitMs));
-    EXPECT_TRUE(launcher_test::WaitUntilGone(title::SWIFTBAR, kWindowLimitMs));
+    EXPECT_TRUE(test_support::WaitUntilGone(title::SWIFTBAR, kWindowLimitMs));
     EXPECT_TRUE(
         WaitFor([this] { return m_run.CountInLog("BM_NOTIFY_DESTROY") == 1; }, kWindowLimitMs));
     EXPECT_TRUE(system_test::IsShown(title::MAINSCREEN)) << "back to the main menu";

@@ -12,6 +12,12 @@
 
 #include <program_test_support.h>
 
+#include "testing/logs.h"
+#include "testing/peer_window.h"
+#include "testing/pixels.h"
+#include "testing/process.h"
+#include "testing/wait.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,7 +27,7 @@
 
 namespace {
 
-using launcher_test::WaitFor;
+using test_support::WaitFor;
 namespace c2g = ipc::controller_to_gui;
 
 constexpr DWORD kBootLimitMs = 20000;
@@ -38,7 +44,7 @@ const wchar_t kAwaySuffix[] = L".away";
 const wchar_t kBoardLog[] = L"D:\\TEMP\\board.log";
 
 bool BoardLogHas(const std::string& line) {
-    for (const std::string& logged : launcher_test::LogLines(L"board")) {
+    for (const std::string& logged : test_support::LogLines(L"board")) {
         if (logged == line)
             return true;
     }
@@ -102,7 +108,7 @@ class StorageNewsTest : public ::testing::Test {
         DeleteFileW(kBoardLog);
         m_controllerToGui = RegisterWindowMessageW(ipc::message_name::CONTROLLER_TO_GUI_MSG);
 
-        m_listener = std::make_unique<launcher_test::PeerWindow>(L"STORAGE_NEWS_LISTENER");
+        m_listener = std::make_unique<test_support::PeerWindow>(L"STORAGE_NEWS_LISTENER");
         ASSERT_TRUE(m_run.Start());
         // The main menu is shown once the controller's frame is up, and
         // with it the watch thread.
@@ -141,7 +147,7 @@ class StorageNewsTest : public ::testing::Test {
     }
 
     UINT m_controllerToGui = 0;
-    std::unique_ptr<launcher_test::PeerWindow> m_listener;
+    std::unique_ptr<test_support::PeerWindow> m_listener;
     system_test::UnitRun m_run{kDebugLog};
 };
 
@@ -187,15 +193,15 @@ TEST_F(StorageNewsTest, AFolderMadeInTheRootTellsTheSdCardAgainNotTheUsbDisk) {
 }
 
 TEST_F(StorageNewsTest, SdCardOutUnderTheNavigationBringsUpItsPopup) {
-    launcher_test::StartedProcess navigation(kNavigation, L"1");
+    test_support::StartedProcess navigation(kNavigation, L"1");
     ASSERT_TRUE(navigation.Started());
-    ASSERT_NE(launcher_test::WaitForWindow(ipc::title::NAVIGATION, kNewsLimitMs), nullptr);
+    ASSERT_NE(test_support::WaitForWindow(ipc::title::NAVIGATION, kNewsLimitMs), nullptr);
 
     const size_t out = Mark();
     TakenOut sd(kSdRoot);
     ASSERT_TRUE(sd.Out());
     EXPECT_EQ(WaitToHear(out, c2g::CONTROLLER_2_GUI_SD_REMOVED), 0);
-    HWND popup = launcher_test::WaitForWindow(ipc::title::POPUP, kNewsLimitMs);
+    HWND popup = test_support::WaitForWindow(ipc::title::POPUP, kNewsLimitMs);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(WaitFor([popup] { return (GetWindowLongW(popup, GWL_EXSTYLE) & WS_EX_TOPMOST); },
                         kNewsLimitMs))
@@ -210,7 +216,7 @@ TEST_F(StorageNewsTest, TheWatchStopsWithTheController) {
     HWND controller = FindWindowW(nullptr, ipc::title::CONTROLLER);
     ASSERT_NE(controller, nullptr);
     ASSERT_TRUE(PostMessageW(controller, WM_CLOSE, 0, 0));
-    EXPECT_TRUE(launcher_test::WaitUntilGone(ipc::title::CONTROLLER, kNewsLimitMs));
+    EXPECT_TRUE(test_support::WaitUntilGone(ipc::title::CONTROLLER, kNewsLimitMs));
     EXPECT_TRUE(WaitFor([this] { return m_run.CountInLog("CMainFrame::~CMainFrame()") == 1; },
                         kNewsLimitMs));
     EXPECT_EQ(m_run.CountInLog("storage watch did not stop"), 0u);

@@ -19,6 +19,12 @@
 
 #include <program_test_support.h>
 
+#include "testing/logs.h"
+#include "testing/peer_window.h"
+#include "testing/pixels.h"
+#include "testing/process.h"
+#include "testing/wait.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,7 +34,7 @@
 
 namespace {
 
-using launcher_test::WaitFor;
+using test_support::WaitFor;
 using system_test::IsShown;
 using system_test::UnitRun;
 namespace g2c = ipc::gui_to_controller;
@@ -79,7 +85,7 @@ class SystemTest : public ::testing::Test {
         system_test::EmptyDataStorage();
         for (const wchar_t* path : kScreenPrograms)
             m_stubs.push_back(std::make_unique<launcher_test::StubCopy>(path));
-        launcher_test::ClearLog(L"Setting");
+        test_support::ClearLog(L"Setting");
         m_guiToController = RegisterWindowMessageW(ipc::message_name::GUI_TO_CONTROLLER_MSG);
     }
 
@@ -175,7 +181,7 @@ TEST_F(SystemTest, EveryButtonSwitchesToItsScreenAndTheButtonsUnlockAfterTheirTi
         const MainMenuButton& button = kMainMenuButtons[c.button];
         SCOPED_TRACE(button.name);
         if (c.targetLog != nullptr)
-            launcher_test::ClearLog(c.targetLog);
+            test_support::ClearLog(c.targetLog);
         const size_t requests = m_unit.CountInLog(ReceivedLine(button.request));
         const size_t restarts = m_unit.CountInLog(ReceivedLine(g2c::GUI_SET_ON_SCREENSAVER));
         const size_t unlocks = m_unit.CountInLog(kButtonsEnabledLine);
@@ -200,7 +206,7 @@ TEST_F(SystemTest, EveryButtonSwitchesToItsScreenAndTheButtonsUnlockAfterTheirTi
                 << "started with the wrong arguments";
         }
         if (c.targetLog != nullptr) {
-            EXPECT_TRUE(launcher_test::WaitForLogLine(c.targetLog, c.targetLine, kSwitchLimitMs))
+            EXPECT_TRUE(test_support::WaitForLogLine(c.targetLog, c.targetLine, kSwitchLimitMs))
                 << c.targetLine;
         }
 

@@ -5,6 +5,12 @@
 
 #include <program_test_support.h>
 
+#include "testing/logs.h"
+#include "testing/peer_window.h"
+#include "testing/pixels.h"
+#include "testing/process.h"
+#include "testing/wait.h"
+
 #include <winternl.h>
 
 #include <cstdio>
@@ -85,7 +91,7 @@ bool UnitRun::End() {
     TerminateJobObject(m_job, 1);
     if (m_controller != nullptr)
         WaitForSingleObject(m_controller, kEndLimitMs);
-    const bool gone = launcher_test::WaitFor(
+    const bool gone = test_support::WaitFor(
         [] {
             for (const wchar_t* title : UnitWindowTitles()) {
                 if (FindWindowW(nullptr, title) != nullptr)

@@ -9,7 +9,9 @@
 #include "common/message_names.h"
 #include "common/window_titles.h"
 
-#include <program_test_support.h>
+#include "testing/gui_program_test.h"
+#include "testing/pixels.h"
+#include "testing/process.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -19,18 +21,12 @@
 
 namespace {
 
-using launcher_test::PeerWindow;
-using launcher_test::ScreenPixel;
-using launcher_test::StartedProcess;
-using launcher_test::WaitFor;
+using namespace test_support;
 namespace g2c = ipc::gui_to_controller;
 
 const wchar_t kHubdeck[] = L"D:\\ResidentFlash\\System\\Hubdeck.exe";
 const wchar_t kImages[] = L"D:\\ResidentFlash\\System\\Images\\MainAppZelto-QTX\\";
-constexpr DWORD kLimitMs = 10000;
 constexpr UINT kViewId = 65008;
-// The tick count moves in steps of about 16 ms.
-constexpr DWORD kTickStepMs = 20;
 
 POINT CentreOf(const MainMenuButton& button) {
     return {button.x + kMainMenuButtonWidth / 2, button.y + kMainMenuButtonHeight / 2};
@@ -38,44 +34,18 @@ POINT CentreOf(const MainMenuButton& button) {
 
 // The colour of one pixel of a bitmap of the device image.
 COLORREF BitmapPixel(const std::wstring& file, int x, int y) {
-    return launcher_test::BitmapFilePixel(std::wstring(kImages) + file, x, y);
+    return BitmapFilePixel(std::wstring(kImages) + file, x, y);
 }
 
-class HubdeckTest : public ::testing::Test {
+class HubdeckTest : public GuiProgramTest {
   protected:
+    HubdeckTest()
+        : GuiProgramTest({kHubdeck, ipc::title::MAINSCREEN, kViewId,
+                          static_cast<int>(g2c::MAIN_GUI_INIT)}) {}
+
     void SetUp() override {
-        ASSERT_EQ(FindWindowW(nullptr, ipc::title::MAINSCREEN), nullptr)
-            << "a main menu of an earlier run is still there";
-        m_guiToController = RegisterWindowMessageW(ipc::message_name::GUI_TO_CONTROLLER_MSG);
-        m_controllerToGui = RegisterWindowMessageW(ipc::message_name::CONTROLLER_TO_GUI_MSG);
+        GuiProgramTest::SetUp();
         Start();
-    }
-
-    void Start() {
-        const size_t inits = Count(g2c::MAIN_GUI_INIT);
-        m_hubdeck = std::make_unique<StartedProcess>(kHubdeck, L"1");
-        ASSERT_TRUE(m_hubdeck->Started());
-        m_frame = launcher_test::WaitForWindow(ipc::title::MAINSCREEN, kLimitMs);
-        ASSERT_NE(m_frame, nullptr);
-        // The init code is posted at the end of the frame's creation, after
-        // the screen was built.
-        ASSERT_TRUE(WaitFor([&] { return Count(g2c::MAIN_GUI_INIT) > inits; }, kLimitMs));
-        m_view = GetDlgItem(m_frame, kViewId);
-        ASSERT_NE(m_view, nullptr);
-    }
-
-    // How often the controller got this code (with lParam 0).
-    size_t Count(uint32_t code) const {
-        size_t count = 0;
-        for (const PeerWindow::Message& m : m_controller.Received())
-            count += m.message == m_guiToController && m.wParam == code && m.lParam == 0;
-        return count;
-    }
-
-    void Tap(POINT at) {
-        const LPARAM position = MAKELPARAM(at.x, at.y);
-        ASSERT_TRUE(PostMessageW(m_view, WM_LBUTTONDOWN, MK_LBUTTON, position));
-        ASSERT_TRUE(PostMessageW(m_view, WM_LBUTTONUP, 0, position));
     }
 
     // A tap whose finger release the controller has been told of: what the
@@ -86,24 +56,6 @@ class HubdeckTest : public ::testing::Test {
         ASSERT_TRUE(
             WaitFor([&] { return Count(g2c::GUI_SET_ON_SCREENSAVER) > releases; }, kLimitMs));
     }
-
-    void ShowOnScreen() {
-        ShowWindow(m_frame, SW_SHOW);
-        SetWindowPos(m_frame, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
-        ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(m_frame) != FALSE; }, kLimitMs));
-        RedrawWindow(m_view, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    }
-
-    bool ScreenShows(POINT at, COLORREF colour) {
-        return WaitFor([&] { return ScreenPixel(at) == colour; }, kLimitMs);
-    }
-
-    PeerWindow m_controller{ipc::title::CONTROLLER};
-    std::unique_ptr<StartedProcess> m_hubdeck;
-    HWND m_frame = nullptr;
-    HWND m_view = nullptr;
-    UINT m_guiToController = 0;
-    UINT m_controllerToGui = 0;
 };
 
 TEST_F(HubdeckTest, StartsHiddenOverTheWholeScreenAndReportsToTheController) {
@@ -211,9 +163,8 @@ TEST_F(HubdeckTest, ASecondStartEndsAndLeavesTheFirstRunning) {
 
 TEST_F(HubdeckTest, CloseEndsTheProgramSoItCanStartAgain) {
     ASSERT_TRUE(PostMessageW(m_frame, WM_CLOSE, 0, 0));
-    ASSERT_TRUE(m_hubdeck->WaitForExit(kLimitMs));
-    DWORD exitCode = 0;
-    GetExitCodeProcess(m_hubdeck->Handle(), &exitCode);
+    ASSERT_TRUE(m_process->WaitForExit(kLimitMs));
+    const DWORD exitCode = m_process->ExitCode();
     EXPECT_EQ(exitCode, 1u);
 
     Start();

@@ -12,7 +12,8 @@
 #include "common/message_names.h"
 #include "common/window_titles.h"
 
-#include <program_test_support.h>
+#include "testing/gui_program_test.h"
+#include "testing/pixels.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -23,48 +24,11 @@
 
 namespace {
 
-using launcher_test::PeerWindow;
-using launcher_test::ScreenPixel;
-using launcher_test::StartedProcess;
-using launcher_test::WaitFor;
+using namespace test_support;
 
 const wchar_t kSwiftbar[] = L"D:\\ResidentFlash\\System\\Swiftbar.exe";
 const wchar_t kImages[] = L"D:\\ResidentFlash\\System\\Images\\Common\\";
-constexpr DWORD kLimitMs = 10000;
 constexpr COLORREF kKey = RGB(0xFF, 0x00, 0xFF);
-// The tick count moves in steps of about 16 ms.
-constexpr DWORD kTickStepMs = 20;
-
-// A visible top-level window of the test under a fixed title, which the
-// test can put in the foreground.
-class TopWindow {
-  public:
-    explicit TopWindow(const wchar_t* title) {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = DefWindowProcW;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
-        wc.lpszClassName = L"SwiftbarTestTopWindow";
-        RegisterClassW(&wc); // fails harmlessly once the class exists
-        m_hwnd = CreateWindowExW(0, wc.lpszClassName, title, WS_POPUP | WS_VISIBLE, 0, 0, 800, 480,
-                                 nullptr, nullptr, wc.hInstance, nullptr);
-    }
-    ~TopWindow() {
-        if (m_hwnd)
-            DestroyWindow(m_hwnd);
-    }
-    TopWindow(const TopWindow&) = delete;
-    TopWindow& operator=(const TopWindow&) = delete;
-
-    HWND Handle() const { return m_hwnd; }
-    bool BringToForeground() const {
-        SetForegroundWindow(m_hwnd);
-        return WaitFor([&] { return GetForegroundWindow() == m_hwnd; }, kLimitMs);
-    }
-
-  private:
-    HWND m_hwnd = nullptr;
-};
 
 // A point of a cell where its normal and pressed images differ and both
 // are drawn (not the key), so the screen tells the two looks apart.
@@ -108,27 +72,24 @@ std::optional<CellLook> LookOf(const std::wstring& stem) {
     return look;
 }
 
-class SwiftbarTest : public ::testing::Test {
+class SwiftbarTest : public GuiProgramTest {
   protected:
+    SwiftbarTest() : GuiProgramTest({kSwiftbar, ipc::title::SWIFTBAR, 0, -1}) {}
+
     void SetUp() override {
-        ASSERT_EQ(FindWindowW(nullptr, ipc::title::SWIFTBAR), nullptr)
-            << "a quick bar of an earlier run is still there";
-        m_guiToController = RegisterWindowMessageW(ipc::message_name::GUI_TO_CONTROLLER_MSG);
+        GuiProgramTest::SetUp();
         ASSERT_NE(m_navigation.Handle(), nullptr);
     }
 
     void Start() {
         m_startedAt = GetTickCount();
-        m_bar = std::make_unique<StartedProcess>(kSwiftbar, L"1");
-        ASSERT_TRUE(m_bar->Started());
-        m_frame = launcher_test::WaitForWindow(ipc::title::SWIFTBAR, kLimitMs);
-        ASSERT_NE(m_frame, nullptr);
+        GuiProgramTest::Start();
     }
 
     void StartOverTheNavigation() {
         ASSERT_TRUE(m_navigation.BringToForeground());
         Start();
-        ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(m_frame) != FALSE; }, kLimitMs));
+        ASSERT_TRUE(WaitUntilVisible(m_frame));
         ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == m_frame; }, kLimitMs))
             << "the bar takes the foreground";
         // Its start moves it from where its creation put it.
@@ -142,30 +103,10 @@ class SwiftbarTest : public ::testing::Test {
     }
 
     // Every message the controller got from the bar.
-    size_t Requests() const {
-        size_t count = 0;
-        for (const PeerWindow::Message& m : m_controller.Received())
-            count += m.message == m_guiToController;
-        return count;
-    }
+    size_t Requests() const { return Posts().size(); }
 
-    size_t Count(uint32_t code) const {
-        size_t count = 0;
-        for (const PeerWindow::Message& m : m_controller.Received())
-            count += m.message == m_guiToController && m.wParam == code && m.lParam == 0;
-        return count;
-    }
-
-    bool ScreenShows(POINT at, COLORREF colour) {
-        return WaitFor([&] { return ScreenPixel(at) == colour; }, kLimitMs);
-    }
-
-    PeerWindow m_controller{ipc::title::CONTROLLER};
-    TopWindow m_navigation{ipc::title::NAVIGATION};
-    std::unique_ptr<StartedProcess> m_bar;
-    HWND m_frame = nullptr;
+    PeerWindow m_navigation{ipc::title::NAVIGATION, PeerWindow::Look::FullScreen};
     DWORD m_startedAt = 0;
-    UINT m_guiToController = 0;
 };
 
 TEST_F(SwiftbarTest, OverTheNavigationItShowsTopLeftAndATapAsksForOneScreenAndCloses) {
@@ -197,24 +138,24 @@ TEST_F(SwiftbarTest, OverTheNavigationItShowsTopLeftAndATapAsksForOneScreenAndCl
     EXPECT_EQ(ScreenPixel(musicAt), music->normal);
 
     ASSERT_TRUE(PostMessageW(m_frame, WM_LBUTTONUP, 0, MAKELPARAM(60, 25)));
-    ASSERT_TRUE(m_bar->WaitForExit(kLimitMs)) << "the bar closes after the tap";
+    ASSERT_TRUE(m_process->WaitForExit(kLimitMs)) << "the bar closes after the tap";
     EXPECT_EQ(Count(ipc::gui_to_controller::QUICK_MENU_TO_DMB), 1u);
     EXPECT_EQ(Requests(), 1u) << "one request, and no init code";
 }
 
 TEST_F(SwiftbarTest, NotOverTheNavigationItStaysHiddenAndClosesWithinFiveSeconds) {
-    TopWindow other(L"SOMETHING_ELSE");
+    PeerWindow other(L"SOMETHING_ELSE", PeerWindow::Look::FullScreen);
     ASSERT_TRUE(other.BringToForeground());
     Start();
     ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(m_frame) == FALSE; }, kLimitMs));
-    ASSERT_TRUE(m_bar->WaitForExit(kSwiftbarCloseMs + kLimitMs));
+    ASSERT_TRUE(m_process->WaitForExit(kSwiftbarCloseMs + kLimitMs));
     EXPECT_LT(GetTickCount() - m_startedAt, kSwiftbarCloseMs + kLimitMs);
     EXPECT_EQ(Requests(), 0u);
 }
 
 TEST_F(SwiftbarTest, UntouchedInFrontItClosesAfterFiveSeconds) {
     StartOverTheNavigation();
-    ASSERT_TRUE(m_bar->WaitForExit(kSwiftbarCloseMs + kLimitMs));
+    ASSERT_TRUE(m_process->WaitForExit(kSwiftbarCloseMs + kLimitMs));
     EXPECT_GE(GetTickCount() - m_startedAt + kTickStepMs, kSwiftbarCloseMs) << "closed too early";
     EXPECT_EQ(Requests(), 0u);
 }
@@ -224,7 +165,7 @@ TEST_F(SwiftbarTest, BehindAnotherWindowItClosesWithinHalfASecond) {
     const DWORD leftAt = GetTickCount();
     ASSERT_LT(leftAt - m_startedAt, kSwiftbarCloseMs / 2) << "the bar came up too slowly";
     ASSERT_TRUE(m_navigation.BringToForeground());
-    ASSERT_TRUE(m_bar->WaitForExit(kLimitMs));
+    ASSERT_TRUE(m_process->WaitForExit(kLimitMs));
     EXPECT_LT(GetTickCount() - m_startedAt, kSwiftbarCloseMs)
         << "closed by its life timer, not by losing the foreground";
     EXPECT_EQ(Requests(), 0u);
@@ -233,10 +174,8 @@ TEST_F(SwiftbarTest, BehindAnotherWindowItClosesWithinHalfASecond) {
 TEST_F(SwiftbarTest, TheRearCameraEndsItAtOnce) {
     StartOverTheNavigation();
     ASSERT_TRUE(PostMessageW(m_frame, ipc::fixed_message::WM_REAR_CAM, 1, 2));
-    ASSERT_TRUE(m_bar->WaitForExit(kLimitMs));
-    DWORD exitCode = 0;
-    GetExitCodeProcess(m_bar->Handle(), &exitCode);
-    EXPECT_EQ(exitCode, 1u);
+    ASSERT_TRUE(m_process->WaitForExit(kLimitMs));
+    EXPECT_EQ(m_process->ExitCode(), 1u);
     EXPECT_LT(GetTickCount() - m_startedAt, kSwiftbarCloseMs);
 }
 

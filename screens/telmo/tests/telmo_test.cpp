@@ -10,7 +10,8 @@
 #include "common/message_names.h"
 #include "common/window_titles.h"
 
-#include <program_test_support.h>
+#include "testing/gui_program_test.h"
+#include "testing/pixels.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -20,74 +21,34 @@
 
 namespace {
 
-using launcher_test::BitmapFilePixel;
-using launcher_test::PeerWindow;
-using launcher_test::ScreenPixel;
-using launcher_test::StartedProcess;
-using launcher_test::WaitFor;
+using namespace test_support;
 namespace g2c = ipc::gui_to_controller;
 
 const wchar_t kTelmo[] = L"D:\\ResidentFlash\\System\\Telmo.exe";
 const wchar_t kCloseNormal[] = L"D:\\ResidentFlash\\System\\Images\\Telmo\\telmo_btn_close_nor.bmp";
-constexpr DWORD kLimitMs = 10000;
 constexpr DWORD kHideMs = 10000;
 constexpr UINT kViewId = 65010;
 constexpr POINT kCloseCentre = {730 + 26, 10 + 26};
 constexpr POINT kMiddle = {400, 240};
-// The tick count moves in steps of about 16 ms.
-constexpr DWORD kTickStepMs = 20;
 
-class TelmoTest : public ::testing::Test {
+class TelmoTest : public GuiProgramTest {
   protected:
+    TelmoTest()
+        : GuiProgramTest({kTelmo, ipc::title::TELMO, kViewId,
+                          static_cast<int>(g2c::TELMO_GUI_INIT)}) {}
+
     void SetUp() override {
-        ASSERT_EQ(FindWindowW(nullptr, ipc::title::TELMO), nullptr)
-            << "an AV input screen of an earlier run is still there";
-        m_guiToController = RegisterWindowMessageW(ipc::message_name::GUI_TO_CONTROLLER_MSG);
-        m_controllerToGui = RegisterWindowMessageW(ipc::message_name::CONTROLLER_TO_GUI_MSG);
-        m_telmo = std::make_unique<StartedProcess>(kTelmo, L"1");
-        ASSERT_TRUE(m_telmo->Started());
-        m_frame = launcher_test::WaitForWindow(ipc::title::TELMO, kLimitMs);
-        ASSERT_NE(m_frame, nullptr);
-        // The init code is posted at the end of the frame's creation, after
-        // the screen was built.
-        ASSERT_TRUE(WaitFor([&] { return Count(g2c::TELMO_GUI_INIT) > 0; }, kLimitMs));
-        m_view = GetDlgItem(m_frame, kViewId);
-        ASSERT_NE(m_view, nullptr);
+        GuiProgramTest::SetUp();
+        Start();
     }
 
-    size_t Count(uint32_t code) const {
-        size_t count = 0;
-        for (const PeerWindow::Message& m : m_controller.Received())
-            count += m.message == m_guiToController && m.wParam == code && m.lParam == 0;
-        return count;
-    }
-
-    // A tap, handled by the time this returns: the message sent behind it
-    // is answered after the tap's posted notices were handled.
+    // A tap, handled by the time this returns.
     void Tap(POINT at) {
-        const LPARAM position = MAKELPARAM(at.x, at.y);
-        ASSERT_TRUE(PostMessageW(m_view, WM_LBUTTONDOWN, MK_LBUTTON, position));
-        ASSERT_TRUE(PostMessageW(m_view, WM_LBUTTONUP, 0, position));
-        DWORD_PTR ignored = 0;
-        ASSERT_NE(SendMessageTimeoutW(m_view, WM_NULL, 0, 0, SMTO_NORMAL, kLimitMs, &ignored), 0);
-        ASSERT_NE(SendMessageTimeoutW(m_frame, WM_NULL, 0, 0, SMTO_NORMAL, kLimitMs, &ignored), 0);
+        GuiProgramTest::Tap(at);
+        Settle();
     }
 
-    void SendReady() {
-        ASSERT_TRUE(PostMessageW(m_frame, m_controllerToGui,
-                                 ipc::controller_to_gui::CONTROLLER_2_TELMO_GUI_READY, 0));
-    }
-
-    bool ScreenShows(POINT at, COLORREF colour, DWORD limitMs = kLimitMs) {
-        return WaitFor([&] { return ScreenPixel(at) == colour; }, limitMs);
-    }
-
-    PeerWindow m_controller{ipc::title::CONTROLLER};
-    std::unique_ptr<StartedProcess> m_telmo;
-    HWND m_frame = nullptr;
-    HWND m_view = nullptr;
-    UINT m_guiToController = 0;
-    UINT m_controllerToGui = 0;
+    void SendReady() { FromController(ipc::controller_to_gui::CONTROLLER_2_TELMO_GUI_READY, 0); }
 };
 
 TEST_F(TelmoTest, IsBlackUntilTheControllerIsReadyThenShowsTheVideoKeyColour) {
@@ -147,13 +108,11 @@ TEST_F(TelmoTest, TheButtonHidesTenSecondsAfterTheLastTapAndATapBringsItBack) {
 TEST_F(TelmoTest, EndsOnTheControllersCloseCodeOnItsChannelOnly) {
     ASSERT_TRUE(PostMessageW(m_frame, m_controllerToGui, ipc::channel::CONTROLLER_2_MOVIE_GUI,
                              ipc::channel_code::CLOSE_APPLICATION));
-    EXPECT_FALSE(m_telmo->WaitForExit(1000)) << "the movie channel's close is not for it";
+    EXPECT_FALSE(m_process->WaitForExit(1000)) << "the movie channel's close is not for it";
     ASSERT_TRUE(PostMessageW(m_frame, m_controllerToGui, ipc::channel::CONTROLLER_2_TELMO_GUI,
                              ipc::channel_code::CLOSE_APPLICATION));
-    ASSERT_TRUE(m_telmo->WaitForExit(kLimitMs));
-    DWORD exitCode = 0;
-    GetExitCodeProcess(m_telmo->Handle(), &exitCode);
-    EXPECT_EQ(exitCode, 1u);
+    ASSERT_TRUE(m_process->WaitForExit(kLimitMs));
+    EXPECT_EQ(m_process->ExitCode(), 1u);
 }
 
 } // namespace
