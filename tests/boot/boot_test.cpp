@@ -7,17 +7,21 @@
 #include "common/storage_paths.h"
 #include "common/window_titles.h"
 
+#include "testing/files.h"
+#include "testing/logs.h"
+#include "testing/wait.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
+
+using test_support::WaitFor;
 
 const wchar_t* const kController = L"D:\\ResidentFlash\\System\\Controller.exe";
 const wchar_t* const kBoardLog = L"\\TEMP\\board.log";
@@ -25,39 +29,7 @@ const wchar_t* const kDebugLog = L"\\TEMP\\boot_controller.log";
 constexpr DWORD kStartLimitMs = 20000;
 
 std::string ReadText(const wchar_t* path) {
-    std::string text;
-    FILE* file = _wfopen(path, L"rb");
-    if (file == nullptr)
-        return text;
-    char buffer[4096];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
-        text.append(buffer, got);
-    std::fclose(file);
-    return text;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
-bool WaitFor(const std::function<bool()>& condition, DWORD limitMs) {
-    const DWORD start = GetTickCount();
-    do {
-        if (condition())
-            return true;
-        Sleep(20);
-    } while (GetTickCount() - start < limitMs);
-    return condition();
+    return test_support::ReadFileText(path);
 }
 
 size_t Count(const std::string& text, const std::string& part) {
@@ -96,10 +68,7 @@ class BootTest : public ::testing::Test {
     }
 
     void StoreSettings(const ipc::SettingsRecord& record) {
-        FILE* file = _wfopen(storage::kConfigFile, L"wb");
-        ASSERT_NE(file, nullptr);
-        ASSERT_EQ(std::fwrite(&record, 1, sizeof(record), file), sizeof(record));
-        std::fclose(file);
+        ASSERT_TRUE(test_support::WriteFileBytes(storage::kConfigFile, &record, sizeof(record)));
     }
 
     // Starts the controller as the unit does, its debug lines going to a
@@ -140,7 +109,7 @@ class BootTest : public ::testing::Test {
     }
 
     std::vector<std::string> BoardCalls(size_t first) {
-        std::vector<std::string> lines = Lines(ReadText(kBoardLog));
+        std::vector<std::string> lines = test_support::LogLines(L"board");
         if (lines.size() > first)
             lines.resize(first);
         return lines;
@@ -218,7 +187,7 @@ TEST_F(BootTest, DisplayPanelCodesReachTheBoard) {
 
     EXPECT_TRUE(WaitFor([] { return Count(ReadText(kBoardLog), "SetLCDPower") == 3; }, 10000));
     std::vector<std::string> panel;
-    for (const std::string& line : Lines(ReadText(kBoardLog)))
+    for (const std::string& line : test_support::LogLines(L"board"))
         if (line.rfind("SetLCDPower", 0) == 0)
             panel.push_back(line);
     EXPECT_EQ(panel, (std::vector<std::string>{"SetLCDPower 0", "SetLCDPower 1", "SetLCDPower 0"}));

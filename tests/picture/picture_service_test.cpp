@@ -7,7 +7,7 @@
 #include "picture_files.h"
 #include "picture_samples.h"
 #include "recording_window.h"
-#include "test_files.h"
+#include "testing/files.h"
 
 #include "common/message_codes.h"
 #include "common/message_names.h"
@@ -121,7 +121,7 @@ class PictureServiceTest : public ::testing::Test {
         ASSERT_TRUE(m_com.Ok());
         ASSERT_EQ(FindWindowW(nullptr, ipc::title::CONTROLLER), nullptr);
         ASSERT_EQ(FindWindowW(nullptr, ipc::title::PHOTO), nullptr);
-        m_savedSettings = ce_test::ReadFileBytes(storage::kConfigFile);
+        m_savedSettings = test_support::ReadFileBytes(storage::kConfigFile);
         m_guiToController = RegisterWindowMessageW(ipc::message_name::GUI_TO_CONTROLLER_MSG);
     }
 
@@ -143,7 +143,7 @@ class PictureServiceTest : public ::testing::Test {
         if (m_savedSettings.empty())
             DeleteFileW(storage::kConfigFile);
         else
-            ce_test::WriteFileBytes(storage::kConfigFile, m_savedSettings);
+            test_support::WriteFileBytes(storage::kConfigFile, m_savedSettings);
     }
 
     void StartControllerWithRotation(int32_t rotation) {
@@ -151,7 +151,7 @@ class PictureServiceTest : public ::testing::Test {
         record.nPhotoRotation = rotation;
         std::vector<uint8_t> bytes(sizeof(record));
         std::memcpy(bytes.data(), &record, sizeof(record));
-        ASSERT_TRUE(ce_test::WriteFileBytes(storage::kConfigFile, bytes));
+        ASSERT_TRUE(test_support::WriteFileBytes(storage::kConfigFile, bytes));
         ce::StartOptions options;
         options.readyTimeoutMs = kWaitMs;
         options.readyWindowTitle = ipc::title::CONTROLLER;
@@ -213,7 +213,7 @@ class PictureServiceTest : public ::testing::Test {
     }
 
     ce_test::ComThread m_com;
-    ce_test::TempFolder m_folder{L"picture_service"};
+    test_support::TempFolder m_folder{L"picture_service"};
     std::unique_ptr<StandInPhotoWindow> m_photo;
     std::vector<uint8_t> m_savedSettings;
     UINT m_guiToController = 0;

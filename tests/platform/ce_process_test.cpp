@@ -7,7 +7,7 @@
 #include <ce/process_start.h>
 #include <ce/shared_surface.h>
 
-#include "test_files.h"
+#include "testing/files.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ std::string Narrow(const std::wstring& text) {
 }
 
 std::wstring ChildPath() {
-    return ce_test::ProgramFolder() + L"\\ce_child.exe";
+    return test_support::ProgramFolder() + L"\\ce_child.exe";
 }
 
 // Sets the child's environment for the test and clears it afterwards.
@@ -65,7 +65,7 @@ struct ChildReport {
 
 // Starts the child in report mode from `image` and reads what it saw.
 bool RunReportingChild(const std::wstring& image, const wchar_t* arguments, ChildReport* report) {
-    ce_test::TempFolder folder(L"ce_child");
+    test_support::TempFolder folder(L"ce_child");
     const std::wstring reportPath = folder.File(L"report.bin");
     ChildEnvironment environment(L"report");
     environment.Set(ce_child::kReportVariable, reportPath);
@@ -81,7 +81,7 @@ bool RunReportingChild(const std::wstring& image, const wchar_t* arguments, Chil
         ADD_FAILURE() << "child did not report (exit " << exitCode << ")";
         return false;
     }
-    const std::vector<uint8_t> bytes = ce_test::ReadFileBytes(reportPath);
+    const std::vector<uint8_t> bytes = test_support::ReadFileBytes(reportPath);
     const std::wstring text(reinterpret_cast<const wchar_t*>(bytes.data()),
                             bytes.size() / sizeof(wchar_t));
     const size_t split = text.find(L'\0');
@@ -177,7 +177,7 @@ TEST(CeProcessStart, WaitsForTheChildsWindowWithABound) {
 }
 
 TEST(CeDebugLog, SeveralProcessesAppendWholeLines) {
-    ce_test::TempFolder folder(L"ce_log");
+    test_support::TempFolder folder(L"ce_log");
     const std::wstring log = folder.File(L"debug.log");
     ChildEnvironment environment(L"log");
     environment.Set(L"HEADUNIT_DEBUG_LOG", log);
@@ -194,7 +194,7 @@ TEST(CeDebugLog, SeveralProcessesAppendWholeLines) {
         CloseProgram(child);
     }
 
-    const std::vector<uint8_t> bytes = ce_test::ReadFileBytes(log);
+    const std::vector<uint8_t> bytes = test_support::ReadFileBytes(log);
     std::istringstream lines(std::string(bytes.begin(), bytes.end()));
     std::map<unsigned long, int> nextLine; // by process id
     std::string line;

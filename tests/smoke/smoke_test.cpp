@@ -3,6 +3,8 @@
 // reports by its exit code whether both arrived intact.
 #include "smoke_protocol.h"
 
+#include "testing/wait.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,15 +12,7 @@
 
 namespace {
 
-HWND WaitForWindow(const wchar_t* title, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    do {
-        if (HWND hwnd = FindWindowW(nullptr, title))
-            return hwnd;
-        Sleep(20);
-    } while (GetTickCount() - start < timeoutMs);
-    return nullptr;
-}
+using test_support::WaitForWindow;
 
 TEST(PlatformSmoke, SecondProcessReceivesMessageAndRecord) {
     const std::wstring title = L"SMOKE_" + std::to_wstring(GetCurrentProcessId());

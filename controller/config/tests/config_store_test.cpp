@@ -3,6 +3,8 @@
 // program reads the file, and a failed write reported as a failure.
 #include "config/config_store.h"
 
+#include "testing/files.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -15,49 +17,18 @@
 
 namespace {
 
-// A folder of its own under \TEMP of the device image for each test.
+// A temporary folder of its own for each test.
 class ConfigStoreTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = L"\\TEMP\\config_store_" + std::to_wstring(GetCurrentProcessId()) + L"_" +
-                std::wstring(info->name(), info->name() + std::strlen(info->name()));
-        ASSERT_TRUE(CreateDirectoryW(m_dir.c_str(), nullptr) ||
-                    GetLastError() == ERROR_ALREADY_EXISTS);
-        m_path = m_dir + L"\\ConfigData.cfg";
-        DeleteFileW(m_path.c_str());
-    }
-    void TearDown() override {
-        DeleteFileW(m_path.c_str());
-        DeleteFileW((m_path + L".tmp").c_str());
-        RemoveDirectoryW(m_path.c_str());
-        RemoveDirectoryW(m_dir.c_str());
-    }
-
     void WriteFile(const void* data, size_t size) {
-        FILE* file = _wfopen(m_path.c_str(), L"wb");
-        ASSERT_NE(file, nullptr);
-        ASSERT_EQ(std::fwrite(data, 1, size, file), size);
-        std::fclose(file);
+        ASSERT_TRUE(test_support::WriteFileBytes(m_path, data, size));
     }
-    std::vector<unsigned char> ReadFileBytes() {
-        std::vector<unsigned char> bytes;
-        FILE* file = _wfopen(m_path.c_str(), L"rb");
-        if (file == nullptr)
-            return bytes;
-        unsigned char buffer[512];
-        size_t got;
-        while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
-            bytes.insert(bytes.end(), buffer, buffer + got);
-        std::fclose(file);
-        return bytes;
-    }
-    bool Exists(const std::wstring& path) {
-        return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-    }
+    std::vector<unsigned char> ReadFileBytes() { return test_support::ReadFileBytes(m_path); }
+    bool Exists(const std::wstring& path) { return test_support::FileExists(path); }
 
-    std::wstring m_dir;
-    std::wstring m_path;
+    test_support::TempFolder m_folder{L"config_store"};
+    std::wstring m_dir = m_folder.Path();
+    std::wstring m_path = m_folder.File(L"ConfigData.cfg");
 };
 
 TEST_F(ConfigStoreTest, WriteGivesExactlyTheRecordImage) {

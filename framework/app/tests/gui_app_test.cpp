@@ -1,51 +1,36 @@
 // The application frame with real processes: the demonstration program
 // opens its 800x480 frame once; a second start tells the first (WM_SIZE
 // 1, 0) and ends; a program whose frame fails ends instead of lingering.
-#include <test_files.h>
+#include "testing/files.h"
+#include "testing/process.h"
+#include "testing/wait.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
 
-const wchar_t kTitle[] = L"FRAMEWORK_DEMO";
-constexpr DWORD kWaitMs = 10000;
+using test_support::WaitForWindow;
+using test_support::WaitUntilVisible;
 
-class CProcess {
+const wchar_t kTitle[] = L"FRAMEWORK_DEMO";
+constexpr DWORD kWaitMs = test_support::kLimitMs;
+
+// The demonstration program, ended at the end of the test if it still runs.
+class CProcess : public test_support::StartedProcess {
   public:
-    explicit CProcess(const std::wstring& arguments) {
-        const std::wstring exe = ce_test::ProgramFolder() + L"\\FrameworkDemo.exe";
-        std::wstring commandLine = L"\"" + exe + L"\" " + arguments;
-        STARTUPINFOW si{};
-        si.cb = sizeof si;
-        if (CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                           nullptr, &si, &m_info))
-            CloseHandle(m_info.hThread);
-    }
-    ~CProcess() {
-        if (!m_info.hProcess)
-            return;
-        if (WaitForSingleObject(m_info.hProcess, 0) == WAIT_TIMEOUT)
-            TerminateProcess(m_info.hProcess, 1);
-        CloseHandle(m_info.hProcess);
-    }
-    bool Started() const { return m_info.hProcess != nullptr; }
+    explicit CProcess(const wchar_t* arguments)
+        : StartedProcess((test_support::ProgramFolder() + L"\\FrameworkDemo.exe").c_str(),
+                         arguments) {}
     // Closes the program's frame as the controller does and waits for the
     // process to end.
-    bool CloseAndEnd(HWND frame) const {
+    bool CloseAndEnd(HWND frame) {
         PostMessageW(frame, WM_CLOSE, 0, 0);
         return Ended(kWaitMs);
     }
-    bool Ended(DWORD waitMs) const {
-        return WaitForSingleObject(m_info.hProcess, waitMs) == WAIT_OBJECT_0;
-    }
-
-  private:
-    PROCESS_INFORMATION m_info{};
+    bool Ended(DWORD waitMs) { return WaitForExit(waitMs); }
 };
 
 struct TitleSearch {
@@ -68,27 +53,8 @@ int CountWindows(const wchar_t* title) {
     return search.count;
 }
 
-// Polls until done() holds, at most kWaitMs.
 template <class Done> bool WaitUntil(Done done) {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start >= kWaitMs)
-            return false;
-        Sleep(20);
-    }
-    return true;
-}
-
-HWND WaitForWindow(const wchar_t* title) {
-    HWND hwnd = nullptr;
-    WaitUntil([&] { return (hwnd = FindWindowW(nullptr, title)) != nullptr; });
-    return hwnd;
-}
-
-// A window is found by its title as soon as it is created, before the
-// program shows it; this waits for the showing too.
-bool WaitUntilVisible(HWND hwnd) {
-    return WaitUntil([&] { return IsWindowVisible(hwnd) != FALSE; });
+    return test_support::WaitFor(done, kWaitMs);
 }
 
 // The children inherit the variable and print into this log; each test
@@ -96,8 +62,7 @@ bool WaitUntilVisible(HWND hwnd) {
 std::string g_logPath;
 
 std::string ReadLog() {
-    std::ifstream in(g_logPath, std::ios::binary);
-    return std::string{std::istreambuf_iterator<char>(in), {}};
+    return test_support::ReadFileText(std::wstring(g_logPath.begin(), g_logPath.end()));
 }
 
 bool WaitForLogLine(const std::string& line) {

@@ -1,67 +1,28 @@
-// A folder of its own under \TEMP of the device image for each test, and
-// byte-level access to the files in it.
+// A temporary folder of its own for each test, byte-level access to the
+// files in it, and the byte image of the players' records.
 #pragma once
 
-#include <windows.h>
+#include "testing/files.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 class SettingsFilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        m_dir = L"\\TEMP\\player_settings_" + std::to_wstring(GetCurrentProcessId()) + L"_" +
-                std::wstring(name.begin(), name.end());
-        ASSERT_TRUE(CreateDirectoryW(m_dir.c_str(), nullptr) ||
-                    GetLastError() == ERROR_ALREADY_EXISTS);
-    }
-    void TearDown() override {
-        WIN32_FIND_DATAW found;
-        HANDLE search = FindFirstFileW((m_dir + L"\\*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do {
-                const std::wstring path = m_dir + L"\\" + found.cFileName;
-                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                    RemoveDirectoryW(path.c_str());
-                else
-                    DeleteFileW(path.c_str());
-            } while (FindNextFileW(search, &found));
-            FindClose(search);
-        }
-        RemoveDirectoryW(m_dir.c_str());
-    }
-
-    std::wstring PathOf(const wchar_t* name) const { return m_dir + L"\\" + name; }
+    std::wstring PathOf(const wchar_t* name) const { return m_folder.File(name); }
 
   public:
     static void WriteBytes(const std::wstring& path, const void* data, size_t size) {
-        FILE* file = _wfopen(path.c_str(), L"wb");
-        ASSERT_NE(file, nullptr);
-        ASSERT_EQ(std::fwrite(data, 1, size, file), size);
-        std::fclose(file);
+        ASSERT_TRUE(test_support::WriteFileBytes(path, data, size));
     }
     static std::vector<unsigned char> ReadBytes(const std::wstring& path) {
-        std::vector<unsigned char> bytes;
-        FILE* file = _wfopen(path.c_str(), L"rb");
-        if (file == nullptr)
-            return bytes;
-        unsigned char buffer[512];
-        size_t got;
-        while ((got = std::fread(buffer, 1, sizeof(buffer), file)) > 0)
-            bytes.insert(bytes.end(), buffer, buffer + got);
-        std::fclose(file);
-        return bytes;
+        return test_support::ReadFileBytes(path);
     }
-    static bool Exists(const std::wstring& path) {
-        return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-    }
+    static bool Exists(const std::wstring& path) { return test_support::FileExists(path); }
     static int32_t Int32At(const std::vector<unsigned char>& bytes, size_t offset) {
         int32_t value = 0;
         std::memcpy(&value, bytes.data() + offset, sizeof(value));
@@ -90,5 +51,5 @@ class SettingsFilesTest : public ::testing::Test {
     }
 
   protected:
-    std::wstring m_dir;
+    test_support::TempFolder m_folder{L"player_settings"};
 };

@@ -6,7 +6,7 @@
 #include "surface.h"
 
 #include <bmp_bytes.h>
-#include <test_files.h>
+#include "testing/files.h"
 
 #include <gtest/gtest.h>
 
@@ -266,8 +266,8 @@ uint32_t Teal(int, int) {
 
 TEST(ImageTableLoad, LoadsOnceFromTheImagesFolderAndMissingFilesStayNull) {
     CreateDirectoryW(kTestFolder, nullptr);
-    ASSERT_TRUE(ce_test::WriteFileBytes(ImagePath(L"teal.bmp"), ce_test::MakeBmp24(6, 4, Teal)));
-    ASSERT_TRUE(ce_test::WriteFileBytes(ImagePath(L"Key.bmp"), ce_test::MakeBmp24(3, 3, Magenta)));
+    ASSERT_TRUE(test_support::WriteFileBytes(ImagePath(L"teal.bmp"), ce_test::MakeBmp24(6, 4, Teal)));
+    ASSERT_TRUE(test_support::WriteFileBytes(ImagePath(L"Key.bmp"), ce_test::MakeBmp24(3, 3, Magenta)));
     CUL2DImageRow rows[] = {
         {9, L"FrameworkTest\\teal.bmp", nullptr},
         {4, L"FrameworkTest\\absent.bmp", nullptr},

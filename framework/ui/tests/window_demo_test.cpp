@@ -7,34 +7,28 @@
 // page under the finger, the list tells the window titled "PHOTO_WINDOW"
 // (this test's) the new first entry, and the screen shows rows, arrows and
 // the thumb where the layout puts them.
+#include "testing/files.h"
+#include "testing/peer_window.h"
+#include "testing/process.h"
+#include "testing/wait.h"
+
 #include <ce/load_bitmap.h>
-#include <test_files.h>
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
-constexpr DWORD kWaitMs = 10000;
-const char kLogPath[] = "\\TEMP\\window_demo_test.log";
+using test_support::WaitFor;
 
-template <class Done> bool WaitUntil(Done done, DWORD limitMs = kWaitMs) {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start >= limitMs)
-            return false;
-        Sleep(20);
-    }
-    return true;
-}
+const wchar_t kLogPath[] = L"\\TEMP\\window_demo_test.log";
 
 std::string ReadLog() {
-    std::ifstream in(kLogPath, std::ios::binary);
-    return std::string{std::istreambuf_iterator<char>(in), {}};
+    return test_support::ReadFileText(kLogPath);
 }
 
 // A pixel of one of the demos' bitmaps, as the program draws it.
@@ -58,37 +52,32 @@ class DemoProgram : public ::testing::Test {
         ASSERT_EQ(FindWindowW(nullptr, L"WINDOW_DEMO"), nullptr) << "a demo is still running";
         ASSERT_EQ(FindWindowW(nullptr, L"TRANSITION_DEMO"), nullptr) << "a demo is still running";
         ASSERT_EQ(FindWindowW(nullptr, L"LIST_DEMO"), nullptr) << "a demo is still running";
-        DeleteFileA(kLogPath);
+        DeleteFileW(kLogPath);
         // The child inherits the variable and prints into this log.
-        SetEnvironmentVariableA("HEADUNIT_DEBUG_LOG", kLogPath);
+        SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", kLogPath);
     }
     void TearDown() override {
-        if (m_process.hProcess) {
+        if (m_process) {
             if (m_frame)
                 PostMessageW(m_frame, WM_CLOSE, 0, 0);
-            if (WaitForSingleObject(m_process.hProcess, kWaitMs) != WAIT_OBJECT_0)
-                TerminateProcess(m_process.hProcess, 1);
-            CloseHandle(m_process.hProcess);
+            m_process->WaitForExit(test_support::kLimitMs);
+            m_process.reset();
         }
-        SetEnvironmentVariableA("HEADUNIT_DEBUG_LOG", nullptr);
-        DeleteFileA(kLogPath);
+        SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", nullptr);
+        DeleteFileW(kLogPath);
     }
     bool Start(const std::wstring& arguments, const wchar_t* program = L"WindowDemo.exe",
                const wchar_t* title = L"WINDOW_DEMO") {
-        const std::wstring exe = ce_test::ProgramFolder() + L"\\" + program;
-        std::wstring commandLine = L"\"" + exe + L"\" " + arguments;
-        STARTUPINFOW si{};
-        si.cb = sizeof si;
-        if (!CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                            nullptr, &si, &m_process))
+        const std::wstring exe = test_support::ProgramFolder() + L"\\" + program;
+        m_process = std::make_unique<test_support::StartedProcess>(exe.c_str(), arguments.c_str());
+        if (!m_process->Started())
             return false;
-        CloseHandle(m_process.hThread);
-        return WaitUntil([&] { return (m_frame = FindWindowW(nullptr, title)) != nullptr; });
+        return (m_frame = test_support::WaitForWindow(title)) != nullptr;
     }
     HWND m_frame = nullptr;
 
   private:
-    PROCESS_INFORMATION m_process{};
+    std::unique_ptr<test_support::StartedProcess> m_process;
 };
 
 } // namespace
@@ -96,7 +85,7 @@ class DemoProgram : public ::testing::Test {
 TEST_F(DemoProgram, ScriptedTouchesComeBackAsKeyReleasesAndPressedLooks) {
     // A tap on the music key, then the pictures key pressed and held.
     ASSERT_TRUE(Start(L"tap 460 160 press 90 330"));
-    EXPECT_TRUE(WaitUntil([] { return ReadLog().find("WINDOW_DEMO up 3") != std::string::npos; }))
+    EXPECT_TRUE(WaitFor([] { return ReadLog().find("WINDOW_DEMO up 3") != std::string::npos; }))
         << ReadLog();
     EXPECT_EQ(ReadLog().find("WINDOW_DEMO up 4"), std::string::npos) << "a press is no release";
 
@@ -107,7 +96,7 @@ TEST_F(DemoProgram, ScriptedTouchesComeBackAsKeyReleasesAndPressedLooks) {
     HDC dc = GetDC(m_frame);
     // The same point of the pressed pictures key and the idle settings key.
     COLORREF pressed = CLR_INVALID, idle = CLR_INVALID;
-    const bool differ = WaitUntil([&] {
+    const bool differ = WaitFor([&] {
         pressed = GetPixel(dc, 32 + 10, 273 + 10);
         idle = GetPixel(dc, 405 + 10, 273 + 10);
         return pressed != CLR_INVALID && idle != CLR_INVALID && pressed != idle;
@@ -119,7 +108,7 @@ TEST_F(DemoProgram, ScriptedTouchesComeBackAsKeyReleasesAndPressedLooks) {
 TEST_F(DemoProgram, EveryTransitionEndsOnItsTargetPicture) {
     ASSERT_TRUE(Start(L"fast", L"TransitionDemo.exe", L"TRANSITION_DEMO"));
     // 35 transitions, the slowest a few hundred milliseconds under load.
-    EXPECT_TRUE(WaitUntil(
+    EXPECT_TRUE(WaitFor(
         [] { return ReadLog().find("TRANSITION_DEMO done") != std::string::npos; }, 60000))
         << ReadLog();
     const std::string log = ReadLog();
@@ -135,17 +124,20 @@ TEST_F(DemoProgram, TheTrackTurnsToThePageUnderTheFingerAndThePhotoWindowHearsOf
     // 34 pages over the 280 pixels of the track: y 262 is on page 18,
     // whose first entry is 108.
     constexpr UINT kPageChange = 1191;
-    const HWND photo = CreateWindowExW(0, L"STATIC", L"PHOTO_WINDOW", WS_POPUP, 0, 0, 10, 10,
-                                       nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    ASSERT_NE(photo, nullptr);
+    test_support::PeerWindow photo(L"PHOTO_WINDOW");
+    ASSERT_NE(photo.Handle(), nullptr);
     ASSERT_TRUE(Start(L"tap 580 262", L"ListDemo.exe", L"LIST_DEMO"));
-    MSG page{};
-    auto takePage = [&] { return PeekMessageW(&page, photo, kPageChange, kPageChange, PM_REMOVE); };
-    EXPECT_TRUE(WaitUntil(takePage));
-    EXPECT_EQ(page.wParam, 108u);
-    EXPECT_EQ(page.lParam, 0);
-    EXPECT_FALSE(takePage()) << "told once";
-    DestroyWindow(photo);
+    auto pages = [&] {
+        std::vector<test_support::PeerWindow::Message> told;
+        for (const test_support::PeerWindow::Message& m : photo.Received())
+            if (m.message == kPageChange)
+                told.push_back(m);
+        return told;
+    };
+    ASSERT_TRUE(WaitFor([&] { return !pages().empty(); }));
+    EXPECT_EQ(pages()[0].wParam, 108u);
+    EXPECT_EQ(pages()[0].lParam, 0);
+    EXPECT_EQ(pages().size(), 1u) << "told once";
 
     struct Probe {
         const char* what;
@@ -171,7 +163,7 @@ TEST_F(DemoProgram, TheTrackTurnsToThePageUnderTheFingerAndThePhotoWindowHearsOf
         const COLORREF expected = BitmapPixel(probe.bitmap, probe.bx, probe.by);
         ASSERT_NE(expected, CLR_INVALID) << probe.what;
         COLORREF seen = CLR_INVALID;
-        EXPECT_TRUE(WaitUntil([&] { return (seen = GetPixel(dc, probe.x, probe.y)) == expected; }))
+        EXPECT_TRUE(WaitFor([&] { return (seen = GetPixel(dc, probe.x, probe.y)) == expected; }))
             << probe.what << ": expected " << std::hex << expected << ", seen " << seen;
     }
     ReleaseDC(m_frame, dc);

@@ -1,7 +1,7 @@
 #include <ce/assert.h>
 #include <ce/debug.h>
 
-#include "test_files.h"
+#include "testing/files.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace {
 
 std::string FileText(const std::wstring& path) {
-    const std::vector<uint8_t> bytes = ce_test::ReadFileBytes(path);
+    const std::vector<uint8_t> bytes = test_support::ReadFileBytes(path);
     return std::string(bytes.begin(), bytes.end());
 }
 
@@ -19,7 +19,7 @@ class DebugLog : public ::testing::Test {
     void SetUp() override { SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", m_log.c_str()); }
     void TearDown() override { SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", nullptr); }
 
-    ce_test::TempFolder m_folder{L"ce_debug"};
+    test_support::TempFolder m_folder{L"ce_debug"};
     std::wstring m_log = m_folder.File(L"debug.log");
 };
 

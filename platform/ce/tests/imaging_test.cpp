@@ -6,7 +6,7 @@
 
 #include "imaging_pixels.h"
 #include "picture_files.h"
-#include "test_files.h"
+#include "testing/files.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +65,7 @@ class ImagingTest : public ::testing::Test {
     }
 
     ComThread m_com;
-    ce_test::TempFolder m_folder{L"imaging"};
+    test_support::TempFolder m_folder{L"imaging"};
     Released<IImagingFactory> m_factory;
 };
 
@@ -189,9 +189,9 @@ TEST_F(ImagingTest, TransparentPixelsLeaveWhatTheSurfaceHeld) {
 
 TEST_F(ImagingTest, FilesThatAreNoPictureAreRefused) {
     const std::wstring text = m_folder.File(L"notes.jpg");
-    ASSERT_TRUE(ce_test::WriteFileBytes(text, {'n', 'o', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'}));
+    ASSERT_TRUE(test_support::WriteFileBytes(text, {'n', 'o', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'}));
     const std::wstring empty = m_folder.File(L"empty.png");
-    ASSERT_TRUE(ce_test::WriteFileBytes(empty, {}));
+    ASSERT_TRUE(test_support::WriteFileBytes(empty, {}));
     const std::wstring cases[] = {m_folder.File(L"missing.jpg"), text, empty, L""};
     for (const std::wstring& path : cases) {
         SCOPED_TRACE(testing::Message() << "'" << std::string(path.begin(), path.end()) << "'");

@@ -1,7 +1,7 @@
 #include <ce/load_bitmap.h>
 
 #include "bmp_bytes.h"
-#include "test_files.h"
+#include "testing/files.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,9 @@ COLORREF PixelOf(HBITMAP bitmap, int x, int y) {
 }
 
 TEST(SHLoadDIBitmap, LoadsAGoodFileAsADibSection) {
-    ce_test::TempFolder folder(L"ce_bmp");
+    test_support::TempFolder folder(L"ce_bmp");
     const std::wstring path = folder.File(L"good.bmp");
-    ASSERT_TRUE(ce_test::WriteFileBytes(path, ce_test::MakeBmp24(10, 6, Corners)));
+    ASSERT_TRUE(test_support::WriteFileBytes(path, ce_test::MakeBmp24(10, 6, Corners)));
 
     HBITMAP bitmap = SHLoadDIBitmap(path.c_str());
     ASSERT_NE(bitmap, nullptr);
@@ -43,9 +43,9 @@ TEST(SHLoadDIBitmap, LoadsAGoodFileAsADibSection) {
 }
 
 TEST(SHLoadDIBitmap, LoadsAPalettedFile) {
-    ce_test::TempFolder folder(L"ce_bmp");
+    test_support::TempFolder folder(L"ce_bmp");
     const std::wstring path = folder.File(L"grey.bmp");
-    ASSERT_TRUE(ce_test::WriteFileBytes(path, ce_test::MakeBmp8(3, 3, 256, 200)));
+    ASSERT_TRUE(test_support::WriteFileBytes(path, ce_test::MakeBmp8(3, 3, 256, 200)));
     HBITMAP bitmap = SHLoadDIBitmap(path.c_str());
     ASSERT_NE(bitmap, nullptr);
     EXPECT_EQ(PixelOf(bitmap, 1, 1), RGB(200, 200, 200));
@@ -53,7 +53,7 @@ TEST(SHLoadDIBitmap, LoadsAPalettedFile) {
 }
 
 TEST(SHLoadDIBitmap, ReturnsNullForMissingTruncatedAndForeignFiles) {
-    ce_test::TempFolder folder(L"ce_bmp");
+    test_support::TempFolder folder(L"ce_bmp");
     std::vector<uint8_t> truncated = ce_test::MakeBmp24(10, 6, Corners);
     truncated.resize(truncated.size() - 1);
     const std::vector<uint8_t> headerOnly(truncated.begin(), truncated.begin() + 54);
@@ -67,11 +67,11 @@ TEST(SHLoadDIBitmap, ReturnsNullForMissingTruncatedAndForeignFiles) {
         {L"missing.bmp", nullptr},         {L"empty.bmp", nullptr}, {L"truncated.bmp", &truncated},
         {L"header-only.bmp", &headerOnly}, {L"text.bmp", &text},
     };
-    ASSERT_TRUE(ce_test::WriteFileBytes(folder.File(L"empty.bmp"), {}));
+    ASSERT_TRUE(test_support::WriteFileBytes(folder.File(L"empty.bmp"), {}));
     for (const Case& c : cases) {
         const std::wstring path = folder.File(c.name);
         if (c.bytes != nullptr) {
-            ASSERT_TRUE(ce_test::WriteFileBytes(path, *c.bytes));
+            ASSERT_TRUE(test_support::WriteFileBytes(path, *c.bytes));
         }
         HBITMAP bitmap = SHLoadDIBitmap(path.c_str());
         EXPECT_EQ(bitmap, nullptr) << std::string(c.name, c.name + wcslen(c.name));

@@ -1,6 +1,6 @@
 #include <ce/stream_device.h>
 
-#include "test_files.h"
+#include "testing/files.h"
 #include "test_stream_driver.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 namespace {
 
 std::wstring DriverPath() {
-    return ce_test::ProgramFolder() + L"\\" + test_driver::kDllName;
+    return test_support::ProgramFolder() + L"\\" + test_driver::kDllName;
 }
 
 std::string Text(const std::vector<uint8_t>& bytes) {
@@ -37,9 +37,9 @@ class StreamDevice : public ::testing::Test {
         SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", nullptr);
         ce::UnregisterStreamDevice(L"TST", 1);
     }
-    std::string DriverLog() const { return Text(ce_test::ReadFileBytes(m_log)); }
+    std::string DriverLog() const { return Text(test_support::ReadFileBytes(m_log)); }
 
-    ce_test::TempFolder m_folder{L"ce_device"};
+    test_support::TempFolder m_folder{L"ce_device"};
     std::wstring m_log = m_folder.File(L"driver.log");
 };
 
@@ -218,7 +218,7 @@ TEST(StreamDeviceRegistry, FindsDriversUnderDriversBuiltIn) {
                    static_cast<DWORD>((dll.size() + 1) * 2));
     RegCloseKey(key);
 
-    ce_test::TempFolder folder(L"ce_registry");
+    test_support::TempFolder folder(L"ce_registry");
     const std::wstring log = folder.File(L"driver.log");
     SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", log.c_str());
     HANDLE device = OpenDevice(L"TST4:");
@@ -232,14 +232,14 @@ TEST(StreamDeviceRegistry, FindsDriversUnderDriversBuiltIn) {
     ASSERT_NE(device, INVALID_HANDLE_VALUE) << openError;
     EXPECT_EQ(other, INVALID_HANDLE_VALUE);
     // The driver's context is its own key, where it can read its settings.
-    const std::string driverLog = Text(ce_test::ReadFileBytes(log));
+    const std::string driverLog = Text(test_support::ReadFileBytes(log));
     const std::string firstLine = driverLog.substr(0, driverLog.find('\n'));
     EXPECT_EQ(firstLine,
               "TST_Init Drivers\\BuiltIn\\" + std::string(keyName.begin(), keyName.end()));
 }
 
 TEST(StreamDeviceFallThrough, OrdinaryHandlesReachWin32) {
-    ce_test::TempFolder folder(L"ce_files");
+    test_support::TempFolder folder(L"ce_files");
     const std::wstring path = folder.File(L"plain.bin");
     HANDLE file = ce::StreamCreateFile(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -256,7 +256,7 @@ TEST(StreamDeviceFallThrough, OrdinaryHandlesReachWin32) {
                                            &done, nullptr));
     EXPECT_TRUE(ce::StreamCloseHandle(file));
     EXPECT_FALSE(CloseHandle(file)) << "StreamCloseHandle did not close the file";
-    EXPECT_EQ(ce_test::ReadFileBytes(path), (std::vector<uint8_t>{'a', 'b', 'c', 'd', 'e', 'f'}));
+    EXPECT_EQ(test_support::ReadFileBytes(path), (std::vector<uint8_t>{'a', 'b', 'c', 'd', 'e', 'f'}));
 
     HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     EXPECT_TRUE(ce::StreamCloseHandle(event));

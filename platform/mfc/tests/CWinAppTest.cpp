@@ -4,6 +4,8 @@
 // worker threads that find the main window, and command-line parsing.
 #include "CDialogTestIds.h"
 
+#include "testing/wait.h"
+
 #include <afxwin.h>
 
 #include <gtest/gtest.h>
@@ -267,14 +269,12 @@ TEST(CWinAppTest, ModalDialogAsTheMainWindowEndsTheLoop) {
 
 UINT AFX_CDECL AnswerMessageBox(LPVOID) {
     // The box is captioned with the application's name.
-    for (int i = 0; i < 250; ++i) {
-        if (HWND box = FindWindowW(L"#32770", theApp.m_pszAppName)) {
-            PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
-            return 1;
-        }
-        Sleep(20);
-    }
-    return 0;
+    HWND box = nullptr;
+    if (!test_support::WaitFor([&] { return (box = FindWindowW(L"#32770", theApp.m_pszAppName)); },
+                               5000))
+        return 0;
+    PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+    return 1;
 }
 
 TEST(CWinAppTest, AfxMessageBoxReturnsTheAnswer) {

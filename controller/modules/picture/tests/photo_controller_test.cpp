@@ -6,7 +6,7 @@
 #include "picture_files.h"
 #include "picture_samples.h"
 #include "fake_services.h"
-#include "test_files.h"
+#include "testing/files.h"
 
 #include "common/message_codes.h"
 
@@ -141,7 +141,7 @@ class PhotoControllerTest : public ::testing::Test {
     }
 
     ce_test::ComThread m_com;
-    ce_test::TempFolder m_folder{L"photo_controller"};
+    test_support::TempFolder m_folder{L"photo_controller"};
     fakes::FakeServices ops;
     ipc::SettingsRecord record;
     launcher::Global global{ops.Services(), record};

@@ -7,7 +7,7 @@
 
 #include "picture_files.h"
 #include "picture_samples.h"
-#include "test_files.h"
+#include "testing/files.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ class PictureRenderTest : public ::testing::Test {
     }
 
     ce_test::ComThread m_com;
-    ce_test::TempFolder m_folder{L"picture_render"};
+    test_support::TempFolder m_folder{L"picture_render"};
 };
 
 TEST_F(PictureRenderTest, PicturesAreFittedCentredAndTurned) {
@@ -166,7 +166,7 @@ TEST_F(PictureRenderTest, PicturesAreFittedCentredAndTurned) {
 
 TEST_F(PictureRenderTest, FilesThatDoNotDecodeKeepTheRequestsFill) {
     const std::wstring text = m_folder.File(L"notes.jpg");
-    ASSERT_TRUE(ce_test::WriteFileBytes(text, {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'}));
+    ASSERT_TRUE(test_support::WriteFileBytes(text, {'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'}));
     const std::wstring paths[] = {m_folder.File(L"missing.png"), text, L""};
     for (const std::wstring& path : paths) {
         SCOPED_TRACE(std::string(path.begin(), path.end()));
