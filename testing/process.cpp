@@ -27,7 +27,11 @@ StartedProcess::~StartedProcess() {
 bool StartedProcess::WaitForExit(DWORD limitMs) {
     if (!m_process)
         return false;
-    return WaitFor([&] { return WaitForSingleObject(m_process, 0) == WAIT_OBJECT_0; }, limitMs);
+    if (!WaitFor([&] { return WaitForSingleObject(m_process, 0) == WAIT_OBJECT_0; }, limitMs))
+        return false;
+    // What the program posted to the test's windows before it ended.
+    PumpFor(0);
+    return true;
 }
 
 DWORD StartedProcess::ExitCode() const {

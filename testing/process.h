@@ -14,8 +14,9 @@ class StartedProcess {
     StartedProcess& operator=(const StartedProcess&) = delete;
 
     bool Started() const { return m_process != nullptr; }
-    // Waits for the process to end, handling this thread's messages; true
-    // when it did within the limit.
+    // Waits for the process to end, handling this thread's messages (those
+    // it posted before it ended included); true when it did within the
+    // limit.
     bool WaitForExit(DWORD limitMs);
     // The exit code once it has ended; STILL_ACTIVE before.
     DWORD ExitCode() const;
