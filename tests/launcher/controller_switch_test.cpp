@@ -3,9 +3,7 @@
 // posts show and hide the right windows, seen from outside.
 #include "program_test_support.h"
 
-#include "testing/files.h"
 #include "testing/logs.h"
-#include "testing/peer_window.h"
 #include "testing/pixels.h"
 #include "testing/process.h"
 #include "testing/wait.h"

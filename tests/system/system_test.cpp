@@ -20,9 +20,7 @@
 #include <program_test_support.h>
 
 #include "testing/logs.h"
-#include "testing/peer_window.h"
 #include "testing/pixels.h"
-#include "testing/process.h"
 #include "testing/wait.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 
 #include "receiver_fixture.h"
 
-#include <program_test_support.h>
+#include "testing/wait.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@
 namespace {
 
 using dmb::CNetworkManager;
-using launcher_test::WaitFor;
+using test_support::WaitFor;
 
 constexpr DWORD kDataLimitMs = 10000;
 

@@ -12,7 +12,11 @@
 
 #include "common/message_names.h"
 
-#include <program_test_support.h>
+#include "testing/files.h"
+#include "testing/logs.h"
+#include "testing/peer_window.h"
+#include "testing/process.h"
+#include "testing/wait.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +30,8 @@ extern "C" void ThintdmbStandin_RefuseOpens(int player, int dab);
 namespace {
 
 using dmb::CTDMBCtrl;
-using launcher_test::PeerWindow;
-using launcher_test::WaitFor;
+using test_support::PeerWindow;
+using test_support::WaitFor;
 using tuner_test::MiddlewareLogHas;
 
 constexpr DWORD kLimitMs = 15000;
@@ -51,8 +55,8 @@ receiver_test::Streams Streams() {
 }
 
 int RunProbe() {
-    launcher_test::StartedProcess probe(
-        (launcher_test::TestProgramFolder() + L"ReceiverOpenProbe.exe").c_str(), L"");
+    test_support::StartedProcess probe(
+        (test_support::ProgramFolder() + L"\\ReceiverOpenProbe.exe").c_str(), L"");
     if (!probe.Started() || !probe.WaitForExit(10000))
         return -1;
     DWORD code = 0;
@@ -209,17 +213,17 @@ TEST_F(TunerTest, RadioPlaysWithItsLabelAndSlide) {
 TEST_F(TunerTest, TpegBytesReachTheDecoderInOrder) {
     const wchar_t received[] = L"\\TEMP\\TpegParser.dat";
     DeleteFileW(received);
-    launcher_test::ClearLog(L"TpegParser");
-    launcher_test::StartedProcess decoder(
+    test_support::ClearLog(L"TpegParser");
+    test_support::StartedProcess decoder(
         L"D:\\ResidentFlash\\System\\OmbrelTDMB\\TpegParser.EXE", L"K");
     ASSERT_TRUE(decoder.Started());
-    HWND window = launcher_test::WaitForWindow(L"tpegparser", kLimitMs);
+    HWND window = test_support::WaitForWindow(L"tpegparser", kLimitMs);
     ASSERT_NE(window, nullptr);
     InitAndScan();
     m_tuner.SetTpegDecoder(window);
     const dmb::ChannelItem television = Channel(3);
     ASSERT_EQ(m_tuner.Play(&television), 1);
-    ASSERT_TRUE(launcher_test::WaitForLogLine(L"TpegParser", "copy 0 14336 1", kLimitMs));
+    ASSERT_TRUE(test_support::WaitForLogLine(L"TpegParser", "copy 0 14336 1", kLimitMs));
     ASSERT_TRUE(WaitFor(
         [&] {
             WIN32_FILE_ATTRIBUTE_DATA data;
@@ -229,7 +233,7 @@ TEST_F(TunerTest, TpegBytesReachTheDecoderInOrder) {
         kLimitMs));
     m_tuner.Stop();
 
-    for (const std::string& line : launcher_test::LogLines(L"TpegParser")) {
+    for (const std::string& line : test_support::LogLines(L"TpegParser")) {
         if (line.rfind("copy", 0) == 0) {
             EXPECT_EQ(line, "copy 0 14336 1") << "seven packets a batch, from the DMB program";
         }

@@ -2,7 +2,7 @@
 
 #include "dab_frame_format.h"
 
-#include <program_test_support.h>
+#include "testing/logs.h"
 
 #include <fstream>
 #include <sstream>

@@ -8,7 +8,9 @@
 
 #include <ce/stream_device.h>
 
-#include <program_test_support.h>
+#include "testing/files.h"
+#include "testing/process.h"
+#include "testing/wait.h"
 
 #include <gtest/gtest.h>
 
@@ -101,8 +103,8 @@ class ReceiverDriverTest : public ::testing::Test {
 };
 
 int RunProbe(const wchar_t* arguments) {
-    launcher_test::StartedProcess probe(
-        (launcher_test::TestProgramFolder() + L"ReceiverOpenProbe.exe").c_str(), arguments);
+    test_support::StartedProcess probe(
+        (test_support::ProgramFolder() + L"\\ReceiverOpenProbe.exe").c_str(), arguments);
     if (!probe.Started() || !probe.WaitForExit(10000))
         return -1;
     DWORD code = 0;
@@ -126,10 +128,10 @@ TEST_F(ReceiverDriverTest, OneHandleAtATimeAcrossProcesses) {
 TEST_F(ReceiverDriverTest, AProcessThatEndsFreesTheReceiver) {
     ce::StreamCloseHandle(m_device);
     m_device = INVALID_HANDLE_VALUE;
-    launcher_test::StartedProcess holder(
-        (launcher_test::TestProgramFolder() + L"ReceiverOpenProbe.exe").c_str(), L"60000");
+    test_support::StartedProcess holder(
+        (test_support::ProgramFolder() + L"\\ReceiverOpenProbe.exe").c_str(), L"60000");
     ASSERT_TRUE(holder.Started());
-    ASSERT_TRUE(launcher_test::WaitFor(
+    ASSERT_TRUE(test_support::WaitFor(
         [&] { return m_broadcast.State().holderProcess == GetProcessId(holder.Handle()); }, 10000));
     EXPECT_EQ(Open(), INVALID_HANDLE_VALUE);
     TerminateProcess(holder.Handle(), 9);
@@ -233,7 +235,7 @@ TEST_F(ReceiverDriverTest, ALostSignalReceivesNothingAndTunesNothing) {
     ASSERT_TRUE(Tune(183008));
     ASSERT_TRUE(Select({Entry(183008, 0, 5, 0xE0510031)}));
 
-    launcher_test::StartedProcess tool(L"D:\\ResidentFlash\\System\\ReceiverTool.exe",
+    test_support::StartedProcess tool(L"D:\\ResidentFlash\\System\\ReceiverTool.exe",
                                        L"signal lost");
     ASSERT_TRUE(tool.Started());
     ASSERT_TRUE(tool.WaitForExit(10000));
