@@ -76,6 +76,8 @@ extern "C" __declspec(dllexport) int __stdcall CiplSimStat(const wchar_t* name) 
         return control.ThreadCount();
     if (stat == L"events")
         return control.EventCount();
+    if (stat == L"wakeups")
+        return control.WakeupCount();
     if (stat == L"execute_us")
         return static_cast<int>(control.ExecuteMicroseconds());
     return -1;

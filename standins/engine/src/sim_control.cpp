@@ -260,6 +260,16 @@ int64_t SimControl::ExecuteMicroseconds() {
     return m_executeMicroseconds;
 }
 
+void SimControl::Wakeup() {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    ++m_wakeups;
+}
+
+int SimControl::WakeupCount() {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_wakeups;
+}
+
 int SimControl::EventCount() {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     return m_events;

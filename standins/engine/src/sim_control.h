@@ -41,6 +41,9 @@ class SimControl {
     int ThreadCount();
     void EventDelivered();
     int EventCount();
+    // The engines' threads woke: an idle engine does not.
+    void Wakeup();
+    int WakeupCount();
     // Time spent inside Execute, for benchmarks that compare the caller's
     // own time with the engine's.
     void AddExecuteTime(int64_t microseconds);
@@ -64,6 +67,7 @@ class SimControl {
     std::vector<SimEngine*> m_engines;
     int m_threads = 0;
     int m_events = 0;
+    int m_wakeups = 0;
     int64_t m_executeMicroseconds = 0;
 };
 

@@ -374,6 +374,32 @@ TEST_F(EngineContract, VideoRectangleOutlivesTheSource) {
     EXPECT_EQ(reply, L"0 60 800 420");
 }
 
+// The engine's threads wake for what is due, and for nothing else: not
+// with nothing open, not while a source is paused, and while a source
+// without cues runs, not before its end.
+TEST_F(EngineContract, AnIdleEngineSleeps) {
+    // The window of each look; the engine used to wake every 5 ms.
+    constexpr DWORD kWindowMs = 300;
+    int before = m_stat(L"wakeups");
+    Sleep(kWindowMs);
+    EXPECT_EQ(m_stat(L"wakeups"), before) << "nothing open";
+
+    ASSERT_EQ(Open(Write(L"a.wav", WaveBytes(60000))), S_OK);
+    ASSERT_TRUE(m_events.WaitFor(L"CIPL_PGD_ServiceUpdate"));
+    ASSERT_EQ(Run(L"play"), S_OK);
+    ASSERT_TRUE(m_events.WaitFor(L"CIPL_MPL_VideoSrcChanged"));
+    before = m_stat(L"wakeups");
+    Sleep(kWindowMs);
+    // The player wakes once for the play itself.
+    EXPECT_LE(m_stat(L"wakeups") - before, 1) << "running, nothing due for a minute";
+
+    ASSERT_EQ(Run(L"pause"), S_OK);
+    ASSERT_TRUE(m_events.WaitFor(L"CIPL_MPL_StateChanged", 3));
+    before = m_stat(L"wakeups");
+    Sleep(kWindowMs);
+    EXPECT_LE(m_stat(L"wakeups") - before, 1) << "paused";
+}
+
 TEST_F(EngineContract, InjectedFaultsAndReplies) {
     m_control(L"fail close 0x80004004");
     EXPECT_EQ(Run(L"close"), static_cast<HRESULT>(0x80004004));

@@ -37,8 +37,9 @@ typedef void(__stdcall* CiplSimAppendLogFn)(const wchar_t* line);
 // "get position").
 typedef HRESULT(__stdcall* CiplSimQueryFn)(const wchar_t* command, wchar_t* reply, int capacity);
 // "engines": live engines; "threads": running engine threads; "events":
-// events delivered so far; "execute_us": microseconds spent inside Execute
-// (the engine's side of every command, logging included).
+// events delivered so far; "wakeups": times the engines' threads woke;
+// "execute_us": microseconds spent inside Execute (the engine's side of
+// every command, logging included).
 typedef int(__stdcall* CiplSimStatFn)(const wchar_t* name);
 }
 
