@@ -74,12 +74,9 @@ bool IsFileDirectlyInFolder(const wchar_t* path, const wchar_t* folder) {
 bool PathExists(const wchar_t* path) {
     if (path == nullptr || path[0] == 0)
         return false;
-    WIN32_FIND_DATAW data;
-    const HANDLE find = FindFirstFileW(path, &data);
-    if (find == INVALID_HANDLE_VALUE)
+    if (wcschr(path, L'*') != nullptr || wcschr(path, L'?') != nullptr)
         return false;
-    FindClose(find);
-    return true;
+    return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
 }
 
 } // namespace avplay

@@ -17,8 +17,9 @@ bool HostProgramFolder(wchar_t* out, size_t capacity);
 // engine's picture files live there and nowhere else.
 bool IsFileDirectlyInFolder(const wchar_t* path, const wchar_t* folder);
 
-// True when FindFirstFileW finds something for path; the search handle is
-// closed again.
+// True when a file or folder of exactly that name is there. Asked of the
+// file itself, not by a search, which under Wine reads the whole folder and
+// would take a wildcard in the name as a pattern.
 bool PathExists(const wchar_t* path);
 
 } // namespace avplay

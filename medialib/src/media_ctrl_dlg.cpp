@@ -41,7 +41,7 @@ CMediaCtrlDlg::CMediaCtrlDlg(int nTemplateId)
       m_pSessions(nullptr), m_bFullScreen(FALSE), m_pVideoWindows(nullptr), m_hEngine(nullptr),
       m_wEscapeChar(0), m_bVideoEnabled(TRUE), m_uDbChangedMsg(0), m_hSchedulerModules(),
       m_pSchedulerObjects(), m_rcVideoArea(), m_pSubtitleTexts(nullptr),
-      m_bPositionTimerArmed(FALSE) {
+      m_bPositionTimerArmed(FALSE), m_pSpareVideoWindow(nullptr) {
     ResetSession(m_curSession);
     m_szRecordPath[0] = 0;
     m_szMediaPath[0] = 0;
@@ -75,10 +75,7 @@ CMediaCtrlDlg::~CMediaCtrlDlg() {
     EndEngineSession(m_curSession);
     for (int i = 0; i < kMediaSessionCount; ++i)
         EndEngineSession(m_pSessions[i]);
-    if (m_curSession.pVideoWindow != nullptr) {
-        m_curSession.pVideoWindow->Release();
-        m_curSession.pVideoWindow = nullptr;
-    }
+    ReleaseVideoWindows();
     delete[] m_pSessions;
     m_pSessions = nullptr;
 

@@ -170,10 +170,7 @@ void CMediaCtrlDlg::TeardownDialog() {
         EndEngineSession(m_curSession);
         m_pSessions[i].bOpen = FALSE;
     }
-    if (m_curSession.pVideoWindow != nullptr) {
-        m_curSession.pVideoWindow->Release();
-        m_curSession.pVideoWindow = nullptr;
-    }
+    ReleaseVideoWindows();
     if (m_pVideoWindows != nullptr) {
         m_pVideoWindows->Destroy();
         m_pVideoWindows->Release();

@@ -61,7 +61,7 @@ HRESULT CMediaCtrlDlg::OpenSource(int device, const wchar_t* path, int sourceTyp
     if (m_curSession.pVideoWindow == nullptr && m_pVideoWindows != nullptr) {
         RECT area = {};
         m_pVideoWindows->GetRect(&area);
-        m_pVideoWindows->CreateVideoWindow(&m_curSession.pVideoWindow, 0, &area);
+        AttachVideoWindow(area);
     }
     HWND videoWindow =
         m_curSession.pVideoWindow != nullptr ? m_curSession.pVideoWindow->GetHwnd() : nullptr;
@@ -142,10 +142,7 @@ HRESULT CMediaCtrlDlg::CloseSource() {
     SetCurrentService(-1, FALSE);
     UpdatePosition(0, 0, 0, TRUE);
     SetServiceCount(0, FALSE);
-    if (m_curSession.pVideoWindow != nullptr) {
-        m_curSession.pVideoWindow->Release();
-        m_curSession.pVideoWindow = nullptr;
-    }
+    DetachVideoWindow();
     DeleteCachedPictures();
     return S_OK;
 }

@@ -53,7 +53,7 @@ HRESULT CMediaCtrlDlg::LayoutVideoRects() {
         m_curSession.pVideoWindow->SetRect(&area);
         SendVideoRect(manager, nullptr, area);
     } else {
-        m_pVideoWindows->CreateVideoWindow(&m_curSession.pVideoWindow, 0, &area);
+        AttachVideoWindow(area);
     }
     for (size_t k = 0; k < others.size(); ++k) {
         MediaSession& session = m_pSessions[others[k]];
@@ -62,6 +62,46 @@ HRESULT CMediaCtrlDlg::LayoutVideoRects() {
         SendVideoRect(manager, session.szName, cells[k]);
     }
     return S_OK;
+}
+
+void CMediaCtrlDlg::AttachVideoWindow(const RECT& area) {
+    if (m_curSession.pVideoWindow != nullptr || m_pVideoWindows == nullptr)
+        return;
+    if (m_pSpareVideoWindow == nullptr) {
+        m_pVideoWindows->CreateVideoWindow(&m_curSession.pVideoWindow, 0, &area);
+        return;
+    }
+    m_curSession.pVideoWindow = m_pSpareVideoWindow;
+    m_pSpareVideoWindow = nullptr;
+    m_curSession.pVideoWindow->SetRect(&area);
+}
+
+void CMediaCtrlDlg::DetachVideoWindow() {
+    IVideoWindow* window = m_curSession.pVideoWindow;
+    if (window == nullptr)
+        return;
+    m_curSession.pVideoWindow = nullptr;
+    // Kept hidden and plain for the next source instead of destroyed: a
+    // new window for every play costs more than the play itself.
+    window->Show(FALSE);
+    window->SetText(L"");
+    if (HWND hwnd = window->GetHwnd())
+        SendMessageW(hwnd, STM_SETIMAGE, IMAGE_BITMAP, 0);
+    if (m_pSpareVideoWindow == nullptr)
+        m_pSpareVideoWindow = window;
+    else
+        window->Release();
+}
+
+void CMediaCtrlDlg::ReleaseVideoWindows() {
+    if (m_curSession.pVideoWindow != nullptr) {
+        m_curSession.pVideoWindow->Release();
+        m_curSession.pVideoWindow = nullptr;
+    }
+    if (m_pSpareVideoWindow != nullptr) {
+        m_pSpareVideoWindow->Release();
+        m_pSpareVideoWindow = nullptr;
+    }
 }
 
 HRESULT CMediaCtrlDlg::PlaceVideoArea() {

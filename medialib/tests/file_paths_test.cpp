@@ -1,7 +1,12 @@
-// The host folder and which picture files the library may delete.
+// The host folder, which picture files the library may delete, and whether
+// a path is there.
 #include "file_paths.h"
 
 #include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
 
 using namespace avplay;
 
@@ -40,6 +45,38 @@ TEST(FilePaths, OnlyFilesDirectlyInTheCacheFolder) {
     EXPECT_FALSE(IsFileDirectlyInFolder(L"D:\\x.jpg", L"")) << "no cache folder, no deleting";
     EXPECT_FALSE(IsFileDirectlyInFolder(L"D:\\x\\y.jpg", L"D:\\x"))
         << "a folder without its separator";
+}
+
+// Existence is asked of the name itself: a name with a wildcard is no
+// pattern, and no file of that name exists.
+TEST(FilePaths, PathExistsOfTheNameItself) {
+    wchar_t temp[MAX_PATH];
+    ASSERT_NE(GetTempPathW(MAX_PATH, temp), 0u);
+    const std::wstring folder =
+        std::wstring(temp) + L"avplay_paths_" + std::to_wstring(GetCurrentProcessId()) + L"\\";
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    const std::wstring song = folder + L"song.wav";
+    HANDLE file = CreateFileW(song.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    CloseHandle(file);
+    const struct {
+        std::wstring path;
+        bool exists;
+    } cases[] = {
+        {song, true},
+        {folder + L"SONG.WAV", true},
+        {folder + L"other.wav", false},
+        {folder + L"so*.wav", false},
+        {folder + L"song.wa?", false},
+        {folder.substr(0, folder.size() - 1), true},
+        {L"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PathExists(c.path.c_str()), c.exists) << testing::PrintToString(c.path);
+    EXPECT_FALSE(PathExists(nullptr));
+    DeleteFileW(song.c_str());
+    RemoveDirectoryW(folder.c_str());
 }
 
 } // namespace

@@ -201,6 +201,25 @@ TEST_F(AvplayDialog, VideoRectangleMovesOnlyOnANewSize) {
     EXPECT_EQ(EngineQuery(L"get videorect"), L"0 0 800 480");
 }
 
+TEST_F(AvplayDialog, TheNextSourceGetsTheSameVideoWindow) {
+    LaunchMedia();
+    RECT movie = {94, 73, 464, 333};
+    m_media->UpdateVideoWindow(&movie);
+    PlayAndWaitForStart(Write(L"a.avi", testmedia::AviBytes(10000, 320, 240)));
+    auto videoWindow = [] {
+        return static_cast<HWND>(LongToHandle(_wtoi(EngineQuery(L"get videowindow").c_str())));
+    };
+    const HWND first = videoWindow();
+    ASSERT_TRUE(IsWindow(first));
+    PlayAndWaitForStart(Write(L"b.avi", testmedia::AviBytes(10000, 320, 240)));
+    EXPECT_EQ(videoWindow(), first);
+    EXPECT_TRUE(IsWindow(first)) << "kept, not made again";
+    RECT placed = {};
+    ASSERT_TRUE(GetWindowRect(first, &placed));
+    EXPECT_EQ(placed.right - placed.left, 370);
+    EXPECT_EQ(placed.bottom - placed.top, 260);
+}
+
 TEST_F(AvplayDialog, VideoWindowsNeverShowOnTheScreen) {
     LaunchMedia();
     RECT full = {0, 0, 800, 480};

@@ -146,6 +146,9 @@ TEST_F(AvplayPlayback, FilesThatCannotBePlayedAreReportedAsFailures) {
     EXPECT_FALSE(m_media->Play(text.c_str())) << "the engine cannot read it";
 
     const std::wstring song = Write(L"song.wav", WaveBytes(1000));
+    ClearEngineLog();
+    EXPECT_FALSE(m_media->Play((m_folder + L"so*.wav").c_str())) << "a name, not a pattern";
+    EXPECT_TRUE(EngineCommands().empty());
     const struct {
         const char* name;
         const wchar_t* control;

@@ -115,6 +115,12 @@ class CMediaCtrlDlg : public CDialogBase {
     void EndEngineSession(MediaSession& session);
     void DeleteCachedPictures();
     void TeardownDialog();
+    // The current session's video window at area: the spare one when there
+    // is one, else a new one.
+    void AttachVideoWindow(const RECT& area);
+    // Hides the current session's video window and keeps it as the spare.
+    void DetachVideoWindow();
+    void ReleaseVideoWindows();
     void DropQueuedEvents(HWND hwnd);
 
     LRESULT OnEngineEvent(avplay::EngineEvent* event);
@@ -155,6 +161,8 @@ class CMediaCtrlDlg : public CDialogBase {
     // Subtitle texts handed to the owner and not yet released.
     avplay::SubtitleTexts* m_pSubtitleTexts;
     BOOL m_bPositionTimerArmed;
+    // The video window of a closed source, hidden, for the next one.
+    IVideoWindow* m_pSpareVideoWindow;
 };
 
 // COM-style factory: serves CLSID_CiplMediaDialog only (E_FAIL otherwise).

@@ -235,6 +235,8 @@ HRESULT SimEngine::Get(const std::wstring& name, Session& session, const std::ws
         const RECT& r = session.videoRect;
         *reply = std::to_wstring(r.left) + L" " + std::to_wstring(r.top) + L" " +
                  std::to_wstring(r.right) + L" " + std::to_wstring(r.bottom);
+    } else if (property == L"videowindow") {
+        *reply = std::to_wstring(HandleToLong(session.videoWindow));
     } else if (session.player == nullptr) {
         return E_FAIL;
     } else if (property == L"position") {

@@ -34,7 +34,7 @@ typedef void(__stdcall* CiplSimClearLogFn)();
 // Adds a line of the caller's own (a test's notices) to the log.
 typedef void(__stdcall* CiplSimAppendLogFn)(const wchar_t* line);
 // Runs a command on the newest engine without logging it ("get videorect",
-// "get position").
+// "get position", "get videowindow": the handle it was given, in decimal).
 typedef HRESULT(__stdcall* CiplSimQueryFn)(const wchar_t* command, wchar_t* reply, int capacity);
 // "engines": live engines; "threads": running engine threads; "events":
 // events delivered so far; "wakeups": times the engines' threads woke;
