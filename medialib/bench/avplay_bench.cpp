@@ -1,18 +1,23 @@
-// Plays, seeks and stops short files through the media library and the
-// simulated engine, and prints per operation the library's own time next
-// to the engine's, and their ratio, so later changes can be compared.
+// The media library's cost over the engine it drives, in one run:
+//
+//   media library play / engine open and play
+//       Play(path) of the library until its play-started notice, against
+//       the same file opened and started on an engine of its own through
+//       the manager directly (close, video window, open, the service
+//       report, select, play): the ratio of the medians per file.
+//   seek, stop
+//       the library's own time per call next to the engine's time inside
+//       Execute meanwhile.
 //
 //   avplay_bench [--files N]     (default 1000)
-//
-// The library's own time of an operation is the time spent in its calls
-// (and in handling the engine's events on the dialog, for "play") less the
-// time the engine spent inside Execute meanwhile.
+#include "avplay/cipl_manager.h"
 #include "avplay/media_ctrl_dlg.h"
 #include "ciplsim/ciplsim_control.h"
 #include "media_files.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -21,6 +26,7 @@
 namespace {
 
 constexpr wchar_t kOwnerClass[] = L"AvplayBenchOwner";
+constexpr DWORD kStartLimitMs = 10000;
 
 int g_started = 0;
 
@@ -43,17 +49,104 @@ double Now() {
     return static_cast<double>(counter.QuadPart) * 1e6 / static_cast<double>(frequency.QuadPart);
 }
 
-struct Totals {
-    const char* name;
-    int count = 0;
-    double callMicroseconds = 0;
-    double engineMicroseconds = 0;
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Handles this thread's messages until done() holds; false after the limit.
+template <typename Done> bool PumpUntil(Done done) {
+    const DWORD begin = GetTickCount();
+    while (!done()) {
+        MSG msg;
+        if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageW(&msg);
+            continue;
+        }
+        if (GetTickCount() - begin > kStartLimitMs)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return true;
+}
+
+// An engine of its own, driven through its manager as the library drives
+// its engine, without the library.
+class DirectEngine {
+  public:
+    ~DirectEngine() {
+        if (m_manager != nullptr) {
+            m_manager->Shutdown(0, 0);
+            m_manager->Release();
+        }
+        if (m_serviceFound != nullptr)
+            CloseHandle(m_serviceFound);
+        if (m_module != nullptr)
+            FreeLibrary(m_module);
+    }
+
+    bool Start(HWND videoWindow) {
+        m_videoWindow = videoWindow;
+        HMODULE module = GetModuleHandleW(kCiplEngineFileName);
+        auto factory = module != nullptr
+                           ? reinterpret_cast<CoCreateCiplManagerFn>(
+                                 reinterpret_cast<void*>(GetProcAddress(module, kCiplFactoryName)))
+                           : nullptr;
+        m_serviceFound = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+        // A reference of its own: the library frees the engine when it goes.
+        m_module = LoadLibraryW(kCiplEngineFileName);
+        if (factory == nullptr || m_serviceFound == nullptr || m_module == nullptr ||
+            FAILED(factory(CLSID_CiplManager, nullptr, 0, IID_ICiplManager,
+                           reinterpret_cast<void**>(&m_manager))))
+            return false;
+        m_manager->SetEventCallback(this, &DirectEngine::OnEvent);
+        m_manager->SetEscapeChar(0, kCiplEscapeChar);
+        return SUCCEEDED(m_manager->OpenSession(1, L"0", 0)) &&
+               SUCCEEDED(m_manager->Execute(L"0", L"select session 0", nullptr, 0, nullptr));
+    }
+
+    // Opens and starts path; true when it plays.
+    bool OpenAndPlay(const std::wstring& path) {
+        ResetEvent(m_serviceFound);
+        Run(L"close");
+        const int32_t window[3] = {0, HandleToLong(m_videoWindow), 0};
+        m_manager->SetSessionParam(nullptr, kCiplParamVideoWindow, window);
+        std::vector<wchar_t> reply(4096);
+        int32_t flag = 0;
+        const std::wstring open = L"open file \"" + path + L"\"";
+        if (FAILED(m_manager->Execute(nullptr, open.c_str(), reply.data(), 4096, &flag)) ||
+            flag != 0)
+            return false;
+        if (WaitForSingleObject(m_serviceFound, kStartLimitMs) != WAIT_OBJECT_0)
+            return false;
+        Run(L"stop");
+        Run(L"select service 0");
+        return SUCCEEDED(Run(L"play"));
+    }
+
+  private:
+    HRESULT Run(const wchar_t* command) {
+        return m_manager->Execute(nullptr, command, nullptr, 0, nullptr);
+    }
+
+    static void __stdcall OnEvent(void* context, int32_t, void*, void*, const wchar_t*,
+                                  const wchar_t* name, const wchar_t*) {
+        if (name != nullptr && wcscmp(name, L"CIPL_PGD_ServiceAdd") == 0)
+            SetEvent(static_cast<DirectEngine*>(context)->m_serviceFound);
+    }
+
+    HMODULE m_module = nullptr;
+    ICiplManager* m_manager = nullptr;
+    HANDLE m_serviceFound = nullptr;
+    HWND m_videoWindow = nullptr;
 };
 
 class EngineClock {
   public:
     bool Load() {
-        HMODULE engine = GetModuleHandleW(L"CiplMgr.dll");
+        HMODULE engine = GetModuleHandleW(kCiplEngineFileName);
         if (engine == nullptr)
             return false;
         m_stat = reinterpret_cast<CiplSimStatFn>(
@@ -66,6 +159,13 @@ class EngineClock {
     CiplSimStatFn m_stat = nullptr;
 };
 
+struct Totals {
+    const char* name;
+    int count = 0;
+    double callMicroseconds = 0;
+    double engineMicroseconds = 0;
+};
+
 // Runs one library call, adding its time and the engine's part of it.
 template <typename Call> void Measure(Totals& totals, const EngineClock& engine, Call call) {
     const double engineBefore = engine.Microseconds();
@@ -73,26 +173,7 @@ template <typename Call> void Measure(Totals& totals, const EngineClock& engine,
     call();
     totals.callMicroseconds += Now() - start;
     totals.engineMicroseconds += engine.Microseconds() - engineBefore;
-}
-
-// Handles messages until the play-started notice; the dialog's messages
-// (the engine's events) count as the library's time.
-bool WaitForStart(HWND dialog, Totals& totals, const EngineClock& engine, int started) {
-    const DWORD begin = GetTickCount();
-    while (g_started <= started) {
-        MSG msg;
-        if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (GetTickCount() - begin > 10000)
-                return false;
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
-            continue;
-        }
-        if (msg.hwnd == dialog)
-            Measure(totals, engine, [&] { DispatchMessageW(&msg); });
-        else
-            DispatchMessageW(&msg);
-    }
-    return true;
+    ++totals.count;
 }
 
 void Print(const Totals& totals) {
@@ -146,37 +227,50 @@ int wmain(int argc, wchar_t** argv) {
     dialogInterface->Launch(owner);
     HWND dialog = dialogInterface->GetHwnd();
     dialogInterface->Release();
-    EngineClock engine;
-    if (dialog == nullptr || !engine.Load()) {
+    EngineClock engineClock;
+    DirectEngine direct;
+    if (dialog == nullptr || !engineClock.Load() || !direct.Start(owner)) {
         std::fprintf(stderr, "the library or its engine did not start\n");
         return 1;
     }
 
-    Totals play = {"play"};
+    std::vector<double> libraryPlays;
+    std::vector<double> enginePlays;
     Totals seek = {"seek"};
     Totals stop = {"stop"};
     int failures = 0;
     for (const std::wstring& path : paths) {
+        // The library: from the call to its play-started notice. The engine
+        // reports the service twice; the second start is not timed.
         const int started = g_started;
-        bool opened = false;
-        Measure(play, engine, [&] { opened = media->Play(path.c_str()); });
-        if (!opened || !WaitForStart(dialog, play, engine, started)) {
+        double start = Now();
+        const bool opened = media->Play(path.c_str());
+        if (!opened || !PumpUntil([&] { return g_started > started; })) {
             ++failures;
             continue;
         }
-        ++play.count;
-        Measure(seek, engine, [&] { media->SeekFile(1); });
-        ++seek.count;
-        Measure(stop, engine, [&] { media->Stop(); });
-        ++stop.count;
+        libraryPlays.push_back(Now() - start);
+        PumpUntil([&] { return g_started > started + 1; });
+        Measure(seek, engineClock, [&] { media->SeekFile(1); });
+        Measure(stop, engineClock, [&] { media->Stop(); });
+
+        start = Now();
+        if (!direct.OpenAndPlay(path)) {
+            ++failures;
+            continue;
+        }
+        enginePlays.push_back(Now() - start);
     }
     delete media;
     DestroyWindow(owner);
     testmedia::RemoveFolder(folder);
 
-    std::printf("%d files, times in microseconds per operation\n", files);
+    const double library = Median(libraryPlays);
+    const double engine = Median(enginePlays);
+    std::printf("%d files, medians in microseconds per file\n", files);
+    std::printf("media library play / engine open and play: %.2f (%.1f / %.1f)\n",
+                engine > 0 ? library / engine : 0.0, library, engine);
     std::printf("%-6s %6s %14s %14s %8s\n", "op", "count", "library own", "engine", "ratio");
-    Print(play);
     Print(seek);
     Print(stop);
     if (failures > 0)

@@ -41,7 +41,8 @@ CMediaCtrlDlg::CMediaCtrlDlg(int nTemplateId)
       m_pSessions(nullptr), m_bFullScreen(FALSE), m_pVideoWindows(nullptr), m_hEngine(nullptr),
       m_wEscapeChar(0), m_bVideoEnabled(TRUE), m_uDbChangedMsg(0), m_hSchedulerModules(),
       m_pSchedulerObjects(), m_rcVideoArea(), m_pSubtitleTexts(nullptr),
-      m_bPositionTimerArmed(FALSE), m_pSpareVideoWindow(nullptr) {
+      m_bPositionTimerArmed(FALSE), m_dwNextPositionTick(0), m_bReopening(FALSE),
+      m_pSpareVideoWindow(nullptr) {
     ResetSession(m_curSession);
     m_szRecordPath[0] = 0;
     m_szMediaPath[0] = 0;

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kMillisecondsPerSecond = 1000;
 constexpr int kFastStepSeconds = 10;
+// A tick this close to the one wanted is left as it is.
+constexpr int kPositionTickSlackMs = 20;
 
 int SecondsToMilliseconds(long long seconds) {
     const long long ms = seconds * kMillisecondsPerSecond;
@@ -56,7 +58,11 @@ HRESULT CMediaCtrlDlg::OpenSource(int device, const wchar_t* path, int sourceTyp
     if (manager == nullptr)
         return E_FAIL;
     m_szRecordPath[0] = 0;
+    // The open arms the position timer anew whatever happens, so the close
+    // before it leaves the timer alone.
+    m_bReopening = TRUE;
     CloseSource();
+    m_bReopening = FALSE;
 
     if (m_curSession.pVideoWindow == nullptr && m_pVideoWindows != nullptr) {
         RECT area = {};
@@ -120,11 +126,13 @@ HRESULT CMediaCtrlDlg::RefreshDeviceList() {
 }
 
 HRESULT CMediaCtrlDlg::CloseEngineSource() {
-    KillPositionTimer();
+    if (!m_bReopening)
+        KillPositionTimer();
     const HRESULT hr = EngineClose(m_curSession.pManager, nullptr, nullptr, nullptr);
     if (FAILED(hr)) {
         // The source stays, and so do its position reports.
-        ArmPositionTimer();
+        if (!m_bReopening)
+            ArmPositionTimer();
         return hr;
     }
     m_curSession.bSourceOpen = FALSE;
@@ -263,16 +271,26 @@ void CMediaCtrlDlg::OnTimer(UINT_PTR id) {
 }
 
 void CMediaCtrlDlg::ArmPositionTimer() {
-    if (m_hWnd != nullptr)
-        m_bPositionTimerArmed = SetTimer(m_hWnd, kPositionTimerId, kPositionTimerMs, nullptr) != 0;
+    if (m_hWnd == nullptr)
+        return;
+    m_bPositionTimerArmed = SetTimer(m_hWnd, kPositionTimerId, kPositionTimerMs, nullptr) != 0;
+    m_dwNextPositionTick = GetTickCount() + kPositionTimerMs;
 }
 
 void CMediaCtrlDlg::AlignPositionTimer(int positionMs) {
     // Each tick lands just after the engine's clock passes its next whole
     // second, so every second reaches the owner once, however the timer's
     // start and the engine's clock lie to each other.
-    if (m_hWnd != nullptr && m_bPositionTimerArmed)
-        SetTimer(m_hWnd, kPositionTimerId, PositionPollDelayMs(positionMs), nullptr);
+    if (m_hWnd == nullptr || !m_bPositionTimerArmed)
+        return;
+    const UINT delay = PositionPollDelayMs(positionMs);
+    const DWORD due = GetTickCount() + delay;
+    // Already due then (a service reported twice): no new timer.
+    const int off = static_cast<int>(due - m_dwNextPositionTick);
+    if (off > -kPositionTickSlackMs && off < kPositionTickSlackMs)
+        return;
+    SetTimer(m_hWnd, kPositionTimerId, delay, nullptr);
+    m_dwNextPositionTick = due;
 }
 
 void CMediaCtrlDlg::KillPositionTimer() {

@@ -81,12 +81,15 @@ void CMediaCtrlDlg::DetachVideoWindow() {
     if (window == nullptr)
         return;
     m_curSession.pVideoWindow = nullptr;
-    // Kept hidden and plain for the next source instead of destroyed: a
-    // new window for every play costs more than the play itself.
-    window->Show(FALSE);
-    window->SetText(L"");
-    if (HWND hwnd = window->GetHwnd())
-        SendMessageW(hwnd, STM_SETIMAGE, IMAGE_BITMAP, 0);
+    // Kept plain for the next source instead of destroyed: a new window for
+    // every play costs more than the play itself. The next open takes it
+    // back at once (OpenSource), so it stays where it is until then.
+    if (HWND hwnd = window->GetHwnd()) {
+        if (GetWindowTextLengthW(hwnd) > 0)
+            window->SetText(L"");
+        if (SendMessageW(hwnd, STM_GETIMAGE, IMAGE_BITMAP, 0) != 0)
+            SendMessageW(hwnd, STM_SETIMAGE, IMAGE_BITMAP, 0);
+    }
     if (m_pSpareVideoWindow == nullptr)
         m_pSpareVideoWindow = window;
     else

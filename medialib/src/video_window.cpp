@@ -40,7 +40,8 @@ HBITMAP CopyBitmap(HBITMAP bitmap) {
 
 VideoWindow::VideoWindow(HWND container, HWND notifyWindow, UINT notifyMessage, const RECT* rect)
     : m_hWindow(nullptr), m_hNotifyWindow(notifyWindow), m_pPreviousProc(nullptr),
-      m_uNotifyMessage(notifyMessage), m_bShown(rect != nullptr), m_hPicture(nullptr) {
+      m_uNotifyMessage(notifyMessage), m_bShown(rect != nullptr), m_hPicture(nullptr),
+      m_rcPlaced(rect != nullptr ? *rect : RECT{}), m_bPlaced(rect != nullptr) {
     const RECT hidden = {0, 0, kHiddenSize, kHiddenSize};
     const RECT& at = rect != nullptr ? *rect : hidden;
     m_hWindow =
@@ -92,8 +93,14 @@ HRESULT __stdcall VideoWindow::SetRect(const RECT* rect) {
         return E_POINTER;
     if (m_hWindow == nullptr)
         return E_FAIL;
-    MoveWindow(m_hWindow, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top,
-               TRUE);
+    // A window already in place is not moved again (each move is a round
+    // trip to the window server).
+    if (!m_bPlaced || !EqualRect(&m_rcPlaced, rect)) {
+        MoveWindow(m_hWindow, rect->left, rect->top, rect->right - rect->left,
+                   rect->bottom - rect->top, TRUE);
+        m_rcPlaced = *rect;
+        m_bPlaced = TRUE;
+    }
     if (!m_bShown)
         Show(TRUE);
     return S_OK;

@@ -59,6 +59,9 @@ class VideoWindow : public CRefCounted, public IVideoWindow {
     UINT m_uNotifyMessage;
     BOOL m_bShown;
     HBITMAP m_hPicture;
+    // Where SetRect last put the window.
+    RECT m_rcPlaced;
+    BOOL m_bPlaced;
 };
 
 // A device-dependent copy of bitmap, or null.

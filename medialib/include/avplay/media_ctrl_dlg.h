@@ -118,7 +118,7 @@ class CMediaCtrlDlg : public CDialogBase {
     // The current session's video window at area: the spare one when there
     // is one, else a new one.
     void AttachVideoWindow(const RECT& area);
-    // Hides the current session's video window and keeps it as the spare.
+    // Clears the current session's video window and keeps it as the spare.
     void DetachVideoWindow();
     void ReleaseVideoWindows();
     void DropQueuedEvents(HWND hwnd);
@@ -161,6 +161,10 @@ class CMediaCtrlDlg : public CDialogBase {
     // Subtitle texts handed to the owner and not yet released.
     avplay::SubtitleTexts* m_pSubtitleTexts;
     BOOL m_bPositionTimerArmed;
+    // When the armed position timer ticks next (GetTickCount).
+    DWORD m_dwNextPositionTick;
+    // Set while an open closes the source before it.
+    BOOL m_bReopening;
     // The video window of a closed source, hidden, for the next one.
     IVideoWindow* m_pSpareVideoWindow;
 };
