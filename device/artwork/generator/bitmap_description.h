@@ -2,7 +2,10 @@
 // a file named by an image table.
 #pragma once
 
+#include "canvas.h"
+
 #include <string>
+#include <vector>
 
 enum class Look {
     Background, // a full screen or a large area: calm field with a title band
@@ -11,6 +14,9 @@ enum class Look {
     Strip,      // frames of equal width side by side, one label per frame
     Bar,        // a thin horizontal bar (time bars, dividers)
     Panel,      // a framed area behind lists and grids
+    Card,       // a light framed area that dark text is drawn on
+    Folder,     // a small folder mark
+    Ball,       // a round knob (a slider's thumb)
 };
 
 enum class State { Plain, Normal, Pressed, Selected, Disabled };
@@ -26,4 +32,8 @@ struct BitmapDescription {
     std::string label;  // UTF-8; for a strip, the frames' labels separated by '|'
     std::string symbol; // UTF-8 pictogram above the label, may be empty
     int frames = 1;     // strips only
+    // Backgrounds: light cards drawn on the field, each behind dark text.
+    std::vector<Rect> cards;
+    // Cards: a thin line across every rowPitch pixels from rowStart on.
+    int rowStart = 0, rowPitch = 0;
 };

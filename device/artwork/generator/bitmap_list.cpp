@@ -58,3 +58,28 @@ BitmapList& BitmapList::Panel(const std::string& path, int w, int h, const std::
     m_descs.push_back({path, w, h, Look::Panel, State::Plain, false, label, {}, 1});
     return *this;
 }
+
+BitmapList& BitmapList::Card(const std::string& path, int w, int h, const std::string& label,
+                             const std::string& symbol, int rowStart, int rowPitch) {
+    BitmapDescription desc{path, w, h, Look::Card, State::Plain, false, label, symbol, 1};
+    desc.rowStart = rowStart;
+    desc.rowPitch = rowPitch;
+    m_descs.push_back(desc);
+    return *this;
+}
+
+BitmapList& BitmapList::Folder(const std::string& path, int w, int h) {
+    m_descs.push_back({path, w, h, Look::Folder, State::Plain, true, {}, {}, 1});
+    return *this;
+}
+
+BitmapList& BitmapList::Ball(const std::string& path, int w, int h) {
+    m_descs.push_back({path, w, h, Look::Ball, State::Plain, true, {}, {}, 1});
+    return *this;
+}
+
+BitmapList& BitmapList::Cards(std::vector<Rect> cards) {
+    if (!m_descs.empty())
+        m_descs.back().cards = std::move(cards);
+    return *this;
+}

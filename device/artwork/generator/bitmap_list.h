@@ -27,6 +27,14 @@ class BitmapList {
     BitmapList& Bar(const std::string& path, int w, int h, State state = State::Plain,
                     bool keyed = false);
     BitmapList& Panel(const std::string& path, int w, int h, const std::string& label);
+    // A light card with a pictogram and a name; rows lines every rowPitch
+    // pixels from rowStart when rowPitch is not 0.
+    BitmapList& Card(const std::string& path, int w, int h, const std::string& label,
+                     const std::string& symbol = {}, int rowStart = 0, int rowPitch = 0);
+    BitmapList& Folder(const std::string& path, int w, int h);
+    BitmapList& Ball(const std::string& path, int w, int h);
+    // Light cards on the last background added.
+    BitmapList& Cards(std::vector<Rect> cards);
 
     std::vector<BitmapDescription> Take() { return std::move(m_descs); }
 

@@ -68,6 +68,43 @@ void PaintBackground(Canvas& c, const BitmapDescription& s, TextPainter& text) {
     const int width = text.Measure(s.label, height);
     PaintLabel(c, text, s.label, {band / 2, 0, std::min(width + 2, s.width - band), band}, height,
                palette::kTextSoft);
+    for (const Rect& card : s.cards) {
+        c.FillRoundRect(card, 8, palette::kCardEdge);
+        c.FillRoundRect(Inset(card, 1), 7, palette::kCard);
+    }
+}
+
+void PaintCard(Canvas& c, const BitmapDescription& s, TextPainter& text) {
+    c.FillRect({0, 0, s.width, s.height}, palette::kCardEdge);
+    c.FillRect(Inset({0, 0, s.width, s.height}, 1), palette::kCard);
+    if (s.rowPitch > 0) {
+        for (int y = s.rowStart; y < s.height - 1; y += s.rowPitch)
+            if (y > 0)
+                c.FillRect({8, y, s.width - 16, 1}, palette::kCardLine);
+    }
+    if (!s.symbol.empty()) {
+        const int symbolHeight = s.height * 4 / 10;
+        PaintLabel(c, text, s.symbol, {0, s.height / 10, s.width, symbolHeight * 3 / 2},
+                   symbolHeight, palette::kCardMark);
+        PaintLabel(c, text, s.label, {4, s.height * 68 / 100, s.width - 8, s.height * 22 / 100},
+                   std::clamp(s.height / 9, kSmallestReadableText, 22), palette::kCardMark);
+    } else if (s.rowPitch == 0) {
+        PaintLabel(c, text, s.label, Inset({0, 0, s.width, s.height}, 4),
+                   std::clamp(s.height / 4, kSmallestReadableText, 24), palette::kCardMark);
+    }
+}
+
+// A folder: a tab on the left of the top edge and the body below it.
+void PaintFolder(Canvas& c, const BitmapDescription& s) {
+    const int tabHeight = std::max(2, s.height / 4);
+    c.FillRoundRect({1, 0, s.width * 2 / 5, tabHeight + 2}, 1, palette::kFolder);
+    c.FillRoundRect({0, tabHeight, s.width, s.height - tabHeight}, 2, palette::kFolder);
+}
+
+void PaintBall(Canvas& c, const BitmapDescription& s) {
+    const double r = std::min(s.width, s.height) / 2.0;
+    c.FillCircle(s.width / 2.0, s.height / 2.0, r, palette::kPressedEdge);
+    c.FillCircle(s.width / 2.0, s.height / 2.0, r - 2.0, palette::kText);
 }
 
 void PaintButton(Canvas& c, const BitmapDescription& s, TextPainter& text) {
@@ -165,6 +202,15 @@ Canvas PaintBitmap(const BitmapDescription& desc, TextPainter& text) {
         break;
     case Look::Panel:
         PaintPanel(canvas, desc, text);
+        break;
+    case Look::Card:
+        PaintCard(canvas, desc, text);
+        break;
+    case Look::Folder:
+        PaintFolder(canvas, desc);
+        break;
+    case Look::Ball:
+        PaintBall(canvas, desc);
         break;
     }
     return canvas;

@@ -27,4 +27,11 @@ constexpr Rgb kTextSoft{0xA9, 0xB8, 0xC7};
 constexpr Rgb kTextDisabled{0x84, 0x8A, 0x91};
 constexpr Rgb kAccent{0x6C, 0xC8, 0xE0};
 
+// Light cards, on which the programs draw dark text.
+constexpr Rgb kCard{0xE6, 0xEB, 0xF0};
+constexpr Rgb kCardEdge{0xA9, 0xB8, 0xC7};
+constexpr Rgb kCardLine{0xCC, 0xD5, 0xDE};
+constexpr Rgb kCardMark{0x7B, 0x8A, 0x99}; // pictograms and names on a card
+constexpr Rgb kFolder{0xE3, 0xA9, 0x4B};
+
 } // namespace palette

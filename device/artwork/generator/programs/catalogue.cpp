@@ -3,7 +3,8 @@
 std::vector<BitmapDescription> AllBitmaps() {
     std::vector<BitmapDescription> all;
     for (auto* program :
-         {HubdeckBitmaps, TelmoBitmaps, SwiftbarBitmaps, FrameworkDemoBitmaps, PopupBitmaps}) {
+         {HubdeckBitmaps, TelmoBitmaps, SwiftbarBitmaps, FrameworkDemoBitmaps, PopupBitmaps,
+          MusicBitmaps}) {
         std::vector<BitmapDescription> descs = program();
         all.insert(all.end(), descs.begin(), descs.end());
     }

@@ -11,5 +11,6 @@ std::vector<BitmapDescription> TelmoBitmaps();
 std::vector<BitmapDescription> SwiftbarBitmaps();
 std::vector<BitmapDescription> FrameworkDemoBitmaps();
 std::vector<BitmapDescription> PopupBitmaps();
+std::vector<BitmapDescription> MusicBitmaps();
 
 std::vector<BitmapDescription> AllBitmaps();

@@ -1,0 +1,87 @@
+#include "music_layout.h"
+
+namespace music {
+
+using namespace music_image;
+
+namespace {
+
+constexpr MusicButtonLayout Key(int x, int y, int w, int h, int normal, int pressed,
+                                int disabled = -1, bool transparent = false) {
+    MusicButtonLayout key = {};
+    key.x = x;
+    key.y = y;
+    key.width = w;
+    key.height = h;
+    key.stateCount = 1;
+    key.images[0][0] = normal;
+    key.images[0][1] = pressed;
+    key.images[0][2] = normal;
+    key.disabledImage = disabled;
+    key.transparent = transparent;
+    return key;
+}
+
+constexpr MusicButtonLayout SideKey(int y, int normal, int pressed) {
+    return Key(13, y, 52, 52, normal, pressed, normal, true);
+}
+
+constexpr int kBottom = 404;
+
+} // namespace
+
+const MusicButtonLayout kMusicButtons[kMusicButtonCount] = {
+    SideKey(82, kHomeNormal, kHomePressed),
+    SideKey(148, kNaviNormal, kNaviPressed),
+    SideKey(214, kDmbNormal, kDmbPressed),
+    SideKey(280, kVideoNormal, kVideoPressed),
+    SideKey(345, kSettingsNormal, kSettingsPressed),
+    Key(0, kBottom, 83, 76, kPreviousNormal, kPreviousPressed),
+    {85, kBottom, 84, 76, 2,
+     {{kPlayNormal, kPlayPressed, kPlayNormal}, {kPauseNormal, kPausePressed, kPauseNormal}},
+     -1, false},
+    Key(171, kBottom, 84, 76, kStopNormal, kStopPressed),
+    Key(257, kBottom, 84, 76, kNextNormal, kNextPressed),
+    {343, kBottom, 84, 76, 3,
+     {{kRepeatOffNormal, kRepeatOffPressed, kRepeatOffNormal},
+      {kRepeatFolderNormal, kRepeatFolderPressed, kRepeatFolderNormal},
+      {kRepeatSongNormal, kRepeatSongPressed, kRepeatSongNormal}},
+     -1, false},
+    {429, kBottom, 84, 76, 2,
+     {{kShuffleOffNormal, kShuffleOffPressed, kShuffleOffNormal},
+      {kShuffleOnNormal, kShuffleOnPressed, kShuffleOnNormal}},
+     -1, false},
+    {515, kBottom, 84, 76, 5,
+     {{kEq0Normal, kEq0Pressed, kEq0Normal},
+      {kEq1Normal, kEq1Pressed, kEq1Normal},
+      {kEq2Normal, kEq2Pressed, kEq2Normal},
+      {kEq3Normal, kEq3Pressed, kEq3Normal},
+      {kEq4Normal, kEq4Pressed, kEq4Normal}},
+     -1, false},
+    {601, kBottom, 198, 76, 2, {{kFmOffNormal, kFmOffPressed, kFmOffNormal}, {kFmOn, kFmOn, kFmOn}},
+     -1, false},
+    Key(740, 0, 47, 42, kCloseNormal, kClosePressed, kCloseNormal),
+    Key(734, 77, 44, 93, kVolumeUpNormal, kVolumeUpPressed, kVolumeUpNormal),
+    Key(734, 281, 44, 93, kVolumeDownNormal, kVolumeDownPressed, kVolumeDownNormal),
+    Key(330, 67, 43, 34, kParentNormal, kParentPressed),
+};
+
+// DrawText formats: 4 DT_VCENTER (left), 5 DT_CENTER | DT_VCENTER.
+const MusicTextLayout kMusicTexts[kMusicTextCount] = {
+    {99, 72, 196, 24, 0x000000, 28, 4, true},
+    {99, 98, 196, 24, 0x737577, 28, 4, true},
+    {kVolumeTextX, 224, 40, 28, 0x000000, 32, 5, false},
+    {555, 11, 188, 21, 0xFFFFFF, 26, 5, false},
+    {530, 11, 20, 21, 0xFFFFFF, 26, 5, false},
+};
+
+const MusicItemLayout kMusicItems[kMusicItemCount] = {
+    {347, 11, 40, 25, 7, kAnnunciator, false, false},
+    {397, 11, 28, 20, 2, kSdIcon, true, true},
+    {432, 11, 28, 20, 2, kUsbIcon, true, true},
+    {467, 11, 31, 25, 2, kFmIcon, true, true},
+    {502, 11, 44, 20, 2, kMuteIcon, true, true},
+    {240, 152, 319, 135, 1, kLoading, false, false},
+};
+
+} // namespace music

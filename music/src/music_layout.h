@@ -1,0 +1,104 @@
+// The music screen: its bitmaps, its seventeen buttons, five texts and six
+// image items, the time bar and the song list, where each sits and what it
+// draws.
+#pragma once
+
+// The image ids, music_image::, made by the build from tables/music_images.inc.
+#include "music_image_ids.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace music {
+
+// Buttons by index; the index is also what UM_BUTTON_UP carries.
+enum MusicButton {
+    kButtonHome = 0,
+    kButtonNavigation = 1,
+    kButtonDmb = 2,
+    kButtonMovie = 3,
+    kButtonSettings = 4,
+    kButtonPrevious = 5,
+    kButtonPlayPause = 6,
+    kButtonStop = 7,
+    kButtonNext = 8,
+    kButtonRepeat = 9,
+    kButtonShuffle = 10,
+    kButtonEq = 11,
+    kButtonFm = 12,
+    kButtonClose = 13,
+    kButtonVolumeUp = 14,
+    kButtonVolumeDown = 15,
+    kButtonParent = 16,
+};
+constexpr size_t kMusicButtonCount = 17; // set up of the window's 24
+constexpr int kWindowButtonCount = 24;
+
+enum MusicText { kTextTitle = 0, kTextArtist = 1, kTextVolume = 2, kTextClock = 3, kTextSystemVolume = 4 };
+constexpr size_t kMusicTextCount = 5;
+
+enum MusicItem { kItemAnnunciator = 0, kItemSd = 1, kItemUsb = 2, kItemFm = 3, kItemMute = 4, kItemLoading = 5 };
+constexpr size_t kMusicItemCount = 6;
+
+// Button 6: 0 shows the play picture, 1 the pause picture.
+constexpr int kPlayPicture = 0;
+constexpr int kPausePicture = 1;
+
+constexpr int kMaxButtonStates = 5;
+
+struct MusicButtonLayout {
+    int x, y, width, height;
+    int stateCount;
+    int images[kMaxButtonStates][3]; // normal, pressed, selected per state
+    int disabledImage;               // -1: none
+    bool transparent;                // keyed by kMusicKeyColour
+};
+
+struct MusicTextLayout {
+    int x, y, width, height;
+    uint32_t colour;
+    int fontHeight;
+    unsigned format;
+    bool ellipsis;
+};
+
+struct MusicItemLayout {
+    int x, y, width, height;
+    int frames;
+    int image;
+    bool visible;
+    bool transparent;
+};
+
+extern const MusicButtonLayout kMusicButtons[kMusicButtonCount];
+extern const MusicTextLayout kMusicTexts[kMusicTextCount];
+extern const MusicItemLayout kMusicItems[kMusicItemCount];
+
+constexpr uint32_t kMusicKeyColour = 0xFF00FF;
+constexpr wchar_t kMusicFontFace[] = L"Vexa";
+constexpr int kMusicFontWeight = 400;
+
+// The music volume's number moves one pixel left at 10.
+constexpr int kVolumeTextX = 735;
+constexpr int kVolumeTextXAtMaximum = 734;
+
+// The window.
+constexpr unsigned kMusicViewId = 65011;
+constexpr int kMusicViewWidth = 800;
+constexpr int kMusicViewHeight = 480;
+
+// The album art.
+constexpr int kAlbumArtX = 98;
+constexpr int kAlbumArtY = 129;
+constexpr int kAlbumArtWidth = 195;
+constexpr int kAlbumArtHeight = 194;
+
+// The time bar and the area redrawn with it (bar and time texts).
+constexpr int kSeekBarX = 98, kSeekBarY = 342, kSeekBarWidth = 195, kSeekBarHeight = 8;
+constexpr int kSeekAreaX = 89, kSeekAreaY = 337, kSeekAreaWidth = 213, kSeekAreaHeight = 44;
+
+// The list: six rows a page, 46 pixels apart.
+constexpr int kListX = 350, kListY = 94, kListWidth = 361, kListHeight = 262;
+constexpr int kListRowsPerPage = 6;
+
+} // namespace music

@@ -1,0 +1,303 @@
+// MusicView: the start-up, the controller's codes and records, WM_CLOSE
+// and the frame's timers.
+#include "music_view.h"
+
+#include "music_texts.h"
+#include "track_info.h"
+
+#include "common/message_codes.h"
+#include "common/payload_reader.h"
+
+#include "storage/storage_helpers.h"
+
+#include <ce/debug.h>
+
+#include <cstdio>
+
+namespace music {
+
+namespace c2g = ipc::controller_to_gui;
+namespace code = ipc::channel_code;
+namespace copydata = ipc::copydata_to_gui;
+namespace g2c = ipc::gui_to_controller;
+namespace transport = ipc::music_transport;
+namespace movie_transport = ipc::movie_transport;
+namespace to_controller = ipc::copydata_to_controller;
+
+namespace {
+
+constexpr uint32_t kKeyTimerMs = 100;
+constexpr uint32_t kSideButtonLockMs = 2000;
+constexpr uint32_t kClockMs = 1000;
+
+} // namespace
+
+MusicView::MusicView(MusicActions& actions, MusicSettings& settings)
+    : m_actions(actions), m_settings(settings) {}
+
+void MusicView::Build() {
+    m_actions.StartTimer(kTimerClock, kClockMs);
+    m_fmText = FmFrequencyText(m_record.nFmtFreq);
+    m_settings.Load(*this);
+    SetSideButtonsDisabled(true);
+    m_actions.StartTimer(kTimerStartUp, kKeyTimerMs);
+    UpdateClock();
+}
+
+bool MusicView::OnControllerMessage(uintptr_t wParam, intptr_t lParam) {
+    std::printf("--Giatri:%d  %d\n", static_cast<int>(wParam), static_cast<int>(lParam));
+    std::fflush(stdout);
+    if (wParam == ipc::channel::CONTROLLER_2_MUSIC_GUI)
+        return OnMusicChannel(lParam);
+    const int32_t value = static_cast<int32_t>(lParam);
+    switch (wParam) {
+    case c2g::CONTROLLER_2_GUI_SD_INSERTED:
+        // The code itself says the card is there, whatever share of it is
+        // used (a new card reports 0 %).
+        m_screen.items[kItemSd].frame = 1;
+        Redraw(MusicRedraw::Item, kItemSd);
+        StorageInserted();
+        break;
+    case c2g::CONTROLLER_2_GUI_SD_REMOVED:
+        m_screen.items[kItemSd].frame = value != 0 ? 1 : 0;
+        Redraw(MusicRedraw::Item, kItemSd);
+        StorageRemoved(kStorageSd);
+        break;
+    case c2g::CONTROLLER_2_GUI_USB_STATE:
+        m_screen.items[kItemUsb].frame = value != 0 ? 1 : 0;
+        Redraw(MusicRedraw::Item, kItemUsb);
+        if (value != 0)
+            StorageInserted();
+        else
+            StorageRemoved(kStorageUsb);
+        break;
+    case c2g::CONTROLLER_2_GUI_FMT_MODE:
+        ShowFm(value != 0);
+        break;
+    case c2g::CONTROLLER_2_GUI_FMT_FREQ:
+        m_record.nFmtFreq = value;
+        m_fmText = FmFrequencyText(value);
+        ShowFm(m_record.bFmtOn != 0);
+        break;
+    case c2g::CONTROLLER_2_GUI_KEY_PLAY:
+        PlayPause();
+        break;
+    case c2g::CONTROLLER_2_GUI_KEY_STOP:
+        Stop();
+        break;
+    case c2g::CONTROLLER_2_GUI_KEY_NEXT:
+        RestartTimer(kTimerNext, kKeyTimerMs);
+        break;
+    case c2g::CONTROLLER_2_GUI_KEY_PREV:
+        RestartTimer(kTimerPrevious, kKeyTimerMs);
+        break;
+    case c2g::CONTROLLER_2_GUI_KEY_FF:
+        RestartTimer(kTimerFastForward, kKeyTimerMs);
+        break;
+    case c2g::CONTROLLER_2_GUI_KEY_FB:
+        RestartTimer(kTimerFastBackward, kKeyTimerMs);
+        break;
+    case c2g::CONTROLLER_2_GUI_KEY_REPEAT:
+        StepRepeat();
+        break;
+    case c2g::CONTROLLER_2_GUI_KEY_SHUFFLE:
+        ToggleShuffle();
+        break;
+    case c2g::CONTROLLER_2_GUI_KEY_FMT:
+        RestartTimer(kTimerFm, kKeyTimerMs);
+        break;
+    case c2g::CONTROLLER_2_GUI_PLAYER_RESET:
+        m_settings.RestoreDefaults(*this);
+        break;
+    case c2g::CONTROLLER_2_GUI_SOUND_RESET:
+        // Written at once, as the controller writes it for a program that
+        // is not running, so the reset outlives a restart.
+        m_settings.SetVolume(kDefaultVolume);
+        ApplyVolume(kDefaultVolume);
+        break;
+    case c2g::CONTROLLER_2_MUSIC_GUI_NAV_VOLUME:
+        OnNavigationVolume(value);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool MusicView::OnMusicChannel(intptr_t lParam) {
+    switch (lParam) {
+    case code::CLOSE_APPLICATION:
+        NKDbgPrintfW(L"\n\n MUSIC___ receive CLOSE_APPLICATION\n");
+        return true;
+    case code::CONTROLLER_2_MUSIC_GUI_PLAY_STARTED:
+        m_actions.SendToController(g2c::MUSIC_GUI_TRANSPORT, transport::MUSIC_GUI_GET_META);
+        SetButtonState(kButtonPlayPause, kPausePicture, true);
+        break;
+    case code::CONTROLLER_2_MUSIC_GUI_PLAYING:
+        SetButtonState(kButtonPlayPause, kPausePicture, true);
+        break;
+    case code::CONTROLLER_2_MUSIC_GUI_PAUSED:
+        SetButtonState(kButtonPlayPause, kPlayPicture, true);
+        break;
+    case code::CONTROLLER_2_MUSIC_GUI_PLAY_FAILED:
+        OnPlayFailed();
+        break;
+    case code::CONTROLLER_2_MUSIC_GUI_END_OF_FILE:
+        ChooseNext(NextReason::EndOfFile);
+        break;
+    case code::CONTROLLER_2_MUSIC_GUI_VIDEO_SOURCE:
+        if (m_resumePending) {
+            m_actions.SendValue(to_controller::MUSIC_GUI_SEEK, m_settings.LastPosition());
+            m_resumePending = false;
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void MusicView::OnPlayFailed() {
+    // A song that fails is never reported as a source, so a resumed song
+    // that fails must not leave the position of the next one to be
+    // restored.
+    m_resumePending = false;
+    CUL2DItemList& play = m_lists.PlayList();
+    if (play.GetCount() == 0)
+        return;
+    if (CUL2DListItem* item = play.GetItem(m_lists.PlayedIndex()))
+        item->nItemIndex = kListItemNotIndexed;
+    ChooseNext(NextReason::Skip);
+}
+
+void MusicView::OnCopyData(uint32_t dataCode, const void* data, uint32_t cbData) {
+    switch (dataCode) {
+    case copydata::CONTROLLER_2_MUSIC_GUI_POSITION:
+        OnPosition(data, cbData);
+        break;
+    case copydata::CONTROLLER_2_MUSIC_GUI_META:
+        OnTrackInfo(data, cbData);
+        break;
+    case copydata::CONTROLLER_SEND_TO_GUI_ALL_CONFIG:
+    case copydata::CONTROLLER_2_MUSIC_GUI_SETUP:
+        OnSettingsRecord(data, cbData);
+        break;
+    default:
+        break;
+    }
+}
+
+void MusicView::OnPosition(const void* data, uint32_t cbData) {
+    ipc::PositionPayload position;
+    if (!ipc::ReadFixed(copydata::CONTROLLER_2_MUSIC_GUI_POSITION, data, cbData, position))
+        return;
+    if (position.position >= 0)
+        m_screen.seekPosition = position.position;
+    if (position.duration >= 0)
+        m_screen.seekDuration = position.duration;
+    Redraw(MusicRedraw::SeekArea);
+    if (!m_resumePending)
+        m_settings.SavePosition(position.position);
+}
+
+void MusicView::OnTrackInfo(const void* data, uint32_t cbData) {
+    const TrackInfo info = ParseTrackInfo(TrackInfoTextOf(data, cbData), m_currentTitle);
+    // Shown with the next repaint of the window.
+    m_screen.texts[kTextTitle] = info.title;
+    m_screen.texts[kTextArtist] = info.artist;
+}
+
+void MusicView::OnSettingsRecord(const void* data, uint32_t cbData) {
+    NKDbgPrintfW(L"MUSIC_UI ___ receive CONTROLLER_2_MUSIC_GUI_SETUP from Controller");
+    ipc::SettingsRecord record;
+    if (!ipc::ReadFixed(copydata::CONTROLLER_2_MUSIC_GUI_SETUP, data, cbData, record))
+        return;
+    m_record = record;
+    m_fmText = FmFrequencyText(m_record.nFmtFreq);
+    m_screen.items[kItemSd].frame = m_record.bSdPresent != 0 ? 1 : 0;
+    m_screen.items[kItemUsb].frame = m_record.bUsbPresent != 0 ? 1 : 0;
+    Redraw(MusicRedraw::Item, kItemSd);
+    Redraw(MusicRedraw::Item, kItemUsb);
+    ShowFm(m_record.bFmtOn != 0);
+    const int annunciatorFrames = kMusicItems[kItemAnnunciator].frames;
+    if (m_record.nAnnunciator >= 0 && m_record.nAnnunciator < annunciatorFrames)
+        m_screen.items[kItemAnnunciator].frame = m_record.nAnnunciator;
+    Redraw(MusicRedraw::Item, kItemAnnunciator);
+    ShowSystemVolume(m_record.bMute == 1 ? 0 : m_record.nSystemVolume);
+}
+
+void MusicView::OnNavigationVolume(int32_t volume) {
+    m_record.nSystemVolume = volume;
+    if (m_record.bMute == 1) {
+        // Shown with the next repaint.
+        m_screen.texts[kTextSystemVolume] = std::to_wstring(0);
+        m_screen.items[kItemMute].frame = 1;
+        return;
+    }
+    m_screen.texts[kTextSystemVolume] = std::to_wstring(volume);
+    m_screen.items[kItemMute].frame = volume < 1 ? 1 : 0;
+    Redraw(MusicRedraw::Item, kItemMute);
+}
+
+void MusicView::OnClose() {
+    m_resumePending = true;
+    m_actions.SendToController(g2c::MUSIC_GUI_TRANSPORT, transport::MUSIC_GUI_STOP);
+    m_actions.SendToController(g2c::MUSIC_GUI_TRANSPORT, transport::MUSIC_GUI_CLOSE_SOURCE);
+}
+
+void MusicView::OnSeek(int32_t seconds) {
+    m_actions.SendValue(to_controller::MUSIC_GUI_SEEK, seconds);
+}
+
+void MusicView::OnTimer(uintptr_t id) {
+    NKDbgPrintfW(L"\nMESSAGE: %d", static_cast<int>(id));
+    if (id != kTimerClock)
+        m_actions.KillTimer(static_cast<uint32_t>(id));
+    switch (id) {
+    case kTimerClock:
+        UpdateClock();
+        Redraw(MusicRedraw::Window);
+        break;
+    case kTimerNext:
+        ChooseNext(NextReason::User);
+        break;
+    case kTimerPrevious:
+        ChoosePrevious();
+        break;
+    case kTimerFm:
+        NKDbgPrintfW(L"\n\n Press Button FMT Mode");
+        m_actions.SendToController(g2c::SET_GUI_FMT_MODE,
+                                   m_screen.items[kItemFm].frame == 1 ? 0 : 1);
+        break;
+    case kTimerStartUp:
+        if (!ResumeLastSong())
+            StartLoader();
+        SetSideButtonsDisabled(false);
+        break;
+    case kTimerMovie:
+        NKDbgPrintfW(L"\n\n MUSIC___Click on ID_QUICK_MOVIE");
+        m_actions.PostToController(g2c::MUSIC_TO_MOVIE, 0);
+        break;
+    case kTimerFastForward:
+        m_actions.SendToController(g2c::MOVIE_GUI_TRANSPORT, movie_transport::MOVIE_GUI_FAST_FORWARD);
+        break;
+    case kTimerFastBackward:
+        m_actions.SendToController(g2c::MOVIE_GUI_TRANSPORT,
+                                   movie_transport::MOVIE_GUI_FAST_BACKWARD);
+        break;
+    case kTimerEnableSideButtons:
+        SetSideButtonsDisabled(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void MusicView::OnLoaderDone(CUL2DItemList listing) {
+    m_lists.ShowFolder(CString(), std::move(listing));
+    m_screen.listTop = 0;
+    NKDbgPrintfW(L"\nListLoadFile\n");
+    ShowLoading(false);
+}
+
+} // namespace music

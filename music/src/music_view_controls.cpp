@@ -1,0 +1,247 @@
+// MusicView: the buttons and the displays of the screen.
+#include "music_view.h"
+
+#include "music_texts.h"
+
+#include "common/message_codes.h"
+
+#include <ce/debug.h>
+
+namespace music {
+
+namespace g2c = ipc::gui_to_controller;
+namespace transport = ipc::music_transport;
+namespace to_controller = ipc::copydata_to_controller;
+
+namespace {
+
+constexpr uint32_t kKeyTimerMs = 100;
+constexpr uint32_t kSideButtonLockMs = 2000;
+
+const int kSideButtons[] = {kButtonHome,   kButtonNavigation, kButtonDmb,
+                            kButtonMovie,  kButtonSettings,   kButtonClose};
+
+// A state the button has, else 0.
+int Bounded(int button, int state) {
+    return state >= 0 && state < kMusicButtons[button].stateCount ? state : 0;
+}
+
+} // namespace
+
+void MusicView::Redraw(MusicRedraw what, int index) {
+    m_actions.Redraw(m_screen, what, index);
+}
+
+void MusicView::SetSideButtonsDisabled(bool disabled) {
+    for (int button : kSideButtons)
+        m_screen.buttons[button].disabled = disabled;
+}
+
+void MusicView::RestartTimer(uint32_t id, uint32_t periodMs) {
+    m_actions.KillTimer(id);
+    m_actions.StartTimer(id, periodMs);
+}
+
+void MusicView::SetButtonState(int button, int state, bool redraw) {
+    m_screen.buttons[button].state = Bounded(button, state);
+    if (redraw)
+        Redraw(MusicRedraw::Button, button);
+}
+
+void MusicView::OnButtonUp(uintptr_t index) {
+    if (index >= kMusicButtonCount || m_screen.buttons[index].disabled)
+        return;
+    switch (index) {
+    case kButtonHome:
+        NKDbgPrintfW(L"\n\n MUSIC___Click on ID_QUICK_HOME");
+        m_actions.PostToController(g2c::MUSIC_TO_MAINSCREEN, 0);
+        SetSideButtonsDisabled(true);
+        m_actions.StartTimer(kTimerEnableSideButtons, kSideButtonLockMs);
+        break;
+    case kButtonNavigation:
+        NKDbgPrintfW(L"\n\n MUSIC___Click on ID_QUICK_NAV");
+        m_actions.PostToController(g2c::MUSIC_TO_NAVIGATION, 0);
+        SetSideButtonsDisabled(true);
+        m_actions.StartTimer(kTimerEnableSideButtons, kSideButtonLockMs);
+        break;
+    case kButtonDmb:
+        NKDbgPrintfW(L"\n\n MUSIC___Click on ID_QUICK_DMB");
+        m_actions.PostToController(g2c::MUSIC_TO_DMB, 0);
+        SetSideButtonsDisabled(true);
+        break;
+    case kButtonMovie:
+        RestartTimer(kTimerMovie, kKeyTimerMs);
+        SetSideButtonsDisabled(true);
+        break;
+    case kButtonSettings:
+        NKDbgPrintfW(L"\n\n MUSIC___Click on ID_QUICK_SETING");
+        m_actions.PostToController(g2c::MUSIC_TO_SETTING, 0);
+        SetSideButtonsDisabled(true);
+        m_actions.StartTimer(kTimerEnableSideButtons, kSideButtonLockMs);
+        break;
+    case kButtonPrevious:
+        RestartTimer(kTimerPrevious, kKeyTimerMs);
+        break;
+    case kButtonPlayPause:
+        PlayPause();
+        break;
+    case kButtonStop:
+        Stop();
+        break;
+    case kButtonNext:
+        RestartTimer(kTimerNext, kKeyTimerMs);
+        break;
+    case kButtonRepeat:
+        StepRepeat();
+        break;
+    case kButtonShuffle:
+        ToggleShuffle();
+        break;
+    case kButtonEq:
+        StepEq();
+        break;
+    case kButtonFm:
+        RestartTimer(kTimerFm, kKeyTimerMs);
+        break;
+    case kButtonClose:
+        SetSideButtonsDisabled(true);
+        NKDbgPrintfW(L"\n MOVIE___Click on ID_ICON_CLOSE \n");
+        m_actions.PostToController(g2c::MUSIC_GUI_CLOSE, 0);
+        break;
+    case kButtonVolumeUp:
+        if (VolumeUp())
+            m_actions.SendValue(to_controller::MUSIC_GUI_SET_VOLUME, Config().nVolume);
+        break;
+    case kButtonVolumeDown:
+        if (VolumeDown())
+            m_actions.SendValue(to_controller::MUSIC_GUI_SET_VOLUME, Config().nVolume);
+        break;
+    case kButtonParent:
+        ParentFolder();
+        break;
+    default:
+        break;
+    }
+}
+
+void MusicView::Stop() {
+    m_actions.SendToController(g2c::MUSIC_GUI_TRANSPORT, transport::MUSIC_GUI_STOP);
+    m_settings.SavePosition(0);
+}
+
+void MusicView::StepRepeat() {
+    const int32_t repeat = (Config().nRepeat + 1) % kRepeatModeCount;
+    SetButtonState(kButtonRepeat, repeat, false);
+    m_settings.SetRepeat(repeat);
+    Redraw(MusicRedraw::Button, kButtonRepeat);
+}
+
+void MusicView::ToggleShuffle() {
+    const bool shuffle = Config().bShuffle == 0;
+    SetButtonState(kButtonShuffle, shuffle ? 1 : 0, false);
+    m_lists.PlayList().BuildOrder(shuffle);
+    m_settings.SetShuffle(shuffle);
+    Redraw(MusicRedraw::Button, kButtonShuffle);
+}
+
+void MusicView::StepEq() {
+    const int32_t eq = (Config().nEq + 1) % kEqPresetCount;
+    SetButtonState(kButtonEq, eq, false);
+    m_actions.SendValue(to_controller::MUSIC_GUI_SET_EQ, eq);
+    m_settings.SetEq(eq);
+    Redraw(MusicRedraw::Button, kButtonEq);
+}
+
+bool MusicView::VolumeUp() {
+    const int32_t volume = Config().nVolume;
+    if (volume >= kMaxVolume)
+        return false;
+    const int32_t raised = volume + 1;
+    m_screen.texts[kTextVolume] = std::to_wstring(raised);
+    if (raised == kMaxVolume) {
+        m_screen.buttons[kButtonVolumeUp].disabled = true;
+        m_screen.volumeTextX = kVolumeTextXAtMaximum;
+    }
+    m_screen.buttons[kButtonVolumeDown].disabled = false;
+    m_settings.SetVolume(raised);
+    Redraw(MusicRedraw::Text, kTextVolume);
+    Redraw(MusicRedraw::Button, kButtonVolumeDown);
+    Redraw(MusicRedraw::Button, kButtonVolumeUp);
+    return true;
+}
+
+bool MusicView::VolumeDown() {
+    const int32_t volume = Config().nVolume;
+    if (volume <= 0)
+        return false;
+    const int32_t lowered = volume - 1;
+    m_screen.texts[kTextVolume] = std::to_wstring(lowered);
+    if (lowered == 0)
+        m_screen.buttons[kButtonVolumeDown].disabled = true;
+    m_screen.buttons[kButtonVolumeUp].disabled = false;
+    m_screen.volumeTextX = kVolumeTextX;
+    m_settings.SetVolume(lowered);
+    Redraw(MusicRedraw::Text, kTextVolume);
+    Redraw(MusicRedraw::Button, kButtonVolumeDown);
+    Redraw(MusicRedraw::Button, kButtonVolumeUp);
+    return true;
+}
+
+void MusicView::ApplyVolume(int32_t volume) {
+    m_screen.texts[kTextVolume] = std::to_wstring(volume);
+    if (volume >= kMaxVolume) {
+        m_screen.buttons[kButtonVolumeUp].disabled = true;
+        m_screen.volumeTextX = kVolumeTextXAtMaximum;
+    }
+    if (volume <= 0)
+        m_screen.buttons[kButtonVolumeDown].disabled = true;
+    m_actions.SendValue(to_controller::MUSIC_GUI_SET_VOLUME, volume);
+}
+
+void MusicView::SetButtonStates(int32_t shuffle, int32_t repeat, int32_t eq) {
+    SetButtonState(kButtonShuffle, shuffle, false);
+    SetButtonState(kButtonRepeat, repeat, false);
+    SetButtonState(kButtonEq, eq, false);
+}
+
+void MusicView::RebuildPlayOrder(bool shuffle) {
+    m_lists.PlayList().BuildOrder(shuffle);
+}
+
+void MusicView::SendEq(int32_t eq) {
+    m_actions.SendValue(to_controller::MUSIC_GUI_SET_EQ, eq);
+}
+
+void MusicView::ShowFm(bool on) {
+    m_screen.buttons[kButtonFm].state = on ? 1 : 0;
+    m_screen.fmLabel = on ? m_fmText : std::wstring();
+    m_screen.items[kItemFm].frame = on ? 1 : 0;
+    Redraw(MusicRedraw::Button, kButtonFm);
+    Redraw(MusicRedraw::Item, kItemFm);
+}
+
+void MusicView::ShowSystemVolume(int32_t value) {
+    m_screen.items[kItemMute].frame = value < 1 ? 1 : 0;
+    Redraw(MusicRedraw::Item, kItemMute);
+    m_screen.texts[kTextSystemVolume] = std::to_wstring(value);
+    Redraw(MusicRedraw::Text, kTextSystemVolume);
+}
+
+void MusicView::ShowLoading(bool on) {
+    NKDbgPrintfW(on ? L"Show Loading Popup\n" : L"hide Loading Popup\n");
+    for (MusicButtonState& button : m_screen.buttons)
+        button.touchable = !on;
+    m_screen.items[kItemAnnunciator].visible = false;
+    for (int item : {kItemSd, kItemUsb, kItemFm, kItemMute})
+        m_screen.items[item].visible = true;
+    m_screen.items[kItemLoading].visible = on;
+    m_screen.seekTouchDisabled = on;
+    m_screen.listLocked = on;
+    Redraw(MusicRedraw::Window);
+}
+
+void MusicView::UpdateClock() {
+    m_screen.texts[kTextClock] = ClockText(m_actions.LocalTime());
+}
+
+} // namespace music
