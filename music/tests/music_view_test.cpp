@@ -7,6 +7,8 @@
 #include "common/payloads.h"
 #include "common/settings_record.h"
 
+#include "testing/files.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -98,28 +100,15 @@ const std::wstring kAlbum = L"\\SDMMC DISK\\Album";
 class MusicViewTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        const std::string name = info->name();
-        m_dir = L"\\TEMP\\music_view_" + std::to_wstring(GetCurrentProcessId()) + L"_" +
-                std::wstring(name.begin(), name.end());
-        ASSERT_TRUE(CreateDirectoryW(m_dir.c_str(), nullptr) ||
-                    GetLastError() == ERROR_ALREADY_EXISTS);
         m_actions.folders[L""] = {L"SDMMC DISK"};
         m_actions.folders[L"\\SDMMC DISK"] = {L"Album"};
         m_actions.folders[kAlbum] = {L"a.mp3", L"b cover.mp3", L"c.wma"};
         for (const std::wstring& song : m_actions.folders[kAlbum])
             m_actions.files.insert(kAlbum + L"\\" + song);
     }
-    void TearDown() override {
-        m_view.reset();
-        m_settings.reset();
-        DeleteFileW(ConfigPath().c_str());
-        DeleteFileW(TimePath().c_str());
-        RemoveDirectoryW(m_dir.c_str());
-    }
 
-    std::wstring ConfigPath() const { return m_dir + L"\\Music.cfg"; }
-    std::wstring TimePath() const { return m_dir + L"\\MusicTime.cfg"; }
+    std::wstring ConfigPath() const { return m_dir.File(L"Music.cfg"); }
+    std::wstring TimePath() const { return m_dir.File(L"MusicTime.cfg"); }
 
     void StoreLastSong(const std::wstring& path, int32_t position, int32_t repeat = 1) {
         MusicConfig config;
@@ -157,7 +146,7 @@ class MusicViewTest : public ::testing::Test {
         m_view->OnFileTap(row);
     }
 
-    std::wstring m_dir;
+    test_support::TempFolder m_dir{L"music_view"};
     RecordingActions m_actions;
     std::unique_ptr<MusicSettings> m_settings;
     std::unique_ptr<MusicView> m_view;
