@@ -43,8 +43,8 @@ namespace title = ipc::title;
 constexpr DWORD kBootLimitMs = 20000;
 constexpr DWORD kSwitchLimitMs = 15000;
 // A timer never fires early, but the tick count it is measured with moves
-// in steps of about 16 ms.
-constexpr DWORD kTickStepMs = 20;
+// in steps (test_support::kTickStepMs).
+using test_support::kTickStepMs;
 
 const wchar_t kDebugLog[] = L"D:\\TEMP\\system_test.log";
 const wchar_t kViewWindowName[] = L"ViewWindow";

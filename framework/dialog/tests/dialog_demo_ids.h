@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDD_DIALOG_DEMO 102
