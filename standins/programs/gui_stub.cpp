@@ -1,5 +1,6 @@
-// A stand-in for the unit's own GUI programs while they are not built:
-// tests copy it to a program's image path (Music.exe, Hubdeck.exe, ...).
+// A stand-in for the unit's own GUI programs that are not built yet
+// (cmake/NotBuilt.cmake): tests copy it to such a program's image path
+// (Music.exe, Movie.exe, ...).
 // It takes the title, init code, start visibility and close request of the
 // program its image is named after (a title on the command line names an
 // unknown one), keeps one instance per title as the GUI programs do, and

@@ -40,13 +40,11 @@ class ControllerSwitchTest : public ::testing::Test {
   protected:
     void SetUp() override {
         EndUnitPrograms();
-        for (const wchar_t* log : {L"Setting", L"Hubdeck", L"Music"})
+        for (const wchar_t* log : {L"Setting", L"Music"})
             ClearLog(log);
         DeleteFileW(kDebugLog);
         DeleteFileW(storage::kConfigFile);
-        // The main menu and the music program as stubs while they are not
-        // built; the real programs when they are.
-        m_mainMenu = std::make_unique<StubCopy>(kSystem + L"Hubdeck.exe");
+        // The music program as the stub while it is not built.
         m_music = std::make_unique<StubCopy>(kSystem + L"Music.exe");
 
         SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", kDebugLog);
@@ -67,13 +65,12 @@ class ControllerSwitchTest : public ::testing::Test {
         EndUnitPrograms();
         m_controller.reset();
         m_music.reset();
-        m_mainMenu.reset();
     }
 
     void Post(uint32_t code) { ASSERT_TRUE(PostMessageW(m_frame, m_guiToController, code, 0)); }
 
     const UINT m_guiToController = RegisterWindowMessageW(ipc::message_name::GUI_TO_CONTROLLER_MSG);
-    std::unique_ptr<StubCopy> m_mainMenu, m_music;
+    std::unique_ptr<StubCopy> m_music;
     std::unique_ptr<StartedProcess> m_controller;
     HWND m_frame = nullptr;
 };

@@ -1,10 +1,11 @@
 #include "program_test_support.h"
 
+#include "common/fixed_messages.h"
+#include "common/window_titles.h"
 #include "testing/files.h"
 #include "testing/wait.h"
 
-#include "common/fixed_messages.h"
-#include "common/window_titles.h"
+#include <gtest/gtest.h>
 
 namespace launcher_test {
 
@@ -33,9 +34,21 @@ void EndUnitPrograms() {
     }
 }
 
-StubCopy::StubCopy(std::wstring path) : m_path(std::move(path)) {
-    if (GetFileAttributesW(m_path.c_str()) != INVALID_FILE_ATTRIBUTES)
+bool IsProgramNotBuilt(const std::wstring& fileName) {
+    // The build's list, as "Music.exe|Movie.exe|...".
+    const std::wstring list = std::wstring(L"|") + HEADUNIT_PROGRAMS_NOT_BUILT + L"|";
+    return list.find(L"|" + fileName + L"|") != std::wstring::npos;
+}
+
+StubCopy::StubCopy(std::wstring path, Use use) : m_path(std::move(path)) {
+    if (test_support::FileExists(m_path))
         return;
+    const std::wstring fileName = m_path.substr(m_path.find_last_of(L"\\/") + 1);
+    if (use == Use::ForUnitProgram && !IsProgramNotBuilt(fileName)) {
+        ADD_FAILURE() << "the built program " << std::string(fileName.begin(), fileName.end())
+                      << " is missing from its place";
+        return;
+    }
     const std::wstring stub = test_support::ProgramFolder() + L"\\GuiStub.exe";
     m_placed = CopyFileW(stub.c_str(), m_path.c_str(), TRUE) != 0;
 }

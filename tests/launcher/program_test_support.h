@@ -9,12 +9,20 @@
 
 namespace launcher_test {
 
-// The GUI stub copied to `path` (it takes the title of the program its
-// file is named after) while no program is there; removed again at
-// destruction. Placed() is false when a real program is at the path.
+// The GUI stub (it takes the title of the program its file is named after)
+// copied to `path` while no program is there; removed again at
+// destruction. Placed() is false when a program is at the path.
+//
+// ForUnitProgram: `path` is where the controller starts one of the unit's
+// programs. The stub stands in only for a program not built yet (the
+// build's HEADUNIT_PROGRAMS_NOT_BUILT); a built program missing from its
+// path is a test failure. AnyName: a copy under any name, for the stub's
+// own tests.
 class StubCopy {
   public:
-    explicit StubCopy(std::wstring path);
+    enum class Use { ForUnitProgram, AnyName };
+
+    explicit StubCopy(std::wstring path, Use use = Use::ForUnitProgram);
     ~StubCopy();
     StubCopy(const StubCopy&) = delete;
     StubCopy& operator=(const StubCopy&) = delete;
@@ -26,6 +34,9 @@ class StubCopy {
     std::wstring m_path;
     bool m_placed = false;
 };
+
+// True when the program of this file name ("Music.exe") is not built yet.
+bool IsProgramNotBuilt(const std::wstring& fileName);
 
 // Ends every process of another test or run that still has a window of
 // the unit's programs (the controller, the GUI programs, the stand-ins),

@@ -194,7 +194,7 @@ TEST_F(StandinProgramsTest, GuiStubTakesTheShapeOfItsProgram) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        StubCopy stub(folder + c.file);
+        StubCopy stub(folder + c.file, StubCopy::Use::AnyName);
         ASSERT_TRUE(stub.Placed());
         StartedProcess program(stub.Path().c_str(), L"1");
         ASSERT_TRUE(program.Started());
@@ -215,7 +215,7 @@ TEST_F(StandinProgramsTest, GuiStubTakesTheShapeOfItsProgram) {
 }
 
 TEST_F(StandinProgramsTest, GuiStubKeepsOneInstance) {
-    StubCopy stub(ProgramFolder() + L"\\Movie.exe");
+    StubCopy stub(ProgramFolder() + L"\\Movie.exe", StubCopy::Use::AnyName);
     ASSERT_TRUE(stub.Placed());
     ClearLog(L"Movie");
     StartedProcess first(stub.Path().c_str(), L"1");

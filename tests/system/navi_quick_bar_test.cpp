@@ -4,18 +4,13 @@
 // away with the navigation and bring the main menu back.
 //
 // The test plays the navigation for the main-menu call, which the
-// navigation stand-in never sends: the broadcast names no sender. The quick
-// bar runs as the GUI stub while it is not built.
+// navigation stand-in never sends: the broadcast names no sender.
 #include "unit_run.h"
 
 #include "common/fixed_messages.h"
 #include "common/message_names.h"
 #include "common/window_titles.h"
 
-#include <program_test_support.h>
-
-#include "testing/logs.h"
-#include "testing/pixels.h"
 #include "testing/process.h"
 #include "testing/wait.h"
 
@@ -38,8 +33,6 @@ constexpr DWORD kCloseLimitMs = 2000;
 const wchar_t kDebugLog[] = L"D:\\TEMP\\navi_quick_bar_test.log";
 const wchar_t kNavigation[] = L"D:\\SDMMC DISK\\Routima_Qarvi\\Bin\\Qarvi_DMU.exe";
 
-const wchar_t kSwiftbar[] = L"D:\\ResidentFlash\\System\\Swiftbar.exe";
-
 class NaviQuickBarTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -48,8 +41,6 @@ class NaviQuickBarTest : public ::testing::Test {
                 << "a window of an earlier run is still there";
         // The first start: the unit boots to the main menu.
         system_test::EmptyDataStorage();
-        m_stub = std::make_unique<launcher_test::StubCopy>(kSwiftbar);
-        test_support::ClearLog(L"Swiftbar");
         m_broadcast = RegisterWindowMessageW(ipc::message_name::KVL_MSG_BROADCAST);
         ASSERT_NE(m_broadcast, 0u);
         ASSERT_TRUE(m_run.Start());
@@ -63,7 +54,6 @@ class NaviQuickBarTest : public ::testing::Test {
     }
 
     UINT m_broadcast = 0;
-    std::unique_ptr<launcher_test::StubCopy> m_stub;
     system_test::UnitRun m_run{kDebugLog};
 };
 
@@ -72,16 +62,12 @@ TEST_F(NaviQuickBarTest, MainMenuCallStartsTheQuickBarAndASecondClosesIt) {
     HWND bar = test_support::WaitForWindow(title::SWIFTBAR, kWindowLimitMs);
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(WaitFor([] { return system_test::IsShown(title::SWIFTBAR); }, kWindowLimitMs));
-    if (m_stub->Placed())
-        EXPECT_TRUE(test_support::LogHas(L"Swiftbar", "start 1"));
 
     // Well before the quick bar would close by itself when left untouched.
     ASSERT_TRUE(IsWindow(bar));
     ASSERT_TRUE(MainMenuCall());
     EXPECT_TRUE(WaitFor([bar] { return !IsWindow(bar); }, kCloseLimitMs));
     EXPECT_EQ(FindWindowW(nullptr, title::SWIFTBAR), nullptr) << "no second quick bar";
-    if (m_stub->Placed())
-        EXPECT_TRUE(test_support::LogHas(L"Swiftbar", "close"));
     EXPECT_EQ(m_run.CountInLog("BM_MAIN_MENU_CALL"), 2u);
 }
 

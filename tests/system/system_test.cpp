@@ -5,8 +5,8 @@
 // the main menu; the buttons are enabled again after their lock times. The
 // start screen stored in the settings is the screen the unit boots to.
 //
-// Programs of the unit that are not built yet run as the GUI stub, copied
-// to their paths for the test.
+// Programs of the unit that are not built yet (cmake/NotBuilt.cmake) run as
+// the GUI stub, copied to their paths for the test.
 #include "unit_run.h"
 
 #include "main_menu_buttons.h"
