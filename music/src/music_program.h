@@ -1,0 +1,10 @@
+// The music program: its place among the GUI programs (title, shown at
+// start, init code 144, the unit's font) and its image table.
+#pragma once
+
+#include "app/gui_program.h"
+
+class CUL2DImageTable;
+
+extern const CGuiProgram kMusicProgram;
+extern CUL2DImageTable g_musicImages;

@@ -1,0 +1,272 @@
+#include "music_view_window.h"
+
+#include "album_art_picture.h"
+#include "music_layout.h"
+#include "music_screen.h"
+
+#include "ui/image_table.h"
+#include "ui/mem_dc.h"
+#include "ui/window.h"
+#include "ui/window_messages.h"
+
+namespace music {
+
+CUL2DWindow g_MusicViewWnd;
+
+namespace {
+
+// Window notifications of the list and the time bar.
+constexpr UINT kFileTapMessage = 3032;
+constexpr UINT kFolderTapMessage = 3033;
+constexpr UINT kSeekMessage = 3039;
+
+constexpr COLORREF kListTextColour = 0x0E0E0E;
+constexpr COLORREF kListPressedColour = 0xB89A00;
+constexpr COLORREF kTimeColour = 0x545454;
+constexpr int kSeekTimeFormatHours = 2;
+
+PictureDrawer* g_albumArt = nullptr;
+bool g_showAlbumArt = false;
+CUL2DMemDC g_albumArtSurface;
+
+void BuildButton(CUL2DButton& button, const MusicButtonLayout& desc) {
+    button.SetVisible(true);
+    button.SetPos(desc.x, desc.y);
+    button.SetSize(desc.width, desc.height);
+    button.SetTouchPos(desc.x, desc.y);
+    button.SetTouchSize(desc.width, desc.height);
+    button.SetStateCount(desc.stateCount);
+    for (int state = 0; state < desc.stateCount; ++state)
+        button.SetStateImages(state, desc.images[state][0], desc.images[state][1],
+                              desc.images[state][2]);
+    if (desc.disabledImage >= 0)
+        button.SetDisabledImage(desc.disabledImage);
+    if (desc.transparent) {
+        button.SetTransparent(true);
+        button.SetColourKey(kMusicKeyColour);
+    }
+}
+
+void BuildFmLabel(CUL2DButton& button) {
+    CUL2DButtonLabel& label = button.Label();
+    button.SetLabelShown(true);
+    label.SetFormat(DT_CENTER | DT_VCENTER);
+    label.SetStyleNormal(false, 27, 0xFFFFFF);
+    label.SetStylePressed(false, 27, 0xFFFFFF);
+    label.SetStyleSelected(false, 27, 0xFFFFFF);
+    label.SetRectSize(198, 76);
+    label.SetOffset(0, 0);
+}
+
+void BuildItem(CUL2DImageItem& item, const MusicItemLayout& desc) {
+    item.SetVisible(desc.visible);
+    item.SetImage(desc.image);
+    item.SetFrameCount(desc.frames);
+    item.SetPos(desc.x, desc.y);
+    item.SetSize(desc.width, desc.height);
+    if (desc.transparent) {
+        item.SetTransparent(true);
+        item.SetColourKey(kMusicKeyColour);
+    }
+}
+
+void BuildText(CUL2DText& text, const MusicTextLayout& desc) {
+    text.SetVisible(true);
+    text.SetTransparent(true);
+    text.SetRect(desc.x, desc.y, desc.width, desc.height);
+    text.SetFont(kMusicFontFace, desc.colour, kMusicFontWeight, desc.fontHeight, desc.format);
+    text.SetEllipsis(desc.ellipsis);
+}
+
+void BuildSeekBar(CUL2DSeekBar& bar, CUL2DImageTable* images) {
+    bar.SetImageTable(images);
+    bar.SetRect(kSeekBarX, kSeekBarY, kSeekBarWidth, kSeekBarHeight);
+    bar.SetVisible(true);
+    bar.SetMessage(kSeekMessage);
+    bar.SetTransparent(true);
+    bar.SetColourKey(kMusicKeyColour);
+    bar.SetTimeText(true, kSeekTimeFormatHours, RECT{98, 359, 188, 381}, RECT{203, 359, 293, 381},
+                    kTimeColour, kTimeColour, DT_VCENTER, DT_RIGHT | DT_VCENTER, kMusicFontFace, 26,
+                    kMusicFontWeight);
+    bar.SetImages(RECT{98, 342, 293, 350}, RECT{88, 332, 303, 360}, music_image::kTimeBar,
+                  music_image::kTimeBarFill, music_image::kTimeBarThumb);
+}
+
+void SetListText(CUL2DListTextColumn& column, const RECT& rect) {
+    column.rect = rect;
+    column.crNormal = kListTextColour;
+    column.crPressed = column.crSelected = kListPressedColour;
+    column.font.Set(kMusicFontFace, kListTextColour, kMusicFontWeight, 28, DT_VCENTER);
+}
+
+void SetListIcon(CUL2DListIconColumn& column, const RECT& rect) {
+    column.rect = rect;
+    column.bUseItemIcon = 1;
+    column.bTransparent = 1;
+    column.crKey = kMusicKeyColour;
+}
+
+void BuildList(CUL2DList& list, CUL2DItemList* songs) {
+    list.SetRect(kListX, kListY, kListWidth, kListHeight);
+    list.SetVisible(true);
+    list.m_pItemList = songs;
+    list.m_uiMsgFileTap = kFileTapMessage;
+    list.m_uiMsgFolderTap = kFolderTapMessage;
+    list.m_nBackgroundImage = music_image::kListBackground;
+    list.m_nDefaultMediaType = 1;
+    list.m_bTopHeader = 0;
+    CUL2DListLayout& layout = list.m_layout;
+    layout.bNumbering = 1;
+    layout.nScrollMode = kListScrollPaged;
+    layout.nItemsPerPage = kListRowsPerPage;
+    layout.rcRow = RECT{350, 83, 684, 129};
+    layout.AllocTextColumns(2);
+    SetListText(layout.textColumns.items[0], RECT{364, 96, 674, 120});
+    SetListText(layout.textColumns.items[1], RECT{387, 96, 697, 120});
+    layout.AllocIconColumns(2);
+    SetListIcon(layout.iconColumns.items[0], RECT{350, 101, 360, 113});
+    SetListIcon(layout.iconColumns.items[1], RECT{362, 101, 381, 113});
+    CUL2DListScrollBar& bar = list.m_scrollBar;
+    bar.rcTrack = RECT{684, 94, 711, 356};
+    bar.rcTrackTouch = bar.rcTrack;
+    bar.nTrackImage = music_image::kScrollTrack;
+    bar.rcThumb = RECT{684, 94, 711, 149};
+    bar.rcThumbRange = RECT{684, 94, 711, 356};
+    bar.nThumbImages[0] = bar.nThumbImages[1] = music_image::kScrollThumb;
+}
+
+// The default picture, the album art scaled over it when there is one,
+// copied to the album-art area of `target`.
+void DrawAlbumArtArea(CDC* target) {
+    if (target == nullptr || g_MusicViewWnd.m_list.GetInputLock())
+        return;
+    if (!g_albumArtSurface.IsValid() &&
+        !g_albumArtSurface.Create(target, kAlbumArtWidth, kAlbumArtHeight))
+        return;
+    if (CUL2DImageTable* images = g_MusicViewWnd.GetImageTable())
+        images->Draw(&g_albumArtSurface, music_image::kNoAlbumArt, 0, 0);
+    if (g_showAlbumArt && g_albumArt)
+        g_albumArt->Draw(g_albumArtSurface.GetSafeHdc(), RECT{0, 0, kAlbumArtWidth, kAlbumArtHeight});
+    target->BitBlt(kAlbumArtX, kAlbumArtY, kAlbumArtWidth, kAlbumArtHeight, &g_albumArtSurface, 0,
+                   0, SRCCOPY);
+}
+
+// The time bar and its texts over the background, composed off the
+// screen and copied in one go.
+void RedrawSeekArea() {
+    CUL2DWindow& view = g_MusicViewWnd;
+    if (view.m_hWnd == nullptr || view.IsEffectRunning())
+        return;
+    CUL2DDrawLockScope lock(view.DrawLock());
+    CClientDC dc(&view);
+    CUL2DMemDC surface;
+    if (dc.GetSafeHdc() == nullptr || !surface.Create(&dc, kSeekAreaWidth, kSeekAreaHeight))
+        return;
+    if (CUL2DImageTable* images = view.GetImageTable())
+        images->DrawPartEx(&surface, music_image::kBackground, 0, 0, kSeekAreaWidth,
+                           kSeekAreaHeight, kSeekAreaX, kSeekAreaY, SRCCOPY);
+    view.m_seekBar.DrawAt(&surface, kSeekAreaX - kSeekBarX, kSeekAreaY - kSeekBarY, true);
+    dc.BitBlt(kSeekAreaX, kSeekAreaY, kSeekAreaWidth, kSeekAreaHeight, &surface, 0, 0, SRCCOPY);
+}
+
+void RedrawAlbumArt() {
+    CUL2DWindow& view = g_MusicViewWnd;
+    if (view.m_hWnd == nullptr || view.IsEffectRunning() || view.m_bFreeze)
+        return;
+    CUL2DDrawLockScope lock(view.DrawLock());
+    CClientDC dc(&view);
+    if (dc.GetSafeHdc())
+        DrawAlbumArtArea(&dc);
+}
+
+} // namespace
+
+bool BuildMusicViewWindow(CWnd* frame, CUL2DImageTable* images, CUL2DItemList* songs,
+                          PictureDrawer* albumArt) {
+    CUL2DWindow& view = g_MusicViewWnd;
+    g_albumArt = albumArt;
+    view.m_uiMsgButtonDown = UM_BUTTON_DOWN;
+    view.m_uiMsgButtonUp = UM_BUTTON_UP;
+    view.SetImageTable(images);
+    view.m_nBackgroundImage = music_image::kBackground;
+    view.m_nButtonCount = kWindowButtonCount;
+    for (size_t i = 0; i < kMusicButtonCount; ++i)
+        BuildButton(view.m_buttonArray[i], kMusicButtons[i]);
+    for (int i = static_cast<int>(kMusicButtonCount); i < kWindowButtonCount; ++i)
+        view.m_buttonArray[i].SetVisible(false);
+    BuildFmLabel(view.m_buttonArray[kButtonFm]);
+    view.m_nImageCount = static_cast<int>(kMusicItemCount);
+    for (size_t i = 0; i < kMusicItemCount; ++i)
+        BuildItem(view.m_imageArray[i], kMusicItems[i]);
+    view.m_nTextCount = static_cast<int>(kMusicTextCount);
+    for (size_t i = 0; i < kMusicTextCount; ++i)
+        BuildText(view.m_textArray[i], kMusicTexts[i]);
+    BuildSeekBar(view.m_seekBar, images);
+    BuildList(view.m_list, songs);
+    view.m_pfnDraw = DrawAlbumArtArea;
+    view.m_bDrawCallback = TRUE;
+    return view.Create(frame, 0, 0, kMusicViewWidth, kMusicViewHeight, kMusicViewId);
+}
+
+void ApplyMusicScreen(const MusicScreen& screen) {
+    CUL2DWindow& view = g_MusicViewWnd;
+    for (size_t i = 0; i < kMusicButtonCount; ++i) {
+        CUL2DButton& button = view.m_buttonArray[i];
+        const MusicButtonLayout& desc = kMusicButtons[i];
+        button.SetCurrentState(static_cast<UINT>(screen.buttons[i].state));
+        button.SetDisabled(screen.buttons[i].disabled);
+        button.SetTouchSize(screen.buttons[i].touchable ? desc.width : 0,
+                            screen.buttons[i].touchable ? desc.height : 0);
+    }
+    view.m_buttonArray[kButtonFm].Label().SetText(screen.fmLabel.c_str());
+    for (size_t i = 0; i < kMusicTextCount; ++i)
+        view.m_textArray[i].SetText(screen.texts[i].c_str());
+    const MusicTextLayout& volume = kMusicTexts[kTextVolume];
+    view.m_textArray[kTextVolume].SetRect(screen.volumeTextX, volume.y, volume.width,
+                                          volume.height);
+    for (size_t i = 0; i < kMusicItemCount; ++i) {
+        CUL2DImageItem& item = view.m_imageArray[i];
+        item.SetVisible(screen.items[i].visible);
+        item.SetFrame(screen.items[i].frame);
+    }
+    view.m_seekBar.SetCurrentTime(screen.seekPosition);
+    view.m_seekBar.SetTotalTime(screen.seekDuration);
+    view.m_seekBar.SetTouchDisabled(screen.seekTouchDisabled);
+    view.m_list.SetTopIndex(screen.listTop);
+    view.m_list.SetInputLock(screen.listLocked);
+    g_showAlbumArt = screen.albumArt;
+}
+
+void RedrawMusicScreen(const MusicScreen& screen, MusicRedraw what, int index) {
+    ApplyMusicScreen(screen);
+    CUL2DWindow& view = g_MusicViewWnd;
+    if (view.m_hWnd == nullptr)
+        return;
+    switch (what) {
+    case MusicRedraw::Button:
+        view.RedrawButton(index);
+        break;
+    case MusicRedraw::Text:
+        view.RedrawText(index);
+        break;
+    case MusicRedraw::Item:
+        if (screen.items[index].visible)
+            view.RedrawImageItem(index);
+        break;
+    case MusicRedraw::List:
+        view.RedrawList();
+        break;
+    case MusicRedraw::SeekArea:
+        RedrawSeekArea();
+        break;
+    case MusicRedraw::AlbumArt:
+        RedrawAlbumArt();
+        break;
+    case MusicRedraw::Window:
+        view.Invalidate(TRUE);
+        view.UpdateWindow();
+        break;
+    }
+}
+
+} // namespace music
