@@ -7,6 +7,8 @@ namespace {
 constexpr size_t kHeaderSize = 12;
 constexpr size_t kRecordSize = 16;
 constexpr size_t kHeadAdjustmentOffset = 8;
+// A head table too short to hold the adjustment is copied as it is.
+constexpr size_t kHeadAdjustmentEnd = kHeadAdjustmentOffset + 4;
 constexpr uint32_t kChecksumMagic = 0xB1B0AFBAu;
 
 uint32_t Checksum(const std::vector<uint8_t>& b, size_t from, size_t length) {
@@ -91,7 +93,7 @@ std::vector<uint8_t> WriteSfnt(const SfntFile& font) {
     std::sort(tables.begin(), tables.end(),
               [](const SfntTable& a, const SfntTable& b) { return a.tag < b.tag; });
     for (SfntTable& t : tables)
-        if (t.tag == "head" && t.data.size() >= kHeadAdjustmentOffset + 4)
+        if (t.tag == "head" && t.data.size() >= kHeadAdjustmentEnd)
             SetU32(t.data, kHeadAdjustmentOffset, 0);
 
     const uint16_t count = static_cast<uint16_t>(tables.size());
@@ -114,7 +116,7 @@ std::vector<uint8_t> WriteSfnt(const SfntFile& font) {
         PutU32(out, Checksum(t.data, 0, t.data.size()));
         PutU32(out, static_cast<uint32_t>(offset));
         PutU32(out, static_cast<uint32_t>(t.data.size()));
-        if (t.tag == "head")
+        if (t.tag == "head" && t.data.size() >= kHeadAdjustmentEnd)
             headOffset = offset;
         offset += (t.data.size() + 3) & ~size_t{3};
     }

@@ -1,0 +1,102 @@
+// The font renamer's sfnt reader and writer on small fonts made here: the
+// tables come back as they went in, and the head table's checksum
+// adjustment is written only where the table holds it.
+#include "sfnt_file.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SfntTable Table(const std::string& tag, std::vector<uint8_t> data) {
+    SfntTable table;
+    table.tag = tag;
+    table.data = std::move(data);
+    return table;
+}
+
+// The sum of a whole font file as big-endian 32-bit words.
+uint32_t FileChecksum(const std::vector<uint8_t>& bytes) {
+    uint32_t sum = 0;
+    for (size_t at = 0; at + 4 <= bytes.size(); at += 4)
+        sum += GetU32(bytes, at);
+    return sum;
+}
+
+SfntFile RoundTrip(const SfntFile& font, std::vector<uint8_t>& bytes) {
+    bytes = WriteSfnt(font);
+    SfntFile back;
+    std::string error;
+    EXPECT_TRUE(ReadSfnt(bytes, back, error)) << error;
+    return back;
+}
+
+TEST(SfntFileTest, AWholeHeadTableGetsTheFileChecksumAdjustment) {
+    SfntFile font;
+    font.version = 0x00010000u;
+    std::vector<uint8_t> head(54, 0x11);
+    font.tables = {Table("name", {1, 2, 3}), Table("head", head)};
+
+    std::vector<uint8_t> bytes;
+    SfntFile back = RoundTrip(font, bytes);
+    EXPECT_EQ(bytes.size() % 4, 0u);
+    EXPECT_EQ(FileChecksum(bytes), 0xB1B0AFBAu);
+    ASSERT_NE(back.Find("head"), nullptr);
+    ASSERT_NE(back.Find("name"), nullptr);
+    EXPECT_EQ(back.Find("name")->data, (std::vector<uint8_t>{1, 2, 3}));
+    const std::vector<uint8_t>& written = back.Find("head")->data;
+    ASSERT_EQ(written.size(), head.size());
+    EXPECT_TRUE(std::equal(written.begin(), written.begin() + 8, head.begin()));
+    EXPECT_TRUE(std::equal(written.begin() + 12, written.end(), head.begin() + 12));
+}
+
+// A head table shorter than the adjustment's 12 bytes is copied unchanged;
+// the adjustment would land in the next table or past the end of the file.
+TEST(SfntFileTest, AShortHeadTableIsCopiedAsItIs) {
+    const struct {
+        const char* name;
+        std::vector<SfntTable> tables;
+    } cases[] = {
+        {"head before another table",
+         {Table("head", {9, 8, 7, 6}), Table("hhea", {5, 5, 5, 5, 5, 5, 5, 5})}},
+        {"head as the last table",
+         {Table("cmap", {1, 2, 3, 4}), Table("head", {9, 8, 7, 6, 5, 4, 3, 2, 1})}},
+        {"an empty head table", {Table("head", {}), Table("hhea", {5, 5, 5, 5})}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SfntFile font;
+        font.version = 0x00010000u;
+        font.tables = c.tables;
+        std::vector<uint8_t> bytes;
+        SfntFile back = RoundTrip(font, bytes);
+        size_t padded = 12 + 16 * c.tables.size();
+        for (const SfntTable& t : c.tables) {
+            padded += (t.data.size() + 3) & ~size_t{3};
+            ASSERT_NE(back.Find(t.tag), nullptr) << t.tag;
+            EXPECT_EQ(back.Find(t.tag)->data, t.data) << t.tag;
+        }
+        EXPECT_EQ(bytes.size(), padded);
+    }
+}
+
+TEST(SfntFileTest, BrokenFilesAreRefusedWithAReason) {
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"shorter than the header", {0, 1, 0, 0, 0}},
+        {"not TrueType", {'O', 'T', 'T', 'O', 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"directory past the end", {0, 1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0}},
+        {"table past the end", {0,   1,   0, 0, 0, 1, 0, 0, 0, 0,  0, 0, 'h', 'e',
+                                'a', 'd', 0, 0, 0, 0, 0, 0, 0, 28, 0, 0, 0,   1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SfntFile font;
+        std::string error;
+        EXPECT_FALSE(ReadSfnt(c.bytes, font, error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+} // namespace
