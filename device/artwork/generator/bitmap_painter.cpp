@@ -114,11 +114,15 @@ void PaintButton(Canvas& c, const BitmapDescription& s, TextPainter& text) {
     // A pressed key's content moves down a pixel, as if pushed.
     const int push = s.state == State::Pressed ? 1 : 0;
     const Rect inner = Inset({push, push, s.width, s.height}, k.edgeWidth + 2);
-    if (!s.symbol.empty() && s.height >= 60) {
+    const Rgb symbolColour = s.state == State::Disabled ? palette::kTextDisabled
+                             : s.state == State::Normal ? palette::kAccent
+                                                        : palette::kText;
+    if (!s.symbol.empty() && s.label.empty()) {
+        // A pictogram key of any size (the AV input's 52x52 close key): the
+        // symbol alone fills the middle of the face.
+        PaintLabel(c, text, s.symbol, inner, s.height, symbolColour);
+    } else if (!s.symbol.empty() && s.height >= 60) {
         const int symbolHeight = s.height * 36 / 100;
-        const Rgb symbolColour = s.state == State::Disabled ? palette::kTextDisabled
-                                 : s.state == State::Normal ? palette::kAccent
-                                                            : palette::kText;
         PaintLabel(c, text, s.symbol,
                    {inner.x, inner.y + s.height / 10, inner.w, symbolHeight * 3 / 2}, symbolHeight,
                    symbolColour);
