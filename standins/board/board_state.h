@@ -50,6 +50,10 @@ constexpr uint32_t kBoardStateMagic = 0x31445242; // "BRD1"
 // The state of a board just powered on.
 BoardState PowerOnState();
 
+// The reset line: a named event that the unit's power (BoardPower) waits
+// on while it runs the unit, and that the board library's ResetSystem sets.
+constexpr const wchar_t* kResetLineName = L"HeadUnitBoardResetLine";
+
 // Where the board keeps its state and its call log on the device root.
 constexpr const wchar_t* kStateFile = L"\\TEMP\\board.state";
 constexpr const wchar_t* kLogFile = L"\\TEMP\\board.log";

@@ -11,6 +11,10 @@
 
 namespace {
 
+// How long a program of the unit waits in ResetSystem for the restart to
+// end it.
+constexpr DWORD kRestartWaitMs = 10000;
+
 board::SharedBoard& Board() {
     static board::SharedBoard instance;
     return instance;
@@ -98,10 +102,18 @@ void CalibrateTouch(void) {
     Board().Call("CalibrateTouch", [](board::BoardState& s) { s.calibrationRequested = 1; });
 }
 
-// The stand-in records the request and returns, so a test can see it; the
-// unit itself does not restart.
+// Recorded, then the reset line is pulled: when the unit runs under its
+// power (BoardPower), every program of the unit ends and it boots again, so
+// as on the unit the call does not return to a program of the unit. Without
+// a power to restart it (a test that only watches the board), or for a
+// caller outside the unit, the call returns.
 void ResetSystem(void) {
     Board().Call("ResetSystem", [](board::BoardState& s) { s.resetRequested = 1; });
+    if (!board::PullResetLine())
+        return;
+    BOOL inJob = FALSE;
+    if (IsProcessInJob(GetCurrentProcess(), nullptr, &inJob) && inJob)
+        Sleep(kRestartWaitMs);
 }
 
 } // extern "C"

@@ -122,6 +122,15 @@ void SharedBoard::AppendLog(const std::string& line) {
     CloseHandle(log);
 }
 
+bool PullResetLine() {
+    HANDLE line = OpenEventW(EVENT_MODIFY_STATE, FALSE, kResetLineName);
+    if (line == nullptr)
+        return false;
+    const bool set = SetEvent(line) != 0;
+    CloseHandle(line);
+    return set;
+}
+
 std::string ReadLog() {
     std::string text;
     FILE* file = _wfopen(kLogFile, L"rb");

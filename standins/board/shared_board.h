@@ -45,4 +45,7 @@ class SharedBoard {
 // The log's whole text.
 std::string ReadLog();
 
+// Sets the reset line; false when no power watches it.
+bool PullResetLine();
+
 } // namespace board
