@@ -6,8 +6,9 @@
 // code 3, so that whoever powers the unit boots it again; when the last
 // program of the unit has ended by itself, it exits with 0.
 //
-//   BoardPower [image]    the program to boot, by default
-//                         \ResidentFlash\System\Controller.exe
+//   BoardPower [image [arguments]]   the program to boot and its CE command
+//                                    line, by default
+//                                    \ResidentFlash\System\Controller.exe
 //
 // Exit codes: 0 the unit ended, 1 it could not be booted, 3 it was reset.
 // Its own lines go to standard error, beside the programs' debug lines.
@@ -59,10 +60,11 @@ class UnitJob {
 
     bool Made() const { return m_job != nullptr; }
 
-    // Starts the image with no arguments, as the board starts the
-    // controller, inside the job from its first instruction on.
-    bool Boot(const std::wstring& image) {
+    // Starts the image, inside the job from its first instruction on.
+    bool Boot(const std::wstring& image, const std::wstring& arguments) {
         std::wstring commandLine = L"\"" + image + L"\"";
+        if (!arguments.empty())
+            commandLine += L" " + arguments;
         STARTUPINFOW startup = {};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION process = {};
@@ -108,6 +110,9 @@ class UnitJob {
 
 int wmain(int argc, wchar_t** argv) {
     const std::wstring image = argc > 1 ? argv[1] : kController;
+    std::wstring arguments;
+    for (int i = 2; i < argc; ++i)
+        arguments += (i > 2 ? L" " : L"") + std::wstring(argv[i]);
     // Auto-reset: one pull restarts the unit once.
     HANDLE resetLine = CreateEventW(nullptr, FALSE, FALSE, board::kResetLineName);
     if (resetLine == nullptr) {
@@ -115,7 +120,7 @@ int wmain(int argc, wchar_t** argv) {
         return kExitNoBoot;
     }
     UnitJob unit;
-    if (!unit.Made() || !unit.Boot(image)) {
+    if (!unit.Made() || !unit.Boot(image, arguments)) {
         Say("%ls cannot be started", image);
         CloseHandle(resetLine);
         return kExitNoBoot;
