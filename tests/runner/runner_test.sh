@@ -1,0 +1,249 @@
+#!/usr/bin/env bash
+# The runner ./headunit as a person uses it, on a unit of its own (its own
+# storage, Wine prefix, server and Xvfb, so a unit a developer runs is never
+# met): a first run lays out fresh storage and boots to the main menu; a
+# second run refuses and the first runs on; the board tool reaches the
+# running unit's board; a reset asked of the board boots the unit again;
+# the terminal shows only the runner's lines; shot and stop tell what is
+# wrong with stale state and touch no other process; and after every stop
+# (during boot, after boot, by Ctrl-C, after the runner was killed) no
+# process of the run is left.
+set -u
+# Background runs get process groups of their own, so a Ctrl-C can be
+# sent to one run as a terminal sends it.
+set -m
+
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+: "${HEADUNIT_BUILD:?the build folder}"
+export HEADUNIT_BUILD
+export HEADUNIT_RUN_HOME="$HEADUNIT_BUILD/tests/runner-home"
+export HEADUNIT_PREBUILT=1 HEADUNIT_XVFB=1
+HEADUNIT="$ROOT/headunit"
+STATE="$HEADUNIT_RUN_HOME/run/state"
+UNIT_LOG="$HEADUNIT_RUN_HOME/run/unit.log"
+PREFIX="$HEADUNIT_RUN_HOME/wine-run"
+UNIT="$HEADUNIT_RUN_HOME/unit"
+OUT=$(mktemp -d)
+trap 'rm -rf "$OUT"' EXIT
+
+BOOT_LIMIT=180   # the first run also makes the Wine prefix
+STOP_LIMIT=60
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+check() {
+    local what=$1
+    shift
+    if "$@"; then echo "ok: $what"; else fail "$what"; fi
+}
+
+# Polls a command every 0.2 s for at most $1 seconds.
+wait_for() {
+    local limit=$1 i
+    shift
+    for ((i = 0; i < limit * 5; i++)); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    "$@"
+}
+
+boots_seen() {
+    grep -c 'CONTROLLER___receive MAIN_GUI_INIT' "$UNIT_LOG" 2>/dev/null || true
+}
+booted_times() { [ "$(boots_seen)" -ge "$1" ]; }
+server_recorded() { grep -q '^server ' "$STATE" 2>/dev/null; }
+recorded_pid() { awk -v kind="$1" '$1 == kind { print $2; exit }' "$STATE" 2>/dev/null; }
+gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# Every process of the run: those in its Wine prefix, and its Xvfb.
+processes_of_run() {
+    local xvfb=$1 p
+    for p in /proc/[0-9]*; do
+        if tr '\0' '\n' <"$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$PREFIX"; then
+            echo "${p#/proc/} $(cat "$p/comm" 2>/dev/null)"
+        fi
+    done
+    if [ -n "$xvfb" ] && kill -0 "$xvfb" 2>/dev/null; then
+        echo "$xvfb Xvfb"
+    fi
+}
+nothing_left() {
+    local left
+    left=$(processes_of_run "$1")
+    [ -z "$left" ] || {
+        echo "left: $left"
+        return 1
+    }
+}
+
+# Only lines of the runner itself: "[headunit] ..." (with its bold mark).
+only_runner_lines() {
+    local other
+    other=$(sed 's/\x1b\[[0-9;]*m//g' "$1" | grep -v '^\[headunit\] ' || true)
+    [ -z "$other" ] || {
+        echo "other lines: $other"
+        return 1
+    }
+}
+
+# The colour of one pixel of a screenshot, as ImageMagick names it.
+pixel() { convert "$1" -format "%[pixel:p{$2,$3}]" info: 2>/dev/null; }
+# The main menu is up: the navigation key's face (not its pressed look, nor
+# a popup or an empty desktop in front).
+main_menu_shown() {
+    "$HEADUNIT" shot "$OUT/screen.png" 2>/dev/null &&
+        [ "$(pixel "$OUT/screen.png" 40 112)" = "srgb(51,70,90)" ]
+}
+
+RUN_PID=
+start_run() {
+    # The run starts its own log; what an earlier run logged must not count.
+    rm -f "$UNIT_LOG"
+    "$HEADUNIT" run >"$1" 2>&1 &
+    RUN_PID=$!
+}
+
+# Stops the run and checks that nothing of it is left.
+stop_run() {
+    local how=$1 xvfb
+    xvfb=$(recorded_pid xvfb)
+    case "$how" in
+        stop) check "stop ($2) succeeds" "$HEADUNIT" stop ;;
+        ctrl-c) kill -INT -- "-$RUN_PID" ;;
+    esac
+    check "the runner ends ($2)" wait_for "$STOP_LIMIT" gone "$RUN_PID"
+    wait "$RUN_PID" 2>/dev/null
+    check "no process of the run is left ($2)" nothing_left "$xvfb"
+    check "no state is left ($2)" test ! -e "$STATE"
+}
+
+# Fresh storage for the unit; the prefix is kept from earlier test runs.
+"$HEADUNIT" stop >/dev/null 2>&1
+rm -rf "$UNIT" "$HEADUNIT_RUN_HOME/run"
+
+# --- The first run: fresh storage, booted to the main menu --------------
+start_run "$OUT/first.log"
+check "the first run boots" wait_for "$BOOT_LIMIT" booted_times 1
+check "the main menu is on the unit's screen" wait_for 30 main_menu_shown
+check "the unit's SD card holds the navigation" \
+    test -f "$UNIT/SDMMC DISK/Routima_Qarvi/Bin/Qarvi_DMU.exe"
+
+# --- A second run refuses and touches nothing ----------------------------
+cp "$STATE" "$OUT/state.before"
+"$HEADUNIT" run >"$OUT/second.log" 2>&1
+status=$?
+check "a second run exits non-zero" test "$status" -ne 0
+check "a second run says why" grep -q 'a unit is already running: ./headunit stop first' "$OUT/second.log"
+check "a second run says nothing else" test "$(wc -l <"$OUT/second.log")" -eq 1
+check "the first run goes on" kill -0 "$RUN_PID"
+check "the first run's state is untouched" cmp -s "$STATE" "$OUT/state.before"
+
+# --- The board tool against the running unit -----------------------------
+check "board rearcam 1" "$HEADUNIT" board rearcam 1
+"$HEADUNIT" board state >"$OUT/board-state.txt" 2>&1
+check "the board shows the rear camera" grep -qx 'rear camera 1' "$OUT/board-state.txt"
+"$HEADUNIT" board log >"$OUT/board-log.txt" 2>&1
+check "the board log has the tool's call" grep -qx 'BoardTool rearcam 1' "$OUT/board-log.txt"
+check "the board log starts with this run" test "$(grep -c '^SetBootingDone$' "$OUT/board-log.txt")" -eq 1
+"$HEADUNIT" board rearcam 0 >/dev/null 2>&1
+
+# --- shot without a file name --------------------------------------------
+"$HEADUNIT" shot >"$OUT/shot-usage.txt" 2>&1
+status=$?
+check "shot without a file exits 2" test "$status" -eq 2
+check "shot without a file prints the usage" grep -q '^usage: ./headunit COMMAND' "$OUT/shot-usage.txt"
+
+# --- A reset asked of the board boots the unit again ----------------------
+# Popup kind 15 asks for the reset five seconds after it comes up. Started
+# from outside the unit it outlives the reset; it is ended here.
+(
+    export WINEPREFIX="$PREFIX" DISPLAY
+    DISPLAY=$(awk '$1 == "display" { print $2 }' "$STATE")
+    . "$ROOT/tools/wine-common.sh"
+    headunit_wine_env
+    cd "$UNIT" && exec wine 'D:\ResidentFlash\System\Popup.exe' 15
+) </dev/null >/dev/null 2>&1 &
+popup=$!
+check "a reset boots the unit again" wait_for 60 booted_times 2
+kill "$popup" 2>/dev/null
+check "the runner tells of the reset" grep -q 'the system was reset: the unit boots again' "$OUT/first.log"
+check "after the reset the main menu is up again" wait_for 30 main_menu_shown
+
+# --- The terminal and the log ---------------------------------------------
+check "the terminal of the run shows only the runner's lines" only_runner_lines "$OUT/first.log"
+check "the unit's log holds the programs' debug lines" grep -q 'MAIN_GUI_INIT' "$UNIT_LOG"
+
+# --- Stop ends everything; stale state is told and nothing else touched ---
+stop_run stop "after boot"
+check "the runner's last line says it stopped" grep -q 'the unit is stopped' "$OUT/first.log"
+
+"$HEADUNIT" shot "$OUT/late.png" >"$OUT/late-shot.txt" 2>&1
+status=$?
+check "shot after stop exits non-zero" test "$status" -ne 0
+check "shot after stop says the unit is not running" grep -q 'the unit is not running' "$OUT/late-shot.txt"
+check "shot after stop makes no picture" test ! -e "$OUT/late.png"
+"$HEADUNIT" stop >"$OUT/late-stop.txt" 2>&1
+status=$?
+check "stop after stop exits non-zero" test "$status" -ne 0
+check "stop after stop says the unit is not running" grep -q 'the unit is not running' "$OUT/late-stop.txt"
+
+# State naming processes that are not the run's (a pid reused since): a
+# process of someone else's under every recorded pid, with other start times.
+sleep 600 &
+other=$!
+mkdir -p "$(dirname "$STATE")"
+printf 'runner %s 1\nxvfb %s 1 :99\ndisplay :99\nserver %s 1\n' "$other" "$other" "$other" >"$STATE"
+"$HEADUNIT" shot "$OUT/stale.png" >"$OUT/stale-shot.txt" 2>&1
+status=$?
+check "shot on stale state exits non-zero" test "$status" -ne 0
+check "shot on stale state says why" grep -q 'the unit is not running' "$OUT/stale-shot.txt"
+"$HEADUNIT" stop >"$OUT/stale-stop.txt" 2>&1
+status=$?
+check "stop on stale state exits non-zero" test "$status" -ne 0
+check "stop on stale state says why" grep -q 'the unit was not running' "$OUT/stale-stop.txt"
+check "stale state touches no other process" kill -0 "$other"
+check "stop clears stale state" test ! -e "$STATE"
+kill "$other" 2>/dev/null
+wait "$other" 2>/dev/null
+
+# --- Several runs, each stopped its own way --------------------------------
+start_run "$OUT/during-boot.log"
+check "a run starts" wait_for "$BOOT_LIMIT" server_recorded
+stop_run stop "during boot"
+
+start_run "$OUT/again.log"
+check "a run boots again" wait_for "$BOOT_LIMIT" booted_times 1
+stop_run stop "a second time after boot"
+
+# A run killed outright leaves its unit, server and Xvfb: shot says so,
+# and stop ends what it left but says the unit was not running.
+start_run "$OUT/killed.log"
+check "a run boots to be killed" wait_for "$BOOT_LIMIT" booted_times 1
+xvfb=$(recorded_pid xvfb)
+kill -KILL "$RUN_PID"
+wait "$RUN_PID" 2>/dev/null
+"$HEADUNIT" shot "$OUT/killed.png" >"$OUT/killed-shot.txt" 2>&1
+status=$?
+check "shot after a killed run exits non-zero" test "$status" -ne 0
+check "shot after a killed run says why" grep -q 'its run ended without stopping' "$OUT/killed-shot.txt"
+"$HEADUNIT" stop >"$OUT/killed-stop.txt" 2>&1
+status=$?
+check "stop after a killed run exits non-zero" test "$status" -ne 0
+check "stop after a killed run says why" grep -q 'the unit was not running' "$OUT/killed-stop.txt"
+check "no process of the killed run is left" nothing_left "$xvfb"
+
+start_run "$OUT/ctrl-c.log"
+check "a run boots for Ctrl-C" wait_for "$BOOT_LIMIT" booted_times 1
+stop_run ctrl-c "by Ctrl-C"
+check "the terminal after Ctrl-C shows only the runner's lines" only_runner_lines "$OUT/ctrl-c.log"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures checks failed; the last run's terminal:"
+    cat "$OUT/ctrl-c.log" 2>/dev/null
+    exit 1
+fi
+echo "all checks passed"
