@@ -119,6 +119,11 @@ int wmain(int argc, wchar_t** argv) {
         Say("the reset line cannot be made");
         return kExitNoBoot;
     }
+    // The virtual desktop's own program starts with the first window of
+    // the desktop: made here, it runs outside the unit's job, so a reset
+    // never takes the screen down with the unit (Wine closes a desktop no
+    // program uses and starts it again for the next).
+    GetDesktopWindow();
     UnitJob unit;
     if (!unit.Made() || !unit.Boot(image, arguments)) {
         Say("%ls cannot be started", image);

@@ -1,5 +1,7 @@
 #include "standin_window.h"
 
+#include "standin_screen.h"
+
 #include "common/message_names.h"
 #include "common/window_titles.h"
 
@@ -69,7 +71,16 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             g_behaviour->onDestroy(hwnd);
         PostQuitMessage(0);
         return 0;
+    case WM_ERASEBKGND:
+        if (g_behaviour->onPaint)
+            return 1;
+        return DefWindowProcW(hwnd, message, wParam, lParam);
     case WM_PAINT: {
+        if (g_behaviour->onPaint) {
+            BufferedPaint paint(hwnd);
+            g_behaviour->onPaint(paint.Dc(), paint.Area());
+            return 0;
+        }
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(hwnd, &paint);
         RECT area;

@@ -49,6 +49,8 @@ struct Behaviour {
     std::function<bool(HWND, UINT, WPARAM, LPARAM, LRESULT&)> onMessage;
     // From WM_DESTROY, before the loop ends.
     std::function<void(HWND)> onDestroy;
+    // Draws the window's screen; without it the window shows its title on grey.
+    std::function<void(HDC, const RECT&)> onPaint;
 };
 
 // Logs the start, creates the 800x480 window and runs its loop; the

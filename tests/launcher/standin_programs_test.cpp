@@ -2,6 +2,7 @@
 // the controller starts it: its window title, what it logs, what it
 // answers, and its close request.
 #include "program_test_support.h"
+#include "standin_layouts.h"
 
 #include "testing/files.h"
 #include "testing/logs.h"
@@ -28,6 +29,35 @@ using namespace test_support;
 
 constexpr DWORD kLimitMs = 10000;
 const std::wstring kSystem = L"D:\\ResidentFlash\\System\\";
+
+namespace layout = standin::layout;
+
+// Key faces in the unit's colours: a key, a selected key, the accent.
+constexpr COLORREF kKeyFace = RGB(0x33, 0x46, 0x5A);
+constexpr COLORREF kSelectedFace = RGB(0x4A, 0x45, 0x3A);
+constexpr COLORREF kAccent = RGB(0x6C, 0xC8, 0xE0);
+
+bool TapKey(HWND window, const RECT& key) {
+    const POINT at = layout::Centre(key);
+    const LPARAM position = MAKELPARAM(at.x, at.y);
+    return PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, position) &&
+           PostMessageW(window, WM_LBUTTONUP, 0, position);
+}
+
+// A point of a key's face beside its label, inside its edge.
+POINT FaceOf(const RECT& key) {
+    return {key.left + 6, (key.top + key.bottom) / 2};
+}
+
+// The argument of the last code the peer got on a message.
+LPARAM LastArgument(const PeerWindow& peer, UINT message, WPARAM code) {
+    LPARAM argument = -1;
+    for (const auto& received : peer.Received()) {
+        if (received.message == message && received.wParam == code)
+            argument = received.lParam;
+    }
+    return argument;
+}
 
 class StandinProgramsTest : public ::testing::Test {
   protected:
@@ -74,6 +104,73 @@ TEST_F(StandinProgramsTest, SettingsProgramReportsItselfAndLogsWhatItGets) {
     PostMessageW(window, WM_CLOSE, 0, 0);
     EXPECT_TRUE(setting.WaitForExit(kLimitMs));
     EXPECT_TRUE(LogHas(L"Setting", "close"));
+}
+
+TEST_F(StandinProgramsTest, SettingsScreenSendsItsCodesAndShowsTheControllersAnswers) {
+    namespace area = layout::settings;
+    namespace g2c = ipc::gui_to_controller;
+    namespace c2g = ipc::controller_to_gui;
+    PeerWindow controller(ipc::title::CONTROLLER);
+    ClearLog(L"Setting");
+    StartedProcess setting((kSystem + L"Setting.exe").c_str(), L"1");
+    HWND window = WaitForWindow(ipc::title::SETTING, kLimitMs);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(controller.WaitFor(m_guiToController, g2c::SET_GUI_INIT, kLimitMs));
+
+    // As the controller brings the settings up: the record, then the show.
+    ipc::SettingsRecord record;
+    record.nSystemVolume = 5;
+    record.nBrightSys = 7;
+    record.bWarnScreen = 0;
+    record.nStartMenu = ipc::kStartNavigation;
+    ASSERT_TRUE(SendCopy(window, m_controllerToGui, 196, &record, sizeof record));
+    ShowWindow(window, SW_SHOW);
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ASSERT_TRUE(
+        WaitForLogLine(L"Setting", "shown volume 5 brightness 7 warning 0 start 1", kLimitMs));
+    EXPECT_TRUE(
+        WaitFor([] { return ScreenPixel(FaceOf(area::kWarnOffKey)) == kSelectedFace; }, kLimitMs))
+        << "the warning screen shows as off";
+    EXPECT_EQ(ScreenPixel(FaceOf(area::kWarnOnKey)), kKeyFace);
+    EXPECT_EQ(ScreenPixel(FaceOf(area::kStartKeys[1])), kSelectedFace) << "navigation first";
+
+    // Each key sends the settings program's code with the new value.
+    const struct {
+        const char* name;
+        RECT key;
+        ipc::Code code;
+        LPARAM value;
+    } taps[] = {
+        {"volume up", area::kVolumeUpKey, g2c::SET_GUI_SYSTEMVOLUME_LEVEL, 6},
+        {"brightness down", area::kBrightDownKey, g2c::SET_GUI_BRIGHT_SYS_LEVEL, 6},
+        {"warning on", area::kWarnOnKey, g2c::GUI_WARNSCREEN, 1},
+        {"start with music", area::kStartKeys[3], g2c::GUI_STARTMENU, ipc::kStartMusic},
+    };
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.name);
+        ASSERT_TRUE(TapKey(window, tap.key));
+        EXPECT_TRUE(controller.WaitFor(m_guiToController, tap.code, kLimitMs));
+        EXPECT_EQ(LastArgument(controller, m_guiToController, tap.code), tap.value);
+    }
+    EXPECT_TRUE(LogHas(L"Setting", "shown volume 5 brightness 7 warning 0 start 1"))
+        << "nothing changes on the screen before the controller answers";
+
+    // The controller's answers change what the screen shows.
+    PostMessageW(window, m_controllerToGui, c2g::CONTROLLER_2_SETTING_VOLUME, 6);
+    PostMessageW(window, m_controllerToGui, c2g::CONTROLLER_2_SETTING_WARNSCREEN, 1);
+    EXPECT_TRUE(WaitForLogLine(L"Setting", "answer 80 6", kLimitMs));
+    EXPECT_TRUE(
+        WaitForLogLine(L"Setting", "shown volume 6 brightness 7 warning 1 start 1", kLimitMs));
+    EXPECT_TRUE(
+        WaitFor([] { return ScreenPixel(FaceOf(area::kWarnOnKey)) == kSelectedFace; }, kLimitMs))
+        << "the warning screen shows as on";
+    EXPECT_EQ(ScreenPixel(FaceOf(area::kWarnOffKey)), kKeyFace);
+
+    ASSERT_TRUE(TapKey(window, area::kBackKey));
+    EXPECT_TRUE(controller.WaitFor(m_guiToController, g2c::SETTING_TO_MAINSCREEN, kLimitMs))
+        << "Back asks for the main menu with the settings program's own code";
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(setting.WaitForExit(kLimitMs));
 }
 
 TEST_F(StandinProgramsTest, OutsideProgramsComeUpWithTheirTitlesAndCloseOnWmClose) {
@@ -139,6 +236,28 @@ TEST_F(StandinProgramsTest, NavigationTakesCommandsAndBroadcastsFrontAndEnd) {
     EXPECT_TRUE(LogHas(L"Qarvi_DMU", "copy 1069 4 0 =3"));
 
     EXPECT_TRUE(SendCopy(window, 0, 1035, nullptr, 0)) << "NAV_CLOSE";
+    EXPECT_TRUE(navigation.WaitForExit(kLimitMs));
+    EXPECT_TRUE(listener.WaitFor(broadcast, 1027, kLimitMs)) << "BM_NOTIFY_DESTROY";
+}
+
+TEST_F(StandinProgramsTest, NavigationsKeysMakeItsMainMenuCallAndEndIt) {
+    namespace keys = layout::navigation;
+    const UINT broadcast = RegisterWindowMessageW(ipc::message_name::KVL_MSG_BROADCAST);
+    PeerWindow listener(L"NAVIGATION_LISTENER");
+    ClearLog(L"Qarvi_DMU");
+    StartedProcess navigation(L"D:\\SDMMC DISK\\Routima_Qarvi\\Bin\\Qarvi_DMU.exe", L"1");
+    HWND window = WaitForWindow(ipc::title::NAVIGATION, kLimitMs);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(listener.WaitFor(broadcast, 1014, kLimitMs)) << "BM_NAV_SHOWN";
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    // The map with its route, and the keys on it.
+    EXPECT_TRUE(WaitFor([] { return ScreenPixel(FaceOf(keys::kMenuKey)) == kKeyFace; }, kLimitMs));
+    EXPECT_EQ(ScreenPixel(FaceOf(keys::kExitKey)), kKeyFace);
+    EXPECT_EQ(ScreenPixel({359, 280}), kAccent) << "the route";
+
+    ASSERT_TRUE(TapKey(window, keys::kMenuKey));
+    EXPECT_TRUE(listener.WaitFor(broadcast, 1008, kLimitMs)) << "BM_MAIN_MENU_CALL";
+    ASSERT_TRUE(TapKey(window, keys::kExitKey));
     EXPECT_TRUE(navigation.WaitForExit(kLimitMs));
     EXPECT_TRUE(listener.WaitFor(broadcast, 1027, kLimitMs)) << "BM_NOTIFY_DESTROY";
 }
