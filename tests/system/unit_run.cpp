@@ -46,6 +46,10 @@ bool UnitRun::Start() {
     if (m_controller != nullptr)
         return false;
     DeleteFileW(m_debugLog.c_str());
+    // The virtual desktop's own program starts with the desktop's first
+    // window (Wine closes a desktop no program uses); made here it runs
+    // outside the job, so ending the run never takes the screen down.
+    GetDesktopWindow();
     m_job = CreateJobObjectW(nullptr, nullptr);
     if (m_job == nullptr)
         return false;
