@@ -29,7 +29,7 @@ struct BoardState {
     uint8_t parkingLineShown;
     uint8_t calibrationRequested;
     uint8_t reserved58[2];
-    uint32_t calls;         // calls since power-on
+    uint32_t calls; // calls since power-on
     // The GPS receiver (driver "COM7:"): the ground speed it reports, and
     // whether it refuses to report one.
     double gpsSpeedMps;

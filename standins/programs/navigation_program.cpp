@@ -51,38 +51,16 @@ void DrawLine(HDC dc, const std::vector<POINT>& points, int width, COLORREF colo
 }
 
 void DrawDot(HDC dc, POINT at, int radius, COLORREF fill, COLORREF edge) {
-    HBRUSH brush = CreateSolidBrush(fill);
-    HPEN pen = CreatePen(PS_SOLID, 3, edge);
-    if (brush && pen) {
-        HGDIOBJ oldBrush = SelectObject(dc, brush);
-        HGDIOBJ oldPen = SelectObject(dc, pen);
+    WithBrushAndPen(dc, fill, edge, 3, [&] {
         Ellipse(dc, at.x - radius, at.y - radius, at.x + radius, at.y + radius);
-        SelectObject(dc, oldPen);
-        SelectObject(dc, oldBrush);
-    }
-    if (brush)
-        DeleteObject(brush);
-    if (pen)
-        DeleteObject(pen);
+    });
 }
 
 // The car's position: an arrow pointing along the route.
 void DrawPosition(HDC dc, POINT tip) {
     const POINT arrow[] = {
         tip, {tip.x + 16, tip.y + 38}, {tip.x, tip.y + 28}, {tip.x - 16, tip.y + 38}};
-    HBRUSH brush = CreateSolidBrush(colour::kText);
-    HPEN pen = CreatePen(PS_SOLID, 2, colour::kAccent);
-    if (brush && pen) {
-        HGDIOBJ oldBrush = SelectObject(dc, brush);
-        HGDIOBJ oldPen = SelectObject(dc, pen);
-        Polygon(dc, arrow, 4);
-        SelectObject(dc, oldPen);
-        SelectObject(dc, oldBrush);
-    }
-    if (brush)
-        DeleteObject(brush);
-    if (pen)
-        DeleteObject(pen);
+    WithBrushAndPen(dc, colour::kText, colour::kAccent, 2, [&] { Polygon(dc, arrow, 4); });
 }
 
 void DrawMap(HDC dc, const RECT& area) {

@@ -130,36 +130,33 @@ void Fire(int key) {
     }
 }
 
+// The controller's answers the screen shows, and the value each gives.
+struct AnswerRow {
+    ipc::Code code;
+    const wchar_t* name;
+    int Shown::*field;
+};
+
+const AnswerRow kAnswers[] = {
+    {c2g::CONTROLLER_2_SETTING_VOLUME, L"CONTROLLER_2_SETTING_VOLUME", &Shown::volume},
+    {c2g::CONTROLLER_2_SETTING_BRIGHT_SYS, L"CONTROLLER_2_SETTING_BRIGHT_SYS", &Shown::brightness},
+    {c2g::CONTROLLER_2_SETTING_WARNSCREEN, L"CONTROLLER_2_SETTING_WARNSCREEN", &Shown::warnScreen},
+    {c2g::CONTROLLER_2_SETTING_STARTMENU, L"CONTROLLER_2_SETTING_STARTMENU", &Shown::startScreen},
+};
+
 // An answer of the controller; false for codes the screen does not show.
 bool Answer(WPARAM code, LPARAM value) {
-    const wchar_t* name = nullptr;
-    int* field = nullptr;
-    switch (code) {
-    case c2g::CONTROLLER_2_SETTING_VOLUME:
-        name = L"CONTROLLER_2_SETTING_VOLUME";
-        field = &g_shown.volume;
-        break;
-    case c2g::CONTROLLER_2_SETTING_BRIGHT_SYS:
-        name = L"CONTROLLER_2_SETTING_BRIGHT_SYS";
-        field = &g_shown.brightness;
-        break;
-    case c2g::CONTROLLER_2_SETTING_WARNSCREEN:
-        name = L"CONTROLLER_2_SETTING_WARNSCREEN";
-        field = &g_shown.warnScreen;
-        break;
-    case c2g::CONTROLLER_2_SETTING_STARTMENU:
-        name = L"CONTROLLER_2_SETTING_STARTMENU";
-        field = &g_shown.startScreen;
-        break;
-    default:
-        return false;
+    for (const AnswerRow& row : kAnswers) {
+        if (row.code != code)
+            continue;
+        g_shown.*row.field = static_cast<int>(value);
+        LogLine("answer %lu %ld", static_cast<unsigned long>(code), static_cast<long>(value));
+        g_status = std::wstring(L"The controller answered ") + row.name + L" " +
+                   std::to_wstring(static_cast<long>(value));
+        LogShown();
+        return true;
     }
-    *field = static_cast<int>(value);
-    LogLine("answer %lu %ld", static_cast<unsigned long>(code), static_cast<long>(value));
-    g_status = std::wstring(L"The controller answered ") + name + L" " +
-               std::to_wstring(static_cast<long>(value));
-    LogShown();
-    return true;
+    return false;
 }
 
 void TakeRecord(const ipc::SettingsRecord& record) {

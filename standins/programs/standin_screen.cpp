@@ -39,6 +39,23 @@ void FillArea(HDC dc, const RECT& area, COLORREF colour) {
     DeleteObject(brush);
 }
 
+void WithBrushAndPen(HDC dc, COLORREF fill, COLORREF edge, int edgeWidth,
+                     const std::function<void()>& draw) {
+    HBRUSH brush = CreateSolidBrush(fill);
+    HPEN pen = CreatePen(PS_SOLID, edgeWidth, edge);
+    if (brush && pen) {
+        HGDIOBJ oldBrush = SelectObject(dc, brush);
+        HGDIOBJ oldPen = SelectObject(dc, pen);
+        draw();
+        SelectObject(dc, oldPen);
+        SelectObject(dc, oldBrush);
+    }
+    if (brush)
+        DeleteObject(brush);
+    if (pen)
+        DeleteObject(pen);
+}
+
 void DrawTextIn(HDC dc, const std::wstring& text, RECT area, COLORREF colour, HFONT font,
                 UINT format) {
     HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
@@ -54,19 +71,9 @@ void DrawKey(HDC dc, const Key& key, bool pressed, bool selected, HFONT font) {
     const COLORREF edge = pressed    ? colour::kAccent
                           : selected ? colour::kSelectedEdge
                                      : colour::kKeyEdge;
-    HBRUSH brush = CreateSolidBrush(face);
-    HPEN pen = CreatePen(PS_SOLID, selected || pressed ? 2 : 1, edge);
-    if (brush && pen) {
-        HGDIOBJ oldBrush = SelectObject(dc, brush);
-        HGDIOBJ oldPen = SelectObject(dc, pen);
+    WithBrushAndPen(dc, face, edge, selected || pressed ? 2 : 1, [&] {
         RoundRect(dc, key.area.left, key.area.top, key.area.right, key.area.bottom, 14, 14);
-        SelectObject(dc, oldPen);
-        SelectObject(dc, oldBrush);
-    }
-    if (brush)
-        DeleteObject(brush);
-    if (pen)
-        DeleteObject(pen);
+    });
     RECT text = key.area;
     // A pressed key's label moves down a pixel, as the unit's keys do.
     OffsetRect(&text, pressed ? 1 : 0, pressed ? 1 : 0);

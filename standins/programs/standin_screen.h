@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,10 @@ class Touch {
 HFONT UnitFont(int height, bool bold = false);
 
 void FillArea(HDC dc, const RECT& area, COLORREF colour);
+// Runs `draw` with a solid brush and pen of these colours selected into
+// the device context, and deletes both afterwards.
+void WithBrushAndPen(HDC dc, COLORREF fill, COLORREF edge, int edgeWidth,
+                     const std::function<void()>& draw);
 void DrawKey(HDC dc, const Key& key, bool pressed, bool selected, HFONT font);
 void DrawTextIn(HDC dc, const std::wstring& text, RECT area, COLORREF colour, HFONT font,
                 UINT format);

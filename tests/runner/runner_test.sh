@@ -80,6 +80,17 @@ nothing_left() {
     }
 }
 
+# A command of the runner that must refuse: it exits non-zero and its
+# output holds the reason.
+#   refused WHAT REASON COMMAND...
+refused() {
+    local what=$1 reason=$2 out="$OUT/refused.txt" status=0
+    shift 2
+    "$HEADUNIT" "$@" >"$out" 2>&1 || status=$?
+    check "$what exits non-zero" test "$status" -ne 0
+    check "$what says: $reason" grep -q "$reason" "$out"
+}
+
 # Only lines of the runner itself: "[headunit] ..." (with its bold mark).
 only_runner_lines() {
     local other
@@ -134,11 +145,8 @@ check "the unit's SD card holds the navigation" \
 
 # --- A second run refuses and touches nothing ----------------------------
 cp "$STATE" "$OUT/state.before"
-"$HEADUNIT" run >"$OUT/second.log" 2>&1
-status=$?
-check "a second run exits non-zero" test "$status" -ne 0
-check "a second run says why" grep -q 'a unit is already running: ./headunit stop first' "$OUT/second.log"
-check "a second run says nothing else" test "$(wc -l <"$OUT/second.log")" -eq 1
+refused "a second run" 'a unit is already running: ./headunit stop first' run
+check "a second run says nothing else" test "$(wc -l <"$OUT/refused.txt")" -eq 1
 check "the first run goes on" kill -0 "$RUN_PID"
 check "the first run's state is untouched" cmp -s "$STATE" "$OUT/state.before"
 
@@ -153,8 +161,7 @@ check "the board log starts with this run" test "$(grep -c '^SetBootingDone$' "$
 
 # --- shot without a file name --------------------------------------------
 "$HEADUNIT" shot >"$OUT/shot-usage.txt" 2>&1
-status=$?
-check "shot without a file exits 2" test "$status" -eq 2
+check "shot without a file exits 2" test "$?" -eq 2
 check "shot without a file prints the usage" grep -q '^usage: ./headunit COMMAND' "$OUT/shot-usage.txt"
 
 # --- A reset asked of the board boots the unit again ----------------------
@@ -181,15 +188,9 @@ check "the unit's log holds the programs' debug lines" grep -q 'MAIN_GUI_INIT' "
 stop_run stop "after boot"
 check "the runner's last line says it stopped" grep -q 'the unit is stopped' "$OUT/first.log"
 
-"$HEADUNIT" shot "$OUT/late.png" >"$OUT/late-shot.txt" 2>&1
-status=$?
-check "shot after stop exits non-zero" test "$status" -ne 0
-check "shot after stop says the unit is not running" grep -q 'the unit is not running' "$OUT/late-shot.txt"
+refused "shot after stop" 'the unit is not running' shot "$OUT/late.png"
 check "shot after stop makes no picture" test ! -e "$OUT/late.png"
-"$HEADUNIT" stop >"$OUT/late-stop.txt" 2>&1
-status=$?
-check "stop after stop exits non-zero" test "$status" -ne 0
-check "stop after stop says the unit is not running" grep -q 'the unit is not running' "$OUT/late-stop.txt"
+refused "stop after stop" 'the unit is not running' stop
 
 # State naming processes that are not the run's (a pid reused since): a
 # process of someone else's under every recorded pid, with other start times.
@@ -197,14 +198,8 @@ sleep 600 &
 other=$!
 mkdir -p "$(dirname "$STATE")"
 printf 'runner %s 1\nxvfb %s 1 :99\ndisplay :99\nserver %s 1\n' "$other" "$other" "$other" >"$STATE"
-"$HEADUNIT" shot "$OUT/stale.png" >"$OUT/stale-shot.txt" 2>&1
-status=$?
-check "shot on stale state exits non-zero" test "$status" -ne 0
-check "shot on stale state says why" grep -q 'the unit is not running' "$OUT/stale-shot.txt"
-"$HEADUNIT" stop >"$OUT/stale-stop.txt" 2>&1
-status=$?
-check "stop on stale state exits non-zero" test "$status" -ne 0
-check "stop on stale state says why" grep -q 'the unit was not running' "$OUT/stale-stop.txt"
+refused "shot on stale state" 'the unit is not running' shot "$OUT/stale.png"
+refused "stop on stale state" 'the unit was not running' stop
 check "stale state touches no other process" kill -0 "$other"
 check "stop clears stale state" test ! -e "$STATE"
 kill "$other" 2>/dev/null
@@ -226,14 +221,8 @@ check "a run boots to be killed" wait_for "$BOOT_LIMIT" booted_times 1
 xvfb=$(recorded_pid xvfb)
 kill -KILL "$RUN_PID"
 wait "$RUN_PID" 2>/dev/null
-"$HEADUNIT" shot "$OUT/killed.png" >"$OUT/killed-shot.txt" 2>&1
-status=$?
-check "shot after a killed run exits non-zero" test "$status" -ne 0
-check "shot after a killed run says why" grep -q 'its run ended without stopping' "$OUT/killed-shot.txt"
-"$HEADUNIT" stop >"$OUT/killed-stop.txt" 2>&1
-status=$?
-check "stop after a killed run exits non-zero" test "$status" -ne 0
-check "stop after a killed run says why" grep -q 'the unit was not running' "$OUT/killed-stop.txt"
+refused "shot after a killed run" 'its run ended without stopping' shot "$OUT/killed.png"
+refused "stop after a killed run" 'the unit was not running' stop
 check "no process of the killed run is left" nothing_left "$xvfb"
 
 start_run "$OUT/ctrl-c.log"

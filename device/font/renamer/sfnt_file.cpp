@@ -125,6 +125,7 @@ std::vector<uint8_t> WriteSfnt(const SfntFile& font) {
         out.resize((out.size() + 3) & ~size_t{3}, 0);
     }
     if (headOffset != 0)
-        SetU32(out, headOffset + kHeadAdjustmentOffset, kChecksumMagic - Checksum(out, 0, out.size()));
+        SetU32(out, headOffset + kHeadAdjustmentOffset,
+               kChecksumMagic - Checksum(out, 0, out.size()));
     return out;
 }
