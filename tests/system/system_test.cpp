@@ -132,9 +132,9 @@ TEST_F(SystemTest, FirstStartShowsTheMainMenu) {
     EXPECT_NE(FindWindowW(nullptr, title::SETTING), nullptr) << "the settings program runs";
     EXPECT_FALSE(IsWindowVisible(FindWindowW(nullptr, title::CONTROLLER)));
     // Shown first; the activation reaches the main menu's thread a moment later.
-    EXPECT_TRUE(WaitFor(
-        [] { return GetForegroundWindow() == FindWindowW(nullptr, title::MAINSCREEN); },
-        kSwitchLimitMs))
+    EXPECT_TRUE(
+        WaitFor([] { return GetForegroundWindow() == FindWindowW(nullptr, title::MAINSCREEN); },
+                kSwitchLimitMs))
         << "the main menu is in front";
 
     const std::string log = m_unit.DebugLog();
