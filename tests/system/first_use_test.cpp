@@ -13,14 +13,17 @@
 
 #include <program_test_support.h>
 
+#include "testing/logs.h"
+#include "testing/wait.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
 
-using launcher_test::WaitFor;
 using system_test::IsShown;
+using test_support::WaitFor;
 namespace layout = standin::layout;
 namespace title = ipc::title;
 
@@ -43,7 +46,7 @@ class FirstUseTest : public ::testing::Test {
             ASSERT_EQ(FindWindowW(nullptr, t), nullptr)
                 << "a window of an earlier run is still there";
         system_test::EmptyDataStorage();
-        launcher_test::ClearLog(L"Setting");
+        test_support::ClearLog(L"Setting");
         ASSERT_TRUE(m_run.Start());
         ASSERT_TRUE(WaitFor([] { return IsShown(title::MAINSCREEN); }, kBootLimitMs));
         m_view = FindWindowExW(FindWindowW(nullptr, title::MAINSCREEN), nullptr, nullptr,
@@ -84,14 +87,14 @@ TEST_F(FirstUseTest, NavigationsMenuKeyOpensTheQuickBarWhoseHomeKeyLeadsBack) {
     EXPECT_TRUE(WaitFor([] { return IsShown(title::MAINSCREEN); }, kSwitchLimitMs))
         << "the quick bar's home key leads to the main menu";
     EXPECT_TRUE(WaitFor([] { return !IsShown(title::NAVIGATION); }, kSwitchLimitMs));
-    EXPECT_TRUE(launcher_test::WaitUntilGone(title::SWIFTBAR, kSwitchLimitMs));
+    EXPECT_TRUE(test_support::WaitUntilGone(title::SWIFTBAR, kSwitchLimitMs));
 }
 
 TEST_F(FirstUseTest, NavigationsExitKeyEndsItAndTheMainMenuComesBack) {
     ASSERT_TRUE(TapMainMenu(0)) << "Navigation";
     ASSERT_TRUE(WaitFor([] { return IsShown(title::NAVIGATION); }, kSwitchLimitMs));
     ASSERT_TRUE(TapAt(title::NAVIGATION, layout::Centre(layout::navigation::kExitKey)));
-    EXPECT_TRUE(launcher_test::WaitUntilGone(title::NAVIGATION, kSwitchLimitMs));
+    EXPECT_TRUE(test_support::WaitUntilGone(title::NAVIGATION, kSwitchLimitMs));
     EXPECT_TRUE(WaitFor([] { return IsShown(title::MAINSCREEN); }, kSwitchLimitMs));
 }
 
@@ -103,7 +106,7 @@ TEST_F(FirstUseTest, SettingsScreenSendsItsCodesAndItsBackKeyLeadsBack) {
     EXPECT_TRUE(WaitFor([] { return !IsShown(title::MAINSCREEN); }, kSwitchLimitMs));
     // The controller sent the record before it brought the screen up: a
     // first start's system volume 8, brightness 10 and warning screen on.
-    EXPECT_TRUE(launcher_test::WaitForLogLine(
+    EXPECT_TRUE(test_support::WaitForLogLine(
         L"Setting", "shown volume 8 brightness 10 warning 1 start 0", kSwitchLimitMs));
 
     ASSERT_TRUE(TapAt(title::SETTING, layout::Centre(area::kVolumeDownKey)));

@@ -6,6 +6,10 @@
 
 #include <program_test_support.h>
 
+#include "testing/logs.h"
+#include "testing/process.h"
+#include "testing/wait.h"
+
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -14,7 +18,7 @@
 
 namespace {
 
-using launcher_test::StartedProcess;
+using test_support::StartedProcess;
 
 constexpr DWORD kLimitMs = 15000;
 constexpr DWORD kEnded = 0;
@@ -35,22 +39,22 @@ DWORD ExitCodeAfter(StartedProcess& power) {
 }
 
 bool BoardLogHas(const std::string& line) {
-    return launcher_test::LogHas(L"board", line);
+    return test_support::LogHas(L"board", line);
 }
 
 TEST(BoardPowerTest, AProgramOfTheUnitThatResetsTheSystemEndsWithIt) {
-    launcher_test::ClearLog(L"board");
+    test_support::ClearLog(L"board");
     // Popup kind 15 resets the system five seconds after it came up.
     const std::wstring arguments =
         L"\"" + std::wstring(L"D:\\ResidentFlash\\System\\Popup.exe") + L"\" 15";
     StartedProcess power(kPower, arguments.c_str());
     ASSERT_TRUE(power.Started());
-    HWND popup = launcher_test::WaitForWindow(ipc::title::POPUP, kLimitMs);
+    HWND popup = test_support::WaitForWindow(ipc::title::POPUP, kLimitMs);
     ASSERT_NE(popup, nullptr);
 
     EXPECT_EQ(ExitCodeAfter(power), kReset);
     EXPECT_TRUE(BoardLogHas("ResetSystem"));
-    EXPECT_TRUE(launcher_test::WaitUntilGone(ipc::title::POPUP, kLimitMs))
+    EXPECT_TRUE(test_support::WaitUntilGone(ipc::title::POPUP, kLimitMs))
         << "the popup ended with the unit instead of going on";
 }
 
@@ -59,7 +63,7 @@ TEST(BoardPowerTest, AResetFromOutsideTheUnitEndsItAndTheCallerGoesOn) {
     ASSERT_TRUE(stub.Placed());
     StartedProcess power(kPower, kUnitStub);
     ASSERT_TRUE(power.Started());
-    ASSERT_NE(launcher_test::WaitForWindow(kUnitStubTitle, kLimitMs), nullptr);
+    ASSERT_NE(test_support::WaitForWindow(kUnitStubTitle, kLimitMs), nullptr);
 
     HMODULE board = LoadLibraryW(kLibrary);
     ASSERT_NE(board, nullptr);
@@ -72,7 +76,7 @@ TEST(BoardPowerTest, AResetFromOutsideTheUnitEndsItAndTheCallerGoesOn) {
     FreeLibrary(board);
 
     EXPECT_EQ(ExitCodeAfter(power), kReset);
-    EXPECT_TRUE(launcher_test::WaitUntilGone(kUnitStubTitle, kLimitMs));
+    EXPECT_TRUE(test_support::WaitUntilGone(kUnitStubTitle, kLimitMs));
 }
 
 TEST(BoardPowerTest, TheUnitEndingByItselfEndsThePower) {
@@ -80,7 +84,7 @@ TEST(BoardPowerTest, TheUnitEndingByItselfEndsThePower) {
     ASSERT_TRUE(stub.Placed());
     StartedProcess power(kPower, kUnitStub);
     ASSERT_TRUE(power.Started());
-    HWND unit = launcher_test::WaitForWindow(kUnitStubTitle, kLimitMs);
+    HWND unit = test_support::WaitForWindow(kUnitStubTitle, kLimitMs);
     ASSERT_NE(unit, nullptr);
     PostMessageW(unit, WM_CLOSE, 0, 0);
     EXPECT_EQ(ExitCodeAfter(power), kEnded);
