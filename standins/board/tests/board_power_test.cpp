@@ -59,7 +59,7 @@ TEST(BoardPowerTest, AProgramOfTheUnitThatResetsTheSystemEndsWithIt) {
 }
 
 TEST(BoardPowerTest, AResetFromOutsideTheUnitEndsItAndTheCallerGoesOn) {
-    launcher_test::StubCopy stub(kUnitStub);
+    launcher_test::StubCopy stub(kUnitStub, launcher_test::StubCopy::Use::AnyName);
     ASSERT_TRUE(stub.Placed());
     StartedProcess power(kPower, kUnitStub);
     ASSERT_TRUE(power.Started());
@@ -80,7 +80,7 @@ TEST(BoardPowerTest, AResetFromOutsideTheUnitEndsItAndTheCallerGoesOn) {
 }
 
 TEST(BoardPowerTest, TheUnitEndingByItselfEndsThePower) {
-    launcher_test::StubCopy stub(kUnitStub);
+    launcher_test::StubCopy stub(kUnitStub, launcher_test::StubCopy::Use::AnyName);
     ASSERT_TRUE(stub.Placed());
     StartedProcess power(kPower, kUnitStub);
     ASSERT_TRUE(power.Started());
