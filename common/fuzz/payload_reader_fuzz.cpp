@@ -19,8 +19,8 @@ template <typename T> void CheckFixed(const uint8_t* block, uint32_t size) {
     const T before = record;
     const bool taken = ipc::ReadFixed(1, block, size, record);
     FUZZ_CHECK(taken == (size >= sizeof(T)));
-    FUZZ_CHECK(std::memcmp(&record, taken ? static_cast<const void*>(block) : &before,
-                           sizeof(T)) == 0);
+    FUZZ_CHECK(std::memcmp(&record, taken ? static_cast<const void*>(block) : &before, sizeof(T)) ==
+               0);
 }
 
 } // namespace

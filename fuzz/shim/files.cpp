@@ -35,7 +35,7 @@ int Descriptor(HANDLE file) {
 }
 
 BOOL Fail() {
-    SetLastError(errno == ENOENT ? ERROR_FILE_NOT_FOUND
+    SetLastError(errno == ENOENT   ? ERROR_FILE_NOT_FOUND
                  : errno == EACCES ? ERROR_ACCESS_DENIED
                                    : ERROR_WRITE_FAULT);
     return FALSE;
@@ -43,8 +43,8 @@ BOOL Fail() {
 
 } // namespace
 
-HANDLE CreateFileW(const wchar_t* path, DWORD access, DWORD, SECURITY_ATTRIBUTES*, DWORD disposition,
-                   DWORD, HANDLE) {
+HANDLE CreateFileW(const wchar_t* path, DWORD access, DWORD, SECURITY_ATTRIBUTES*,
+                   DWORD disposition, DWORD, HANDLE) {
     int flags = (access & GENERIC_WRITE) != 0 ? ((access & GENERIC_READ) != 0 ? O_RDWR : O_WRONLY)
                                               : O_RDONLY;
     switch (disposition) {
@@ -94,11 +94,13 @@ BOOL GetFileSizeEx(HANDLE file, LARGE_INTEGER* size) {
 }
 
 DWORD SetFilePointer(HANDLE file, LONG distance, LONG* distanceHigh, DWORD method) {
-    const int64_t offset = distanceHigh != nullptr
-                               ? (static_cast<int64_t>(*distanceHigh) << 32) | static_cast<DWORD>(distance)
-                               : distance;
+    const int64_t offset = distanceHigh != nullptr ? (static_cast<int64_t>(*distanceHigh) << 32) |
+                                                         static_cast<DWORD>(distance)
+                                                   : distance;
     const off_t at = lseek(Descriptor(file), static_cast<off_t>(offset),
-                           method == FILE_END ? SEEK_END : method == FILE_CURRENT ? SEEK_CUR : SEEK_SET);
+                           method == FILE_END       ? SEEK_END
+                           : method == FILE_CURRENT ? SEEK_CUR
+                                                    : SEEK_SET);
     if (at < 0) {
         Fail();
         return INVALID_SET_FILE_POINTER;
@@ -147,7 +149,8 @@ BOOL GetFileAttributesExW(const wchar_t* path, GET_FILEEX_INFO_LEVELS, void* dat
         return Fail();
     auto* out = static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(data);
     *out = {};
-    out->dwFileAttributes = S_ISDIR(status.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+    out->dwFileAttributes =
+        S_ISDIR(status.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
     out->nFileSizeLow = static_cast<DWORD>(static_cast<uint64_t>(status.st_size));
     out->nFileSizeHigh = static_cast<DWORD>(static_cast<uint64_t>(status.st_size) >> 32);
     return TRUE;
@@ -171,7 +174,8 @@ HANDLE FindFirstFileW(const wchar_t* path, WIN32_FIND_DATAW* found) {
         return INVALID_HANDLE_VALUE;
     }
     *found = {};
-    found->dwFileAttributes = S_ISDIR(status.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+    found->dwFileAttributes =
+        S_ISDIR(status.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
     const size_t slash = host.find_last_of('/');
     const std::string name = slash == std::string::npos ? host : host.substr(slash + 1);
     for (size_t i = 0; i < name.size() && i + 1 < MAX_PATH; ++i)

@@ -238,8 +238,8 @@ int ScanWide(const wchar_t* input, const wchar_t* format, va_list args) {
             return converted ? assigned : EOF;
         uint64_t value;
         bool negative, overflow, any;
-        const wchar_t* after = ParseInteger(in, base, width == 0 ? SIZE_MAX : width, value,
-                                            negative, overflow, any);
+        const wchar_t* after =
+            ParseInteger(in, base, width == 0 ? SIZE_MAX : width, value, negative, overflow, any);
         if (!any)
             break;
         in = after;
@@ -321,13 +321,13 @@ int FormatWide(wchar_t* out, size_t units, const wchar_t* format, va_list args,
         f = ReadSize(f, size);
         const wchar_t conversion = *f++;
         const bool left = flags.find('-') != std::string::npos;
-        if (conversion == L's' || conversion == L'S' || conversion == L'c' ||
-            conversion == L'C') {
+        if (conversion == L's' || conversion == L'S' || conversion == L'c' || conversion == L'C') {
             std::u16string text;
             if (conversion == L'c' || conversion == L'C') {
                 text.push_back(static_cast<char16_t>(va_arg(args, int)));
-            } else if (size == Size::kLong || (msStrings ? size != Size::kShort && conversion == L's'
-                                                                   : conversion == L'S')) {
+            } else if (size == Size::kLong ||
+                       (msStrings ? size != Size::kShort && conversion == L's'
+                                  : conversion == L'S')) {
                 const wchar_t* s = va_arg(args, const wchar_t*);
                 if (s == nullptr)
                     s = L"(null)";
@@ -381,7 +381,7 @@ int FormatWide(wchar_t* out, size_t units, const wchar_t* format, va_list args,
                     std::snprintf(digits, sizeof(digits), spec, va_arg(args, unsigned long long));
             } else if (isSigned) {
                 long value = size == Size::kLong || size == Size::kSizeT ? va_arg(args, long)
-                                                                          : va_arg(args, int);
+                                                                         : va_arg(args, int);
                 if (size == Size::kShort)
                     value = static_cast<short>(value);
                 else if (size == Size::kChar)
@@ -405,6 +405,16 @@ int FormatWide(wchar_t* out, size_t units, const wchar_t* format, va_list args,
 }
 
 } // namespace
+
+// The C library declares const-correct C++ overloads of these searches;
+// the C functions are defined under names of their own.
+extern "C" {
+wchar_t* ShimWmemchr(const wchar_t* s, wchar_t c, size_t n) __asm__("wmemchr");
+wchar_t* ShimWcschr(const wchar_t* s, wchar_t c) __asm__("wcschr");
+wchar_t* ShimWcsrchr(const wchar_t* s, wchar_t c) __asm__("wcsrchr");
+wchar_t* ShimWcsstr(const wchar_t* s, const wchar_t* part) __asm__("wcsstr");
+wchar_t* ShimWcspbrk(const wchar_t* s, const wchar_t* accept) __asm__("wcspbrk");
+}
 
 int ShimFormatMicrosoft(wchar_t* out, size_t units, const wchar_t* format, va_list args) {
     return FormatWide(out, units, format, args, true);
@@ -452,7 +462,7 @@ int wmemcmp(const wchar_t* a, const wchar_t* b, size_t n) {
     return 0;
 }
 
-wchar_t* wmemchr(const wchar_t* s, wchar_t c, size_t n) {
+wchar_t* ShimWmemchr(const wchar_t* s, wchar_t c, size_t n) {
     for (size_t i = 0; i < n; ++i) {
         if (s[i] == c)
             return const_cast<wchar_t*>(s + i);
@@ -479,7 +489,7 @@ int wcsncmp(const wchar_t* a, const wchar_t* b, size_t n) {
     return 0;
 }
 
-wchar_t* wcschr(const wchar_t* s, wchar_t c) {
+wchar_t* ShimWcschr(const wchar_t* s, wchar_t c) {
     for (;; ++s) {
         if (*s == c)
             return const_cast<wchar_t*>(s);
@@ -488,7 +498,7 @@ wchar_t* wcschr(const wchar_t* s, wchar_t c) {
     }
 }
 
-wchar_t* wcsrchr(const wchar_t* s, wchar_t c) {
+wchar_t* ShimWcsrchr(const wchar_t* s, wchar_t c) {
     const wchar_t* found = nullptr;
     for (;; ++s) {
         if (*s == c)
@@ -498,7 +508,7 @@ wchar_t* wcsrchr(const wchar_t* s, wchar_t c) {
     }
 }
 
-wchar_t* wcsstr(const wchar_t* s, const wchar_t* part) {
+wchar_t* ShimWcsstr(const wchar_t* s, const wchar_t* part) {
     const size_t length = wcslen(part);
     for (; *s != 0 || length == 0; ++s) {
         if (wcsncmp(s, part, length) == 0)
@@ -509,19 +519,19 @@ wchar_t* wcsstr(const wchar_t* s, const wchar_t* part) {
 
 size_t wcsspn(const wchar_t* s, const wchar_t* accept) {
     size_t n = 0;
-    while (s[n] != 0 && wcschr(accept, s[n]) != nullptr)
+    while (s[n] != 0 && ShimWcschr(accept, s[n]) != nullptr)
         ++n;
     return n;
 }
 
 size_t wcscspn(const wchar_t* s, const wchar_t* reject) {
     size_t n = 0;
-    while (s[n] != 0 && wcschr(reject, s[n]) == nullptr)
+    while (s[n] != 0 && ShimWcschr(reject, s[n]) == nullptr)
         ++n;
     return n;
 }
 
-wchar_t* wcspbrk(const wchar_t* s, const wchar_t* accept) {
+wchar_t* ShimWcspbrk(const wchar_t* s, const wchar_t* accept) {
     const size_t n = wcscspn(s, accept);
     return s[n] != 0 ? const_cast<wchar_t*>(s + n) : nullptr;
 }

@@ -264,12 +264,14 @@ int LoadStringW(HINSTANCE, UINT, LPWSTR out, int units) {
 
 DWORD CharUpperBuffW(wchar_t* text, DWORD units) {
     for (DWORD i = 0; i < units; ++i)
-        text[i] = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(static_cast<uint16_t>(text[i]))));
+        text[i] = static_cast<wchar_t>(
+            std::towupper(static_cast<wint_t>(static_cast<uint16_t>(text[i]))));
     return units;
 }
 
 DWORD CharLowerBuffW(wchar_t* text, DWORD units) {
     for (DWORD i = 0; i < units; ++i)
-        text[i] = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(static_cast<uint16_t>(text[i]))));
+        text[i] = static_cast<wchar_t>(
+            std::towlower(static_cast<wint_t>(static_cast<uint16_t>(text[i]))));
     return units;
 }

@@ -39,8 +39,8 @@ class ReplyingEngine : public ICiplManager {
     HRESULT __stdcall CloseSession(int, const wchar_t*) override { return S_OK; }
     HRESULT __stdcall SetSessionParam(const wchar_t*, int, const int32_t*) override { return S_OK; }
     HRESULT __stdcall SetEventCallback(void*, CiplEventCallback) override { return S_OK; }
-    HRESULT __stdcall Execute(const wchar_t*, const wchar_t* command, wchar_t* reply,
-                              int capacity, int32_t*) override {
+    HRESULT __stdcall Execute(const wchar_t*, const wchar_t* command, wchar_t* reply, int capacity,
+                              int32_t*) override {
         FUZZ_CHECK(command != nullptr && wcslen(command) > 0);
         if (reply != nullptr && capacity > 0) {
             const size_t units = m_reply.size() < size_t(capacity) ? m_reply.size() : capacity;
@@ -91,11 +91,11 @@ void StreamInfo(ICiplManager& engine, wchar_t escape) {
         const wchar_t* property;
         bool (*format)(const ReplyTable&, wchar_t*);
     };
-    for (const Stream& stream : {Stream{L"audioinfo", FormatAudioInfo},
-                                 Stream{L"videoinfo", FormatVideoInfo}}) {
+    for (const Stream& stream :
+         {Stream{L"audioinfo", FormatAudioInfo}, Stream{L"videoinfo", FormatVideoInfo}}) {
         wchar_t reply[kInfoReplyUnits];
-        FUZZ_CHECK(SUCCEEDED(EngineGetText(&engine, nullptr, stream.property, reply,
-                                           kInfoReplyUnits, nullptr)));
+        FUZZ_CHECK(SUCCEEDED(
+            EngineGetText(&engine, nullptr, stream.property, reply, kInfoReplyUnits, nullptr)));
         wchar_t out[kStreamInfoUnits];
         if (stream.format(ReplyTable(reply, escape), out))
             FUZZ_CHECK(TerminatedWithin(out, kStreamInfoUnits));

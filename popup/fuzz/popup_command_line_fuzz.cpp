@@ -34,7 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         size_t end = line.find(L'\0', start);
         if (end == std::wstring::npos)
             end = line.size();
-        const std::wstring argument = line.substr(start, end - start);
+        std::wstring argument = line.substr(start, end - start);
+        // The frame hands a flag argument over without its "-" or "/".
+        if (!argument.empty() && (argument[0] == L'-' || argument[0] == L'/'))
+            argument.erase(0, 1);
         ReadPopupKind(argument.c_str(), kind);
         start = end + 1;
     }

@@ -10,8 +10,8 @@
 using launcher::TripConfig;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto name =
-        TripConfig::FileNameFromFirstLine(std::string_view(reinterpret_cast<const char*>(data), size));
+    const auto name = TripConfig::FileNameFromFirstLine(
+        std::string_view(reinterpret_cast<const char*>(data), size));
     if (!name)
         return 0;
     FUZZ_CHECK(!name->empty() && name->size() <= TripConfig::kMaxLine);

@@ -6,7 +6,7 @@
 
 #include "fuzz/check.h"
 
-#include <memory>
+#include <algorithm>
 
 using namespace dmb;
 
@@ -14,7 +14,9 @@ namespace {
 
 void CheckCounts(const EnsembleDatabase& database) {
     FUZZ_CHECK(database.ensemble_count <= kMaxEnsembles);
-    uint32_t video = 0, audio = 0, other = 0;
+    // A stored type 7 counts as "other"; a type above 7 also loads as 7 but
+    // is not counted, so a loaded 7 may or may not be in the total.
+    uint32_t video = 0, audio = 0, other = 0, loadedOther = 0;
     for (uint32_t e = 0; e < database.ensemble_count; ++e) {
         const EnsembleDesc& ensemble = database.ensembles[e];
         FUZZ_CHECK(ensemble.svr_count <= kMaxServices);
@@ -30,17 +32,29 @@ void CheckCounts(const EnsembleDatabase& database) {
                     ++audio;
                 else if (type != kComponentLoadedOther)
                     ++other;
+                else
+                    ++loadedOther;
             }
         }
     }
     FUZZ_CHECK(database.video_total == std::min<uint32_t>(video, 255));
     FUZZ_CHECK(database.audio_total == std::min<uint32_t>(audio, 255));
-    FUZZ_CHECK(database.other_total == std::min<uint32_t>(other, 255));
+    FUZZ_CHECK(database.other_total >= std::min<uint32_t>(other, 255));
+    FUZZ_CHECK(database.other_total <= std::min<uint32_t>(other + loadedOther, 255));
+}
+
+// Half a megabyte each: kept for the whole run, cleared for every input.
+EnsembleDatabase* NewDatabase() {
+    static EnsembleDatabase databases[2];
+    static int next = 0;
+    EnsembleDatabase* database = &databases[next];
+    next ^= 1;
+    database->Clear();
+    return database;
 }
 
 void CheckFormat(const uint8_t* data, size_t size, EnsembleFileFormat format) {
-    auto database = std::make_unique<EnsembleDatabase>();
-    database->Clear();
+    EnsembleDatabase* database = NewDatabase();
     const uint32_t loaded = DecodeEnsembleFile(data, size, format, *database);
     FUZZ_CHECK(loaded == database->ensemble_count);
     CheckCounts(*database);
@@ -49,8 +63,7 @@ void CheckFormat(const uint8_t* data, size_t size, EnsembleFileFormat format) {
     FUZZ_CHECK(image.size() <= MaxEnsembleFileBytes(format));
     // What was read in full is what a save writes back.
     FUZZ_CHECK(loaded == 0 || image.size() <= size);
-    auto again = std::make_unique<EnsembleDatabase>();
-    again->Clear();
+    EnsembleDatabase* again = NewDatabase();
     FUZZ_CHECK(DecodeEnsembleFile(image.data(), image.size(), format, *again) == loaded);
     FUZZ_CHECK(EncodeEnsembleFile(*again, format) == image);
 }

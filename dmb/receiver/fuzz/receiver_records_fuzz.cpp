@@ -39,7 +39,8 @@ void CheckScanRecord(const std::vector<uint8_t>& bytes) {
         FUZZ_CHECK(service.comp_count == 1);
         FUZZ_CHECK(std::memchr(service.label, 0, kLabelBytes) != nullptr);
         const int32_t type = service.comp_desc[0].type;
-        FUZZ_CHECK(type == kComponentUnknownData || (type >= kComponentAudio && type <= 6 && type != 2));
+        FUZZ_CHECK(type == kComponentUnknownData ||
+                   (type >= kComponentAudio && type <= 6 && type != 2));
         FUZZ_CHECK(service.comp_desc[0].subch_id <= 0xFF);
     }
 }

@@ -42,7 +42,9 @@ class TempFolder {
     }
 
   private:
-    static std::wstring Wide(const std::string& path) { return std::wstring(path.begin(), path.end()); }
+    static std::wstring Wide(const std::string& path) {
+        return std::wstring(path.begin(), path.end());
+    }
 
     std::string m_path;
 };

@@ -17,8 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(&header, layout->bitmapInfo.data(), sizeof(header));
     FUZZ_CHECK(header.biSize == sizeof(BITMAPINFOHEADER));
     FUZZ_CHECK(header.biWidth > 0 && header.biHeight != 0);
-    const uint64_t stride = (static_cast<uint64_t>(header.biWidth) * header.biBitCount + 31) / 32 * 4;
-    const uint64_t rows = header.biHeight < 0 ? -static_cast<int64_t>(header.biHeight) : header.biHeight;
+    const uint64_t stride =
+        (static_cast<uint64_t>(header.biWidth) * header.biBitCount + 31) / 32 * 4;
+    const uint64_t rows =
+        header.biHeight < 0 ? -static_cast<int64_t>(header.biHeight) : header.biHeight;
     FUZZ_CHECK(stride * rows == layout->pixelBytes);
     FUZZ_CHECK(header.biSizeImage == layout->pixelBytes);
     // The colour table the header promises is all there.

@@ -235,8 +235,9 @@ TEST(MediaProbe, ExtendedHeaderLargerThanTheTagReadsNoFrame) {
 // A tag cut short right after a frame header of size 0: the empty frame
 // is read at the very end of the bytes, never past them.
 TEST(MediaProbe, EmptyFrameAtTheEndOfACutTag) {
-    const std::vector<uint8_t> bytes = {'I', 'D', '3', 2, 0, 0, 0x0A, 0, 0, 0x0E,
-                                        '1', 0,   0,   0, 0, 0};
+    // Version 2.2, a size past the end, then the frame "1" of size 0.
+    const std::vector<uint8_t> bytes = {'I', 'D',  '3', 2, 0, 0, 0x0A, 0,
+                                        0,   0x0E, '1', 0, 0, 0, 0,    0};
     TagInfo tag;
     ASSERT_TRUE(ReadId3v2(bytes, &tag));
     EXPECT_TRUE(tag.title.empty());
