@@ -4,7 +4,8 @@
 # met): a first run lays out fresh storage and boots to the main menu; a
 # second run refuses and the first runs on; the board tool reaches the
 # running unit's board; a reset asked of the board boots the unit again;
-# the terminal shows only the runner's lines; shot and stop tell what is
+# the terminal shows only the runner's lines, and "log" follows the
+# programs' debug lines until the run ends; shot and stop tell what is
 # wrong with stale state and touch no other process; and after every stop
 # (during boot, after boot, by Ctrl-C, after the runner was killed) no
 # process of the run is left.
@@ -164,6 +165,10 @@ check "the board log starts with this run" test "$(grep -c '^SetBootingDone$' "$
 check "shot without a file exits 2" test "$?" -eq 2
 check "shot without a file prints the usage" grep -q '^usage: ./headunit COMMAND' "$OUT/shot-usage.txt"
 
+# --- The log follows the running unit and ends with it ---------------------
+"$HEADUNIT" log >"$OUT/follow.log" 2>&1 &
+follower=$!
+
 # --- A reset asked of the board boots the unit again ----------------------
 # Popup kind 15 asks for the reset five seconds after it comes up. Started
 # from outside the unit it outlives the reset; it is ended here.
@@ -187,6 +192,10 @@ check "the unit's log holds the programs' debug lines" grep -q 'MAIN_GUI_INIT' "
 # --- Stop ends everything; stale state is told and nothing else touched ---
 stop_run stop "after boot"
 check "the runner's last line says it stopped" grep -q 'the unit is stopped' "$OUT/first.log"
+check "following the log ends with the run" wait_for "$STOP_LIMIT" gone "$follower"
+check "the followed log has the boot after the reset" \
+    grep -q 'CONTROLLER___receive MAIN_GUI_INIT' "$OUT/follow.log"
+refused "log after stop" 'the unit is not running; the log of its last run is' log
 
 refused "shot after stop" 'the unit is not running' shot "$OUT/late.png"
 check "shot after stop makes no picture" test ! -e "$OUT/late.png"
@@ -206,8 +215,11 @@ kill "$other" 2>/dev/null
 wait "$other" 2>/dev/null
 
 # --- Several runs, each stopped its own way --------------------------------
+# What a person took off the unit's card stays away in later runs.
+rm -rf "$UNIT/SDMMC DISK/Trip"
 start_run "$OUT/during-boot.log"
 check "a run starts" wait_for "$BOOT_LIMIT" server_recorded
+check "a folder taken off the unit's card stays away" test ! -e "$UNIT/SDMMC DISK/Trip"
 stop_run stop "during boot"
 
 start_run "$OUT/again.log"
