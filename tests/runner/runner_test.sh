@@ -25,7 +25,9 @@ UNIT_LOG="$HEADUNIT_RUN_HOME/run/unit.log"
 PREFIX="$HEADUNIT_RUN_HOME/wine-run"
 UNIT="$HEADUNIT_RUN_HOME/unit"
 OUT=$(mktemp -d)
-trap 'rm -rf "$OUT"' EXIT
+# Whatever happens to the test, no run of it is left behind.
+trap '"$HEADUNIT" stop >/dev/null 2>&1; rm -rf "$OUT"' EXIT
+trap 'exit 143' TERM INT
 
 BOOT_LIMIT=180   # the first run also makes the Wine prefix
 STOP_LIMIT=60
