@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::wstring path = L"left over";
     const bool decoded = ipc::DecodePath(block, cbData, path);
-    FUZZ_CHECK(decoded == (cbData % 2 == 0));
+    FUZZ_CHECK(decoded);
     if (decoded) {
         FUZZ_CHECK(path.size() <= cbData / 2);
         FUZZ_CHECK(path.find(L'\0') == std::wstring::npos);

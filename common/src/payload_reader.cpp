@@ -37,14 +37,15 @@ bool DecodePath(const void* data, uint32_t cbData, std::wstring& out) {
     out.clear();
     if (cbData == 0)
         return true;
-    if (data == nullptr || cbData % sizeof(wchar_t) != 0) {
+    // The path is cbData/2 characters: an odd last byte is no character.
+    const size_t units = cbData / sizeof(wchar_t);
+    if (data == nullptr) {
         char line[96];
         std::snprintf(line, sizeof(line), "\n\nPAYLOAD___refused path of %u bytes\n", cbData);
         g_logSink(line);
         return false;
     }
     // Copy unit by unit: the sender's block need not be aligned for wchar_t.
-    const size_t units = cbData / sizeof(wchar_t);
     out.resize(units);
     std::memcpy(&out[0], data, units * sizeof(wchar_t));
     out.resize(BoundedLength(out.data(), units));

@@ -48,7 +48,8 @@ TEST_F(PayloadReaderTest, PathCases) {
     } cases[] = {
         {"empty", nullptr, 0, true, L""},
         {"empty with data", L"x", 0, true, L""},
-        {"odd size", L"abc", 3, false, L""},
+        {"odd size: the whole characters", L"abc", 3, true, L"a"},
+        {"one byte", L"abc", 1, true, L""},
         {"missing data", nullptr, 4, false, L""},
         {"sender's terminator", withTerminator, sizeof(withTerminator), true,
          L"\\SDMMC DISK\\a.mp3"},
@@ -61,11 +62,14 @@ TEST_F(PayloadReaderTest, PathCases) {
     }
 }
 
-TEST_F(PayloadReaderTest, OddPathIsLogged) {
+TEST_F(PayloadReaderTest, RefusedPathIsLogged) {
     std::wstring path;
-    EXPECT_FALSE(ipc::DecodePath(L"ab", 3, path));
+    EXPECT_FALSE(ipc::DecodePath(nullptr, 4, path));
     ASSERT_EQ(g_logged.size(), 1u);
-    EXPECT_NE(g_logged[0].find("3 bytes"), std::string::npos) << g_logged[0];
+    EXPECT_NE(g_logged[0].find("4 bytes"), std::string::npos) << g_logged[0];
+    g_logged.clear();
+    EXPECT_TRUE(ipc::DecodePath(L"ab", 3, path));
+    EXPECT_TRUE(g_logged.empty()) << "an odd size is no fault";
 }
 
 TEST_F(PayloadReaderTest, FixedRecordNeedsItsWholeSize) {

@@ -15,10 +15,11 @@
 
 namespace ipc {
 
-// Decodes a path of cbData bytes (UTF-16 without terminator). cbData 0 is
-// the empty path. An odd cbData, or data missing for a non-zero cbData, is
-// refused (false, out emptied). A sender that included a terminator gets
-// its path up to that terminator.
+// Decodes a path of cbData/2 characters (UTF-16 without terminator); the
+// last byte of an odd cbData is no character and is not read. cbData 0 (or
+// 1) is the empty path. Data missing for a non-zero cbData is refused
+// (false, out emptied). A sender that included a terminator gets its path
+// up to that terminator.
 bool DecodePath(const void* data, uint32_t cbData, std::wstring& out);
 
 // Logs a refused payload: its code, the size that came and the size needed.

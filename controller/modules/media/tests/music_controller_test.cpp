@@ -69,6 +69,17 @@ TEST(MusicControllerTest, PlaysThePathOfExactlyCbDataBytes) {
     EXPECT_FALSE(f.module.PlayFailed());
 }
 
+TEST(MusicControllerTest, AnOddCbDataPlaysItsWholeCharacters) {
+    // 41 bytes: the path's 20 characters and one byte of the next, which
+    // is no character and is left out.
+    Fixture f;
+    const std::wstring sent = L"\\SDMMC DISK\\song.mp3x";
+    ASSERT_EQ(sent.size(), 21u);
+    f.Copy(145, sent.data(), 41);
+    EXPECT_EQ(f.events, (Events{"play \\SDMMC DISK\\song.mp3"}));
+    EXPECT_FALSE(f.module.PlayFailed());
+}
+
 TEST(MusicControllerTest, AFailedPlayStopsAndStopsThePositionRelayUntilAPlaySucceeds) {
     Fixture f;
     f.player.playFileResult = false;
@@ -91,12 +102,6 @@ TEST(MusicControllerTest, AFailedPlayStopsAndStopsThePositionRelayUntilAPlaySucc
 
 TEST(MusicControllerTest, AMalformedPathIsAnsweredAsAFailedPlay) {
     Fixture f;
-    const wchar_t path[] = L"\\SDMMC DISK\\a.mp3";
-    f.Copy(145, path, 7);
-    EXPECT_EQ(f.events, (Events{"stop", "post MUSIC 1 156"}));
-    EXPECT_TRUE(f.module.PlayFailed());
-
-    f.events.clear();
     f.Copy(145, nullptr, 8);
     EXPECT_EQ(f.events, (Events{"stop", "post MUSIC 1 156"}));
 }

@@ -348,7 +348,6 @@ TEST_F(PhotoControllerTest, RecordsOffTheChannelOrMalformedAreIgnored) {
     const std::wstring path = L"\\SDMMC DISK\\x.jpg";
     Copy(48, path.data(), static_cast<DWORD>(path.size() * 2), kGuiToController + 1);
     Copy(49, path.data(), static_cast<DWORD>(path.size() * 2), 0);
-    Copy(49, path.data(), 7); // odd size
     Copy(51, nullptr, 4);     // size without data
     Copy(145, path.data(), static_cast<DWORD>(path.size() * 2));
     photo.Handle(WM_COPYDATA, kGuiToController, 0);
