@@ -22,10 +22,17 @@ void ApplyFmTransmitter(const ipc::SettingsRecord& record, BoardControl& board) 
         board.SetFmtPower(false);
 }
 
+void ClearRunTimeStates(ipc::SettingsRecord& record) {
+    record.bRearCamOn = 0;
+    record.bMoviePlayPending = 0;
+    record.bVoiceGuide = 0;
+}
+
 void LoadAndApplyAtStartup(ConfigStore& store, BoardControl& board, StorageProbe& storage,
                            int hour) {
     ipc::SettingsRecord& record = store.Record();
     store.Load(kResetAll, true);
+    ClearRunTimeStates(record);
     ApplySystemVolume(record, board);
     ApplyBrightnessRule(record, board, hour);
 
@@ -46,6 +53,7 @@ void LoadAndApplyOnCreate(ConfigStore& store, BoardControl& board, StorageProbe&
                           int hour) {
     ipc::SettingsRecord& record = store.Record();
     store.Load(kResetAllButPhoto, false);
+    ClearRunTimeStates(record);
     ApplySystemVolume(record, board);
     ApplyBrightnessRule(record, board, hour);
     record.bSdPresent = storage.IsSdPresent() ? 1 : 0;

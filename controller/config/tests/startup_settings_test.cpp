@@ -139,6 +139,43 @@ TEST_F(StartupSettingsTest, OnCreateWithoutFileKeepsThePhotoFields) {
     EXPECT_EQ(FileSize(), 204);
 }
 
+TEST_F(StartupSettingsTest, RunTimeStatesLeftByAPowerLossAreCleared) {
+    // Stored while the camera was up, a movie request held and the
+    // navigation speaking, then the power went.
+    ipc::SettingsRecord stored;
+    stored.bRearCamOn = 1;
+    stored.bMoviePlayPending = 1;
+    stored.bVoiceGuide = 1;
+    stored.nSystemVolume = 6;
+    Store(stored);
+
+    ipc::SettingsRecord record;
+    controller::ConfigStore store(record, m_path);
+    controller::StorageProbe storage(m_sd, m_dir + L"\\NoUsb");
+    fakes::Calls calls;
+    fakes::FakeBoard board(calls);
+    controller::LoadAndApplyAtStartup(store, board, storage, 12);
+    EXPECT_EQ(record.bRearCamOn, 0);
+    EXPECT_EQ(record.bMoviePlayPending, 0);
+    EXPECT_EQ(record.bVoiceGuide, 0);
+    EXPECT_EQ(record.nSystemVolume, 6) << "the stored settings stay";
+
+    // The frame's creation reads the file again: the file was written
+    // with the states cleared, and a file that still holds them (written
+    // by an older unit) is cleared on that read too.
+    ipc::SettingsRecord written;
+    controller::ConfigStore check(written, m_path);
+    ASSERT_TRUE(check.Read());
+    EXPECT_EQ(written.bRearCamOn, 0);
+    EXPECT_EQ(written.bMoviePlayPending, 0);
+    EXPECT_EQ(written.bVoiceGuide, 0);
+    Store(stored);
+    controller::LoadAndApplyOnCreate(store, board, storage, 12);
+    EXPECT_EQ(record.bRearCamOn, 0);
+    EXPECT_EQ(record.bMoviePlayPending, 0);
+    EXPECT_EQ(record.bVoiceGuide, 0);
+}
+
 TEST_F(StartupSettingsTest, OutOfRangeBrightnessNeverReachesTheBoard) {
     ipc::SettingsRecord record;
     record.bAutoBright = 1;
