@@ -57,6 +57,7 @@ CMainFrame::~CMainFrame() {
     m_objects.media.Destroy();
     // The watch thread is asked to stop and waited for, never terminated.
     m_objects.storageWatch.Stop();
+    m_objects.frame.Attach(nullptr);
     m_objects.mainFrame = nullptr;
     DebugLog("\n Controller CMainFrame::~CMainFrame() \n");
 }
@@ -80,7 +81,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 
     c.mainFrame = this;
     SetWindowText(ipc::title::CONTROLLER);
-    c.windows.Lookup(PeerWindow::kController);
+    // The controller's own window by its handle: another window may carry
+    // the same title.
+    c.frame.Attach(m_hWnd);
 
     // The media control object, whose events come to this frame.
     c.media.Launch(m_hWnd);

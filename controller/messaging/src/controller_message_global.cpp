@@ -44,6 +44,17 @@ void ControllerMessageGlobal::init() {
     m_uiMsgCloseDmbApplication = RegisterWindowMessageW(ipc::message_name::CLOSE_DMB_APPLICATION);
 }
 
+void ControllerMessageGlobal::cacheOwnWindow(HWND frame) {
+    m_ownWindow = frame;
+    m_hwndController = frame;
+}
+
+HWND ControllerMessageGlobal::findWindow(PeerWindow peer) {
+    if (peer == PeerWindow::kController && m_ownWindow != nullptr)
+        return m_hwndController = m_ownWindow;
+    return MessageGlobal::findWindow(peer);
+}
+
 int ControllerMessageGlobal::send(PeerWindow peer, WPARAM wParam, LPARAM lParam) {
     HWND target = window(peer);
     if (target == nullptr)

@@ -4,16 +4,20 @@
 
 namespace controller {
 
+void Win32Frame::Attach(HWND frame) {
+    m_frame = frame;
+    m_cache.cacheOwnWindow(frame);
+}
+
 void Win32Frame::SetTimer(uint32_t id, uint32_t ms) {
-    HWND frame = m_cache.window(PeerWindow::kController);
-    if (!frame || ::SetTimer(frame, id, ms, nullptr) == 0)
+    if (!m_frame || ::SetTimer(m_frame, id, ms, nullptr) == 0)
         NKDbgPrintfW(L"\nSetTimer %u failed: %lu\n", id, GetLastError());
 }
 
 void Win32Frame::KillTimer(uint32_t id) {
     // Killing a timer that is not running fails, and that is fine.
-    if (HWND frame = m_cache.window(PeerWindow::kController))
-        ::KillTimer(frame, id);
+    if (m_frame)
+        ::KillTimer(m_frame, id);
 }
 
 void Win32Frame::SendToSelf(uint32_t code, int32_t argument) {

@@ -1,6 +1,6 @@
 // The controller's frame and UI thread on the real system: timers and
-// self-sends on the controller's own window in the window cache, waits
-// with Sleep, the log through the kernel debug print.
+// self-sends on the frame's own handle, waits with Sleep, the log through
+// the kernel debug print.
 #pragma once
 
 #include "services/frame.h"
@@ -13,6 +13,10 @@ class Win32Frame : public Frame {
   public:
     explicit Win32Frame(ControllerMessageGlobal& cache) : m_cache(cache) {}
 
+    // The frame once it is created (nullptr when it goes); the window
+    // cache takes it as the controller's own window.
+    void Attach(HWND frame);
+
     void SetTimer(uint32_t id, uint32_t ms) override;
     void KillTimer(uint32_t id) override;
     void SendToSelf(uint32_t code, int32_t argument) override;
@@ -22,6 +26,7 @@ class Win32Frame : public Frame {
 
   private:
     ControllerMessageGlobal& m_cache;
+    HWND m_frame = nullptr;
 };
 
 } // namespace controller

@@ -29,6 +29,12 @@ class ControllerMessageGlobal : public MessageGlobal {
     // the controller's own window is cached again once it is titled.
     void init();
 
+    // The controller's own frame, by its handle: from then on the cache's
+    // controller window is that frame, never a window found by its title
+    // (another window may carry the same title).
+    void cacheOwnWindow(HWND frame);
+    HWND findWindow(PeerWindow peer);
+
     // "CONTROLLER_TO_GUI_MSG" to one cached window, plain (wParam code,
     // lParam argument) or channel form (wParam channel, lParam code).
     int send(PeerWindow peer, WPARAM wParam, LPARAM lParam);
@@ -77,6 +83,9 @@ class ControllerMessageGlobal : public MessageGlobal {
     int sendToAllGUI(int, int) = delete;
     bool isControllerMessage(UINT) const = delete;
     const COPYDATASTRUCT* acceptCopyData(UINT, WPARAM, LPARAM) const = delete;
+
+  private:
+    HWND m_ownWindow = nullptr;
 };
 
 extern ControllerMessageGlobal g_MessageGlobal;
