@@ -2,6 +2,7 @@
 
 #include "picture/deletable_picture.h"
 #include "picture/picture_render.h"
+#include "picture/resolved_path.h"
 
 #include "services/debug_log.h"
 
@@ -202,7 +203,7 @@ void PhotoController::AnswerPicture(const std::wstring& path) {
 }
 
 void PhotoController::DeletePicture(const std::wstring& path) {
-    if (!IsDeletablePicture(path)) {
+    if (!IsDeletablePicture(path) || !ResolvesBelowStorage(path)) {
         DebugLog("\n\nCONTROLLER___refused to delete %ls: not a picture on the storage\n",
                  path.c_str());
         return;
