@@ -4,6 +4,7 @@
 #include "media_fixture.h"
 
 #include "avplay/media_notify.h"
+#include "media/win32/handed_out_text.h"
 
 using namespace mediatest;
 using namespace avplay;
@@ -288,8 +289,12 @@ TEST_F(AvplayPlayback, SubtitleTextIsValidWhileTheOwnerHandlesIt) {
         << "the .srt file is chosen over the .smi file";
     std::vector<std::wstring> seen;
     m_owner->OnNotice([&](const Notice& notice) {
-        if (notice.message == CIPL_MPL_SubtitleTextNotify)
-            seen.push_back(reinterpret_cast<const wchar_t*>(notice.wParam));
+        if (notice.message != CIPL_MPL_SubtitleTextNotify)
+            return;
+        seen.push_back(reinterpret_cast<const wchar_t*>(notice.wParam));
+        // The controller takes only what the library handed out.
+        EXPECT_EQ(controller::HandedOutText(reinterpret_cast<const void*>(notice.wParam), 511),
+                  seen.back());
     });
     ASSERT_TRUE(PumpUntil([&] { return seen.size() >= 2; }));
     EXPECT_EQ(seen[0], L"First cue");

@@ -33,6 +33,7 @@ UiThreadCall::UiThreadCall() : m_thread(GetCurrentThreadId()) {
         DebugLog("\n\nCONTROLLER___UI-thread window failed: %lu\n", GetLastError());
         return;
     }
+    SetWindowLongPtrW(m_hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc));
 }
 
@@ -48,13 +49,38 @@ bool UiThreadCall::Run(const std::function<void()>& work) {
     }
     if (m_hwnd == nullptr)
         return false;
-    return SendMessageW(m_hwnd, kRunMessage, 0, reinterpret_cast<LPARAM>(&work)) == TRUE;
+    std::lock_guard<std::mutex> call(m_callLock);
+    {
+        std::lock_guard<std::mutex> hold(m_heldLock);
+        m_held = &work;
+        m_ran = false;
+    }
+    SendMessageW(m_hwnd, kRunMessage, 0, 0);
+    std::lock_guard<std::mutex> hold(m_heldLock);
+    m_held = nullptr;
+    return m_ran;
+}
+
+void UiThreadCall::RunHeldWork() {
+    const std::function<void()>* work = nullptr;
+    {
+        std::lock_guard<std::mutex> hold(m_heldLock);
+        work = m_held;
+        m_held = nullptr;
+    }
+    if (work == nullptr)
+        return;
+    (*work)();
+    std::lock_guard<std::mutex> hold(m_heldLock);
+    m_ran = true;
 }
 
 LRESULT CALLBACK UiThreadCall::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == kRunMessage) {
-        (*reinterpret_cast<const std::function<void()>*>(lParam))();
-        return TRUE;
+        auto* self = reinterpret_cast<UiThreadCall*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        if (self != nullptr)
+            self->RunHeldWork();
+        return 0;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }

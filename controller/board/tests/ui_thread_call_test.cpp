@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -32,6 +33,24 @@ TEST(UiThreadCall, RunsOtherThreadsWorkOnTheUiThread) {
     worker.join();
     EXPECT_TRUE(done);
     EXPECT_EQ(workerRanOn.load(), ui);
+}
+
+TEST(UiThreadCall, AMessageFromElsewhereRunsNothingItCarries) {
+    controller::UiThreadCall call;
+    // Any program can find the message-only window and send it the run
+    // message with an address of its choosing; none of that may run.
+    HWND window = FindWindowExW(HWND_MESSAGE, nullptr, L"HeadUnitUiThreadCall", nullptr);
+    ASSERT_NE(window, nullptr);
+    bool ran = false;
+    const std::function<void()> forged = [&] { ran = true; };
+    for (UINT message = WM_APP; message <= WM_APP + 4; ++message)
+        SendMessageW(window, message, reinterpret_cast<WPARAM>(&forged),
+                     reinterpret_cast<LPARAM>(&forged));
+    EXPECT_FALSE(ran);
+
+    // The object's own calls still run.
+    EXPECT_TRUE(call.Run([&] { ran = true; }));
+    EXPECT_TRUE(ran);
 }
 
 } // namespace

@@ -568,6 +568,14 @@ void FakeMediaPlayer::GetMetaInfoStr(wchar_t* out, unsigned long size) {
     out[units] = L'\0';
 }
 
+std::optional<std::wstring> FakeMediaPlayer::SubtitleText(WPARAM notice) {
+    for (const wchar_t* text : m_handedOut) {
+        if (reinterpret_cast<WPARAM>(text) == notice)
+            return std::wstring(text);
+    }
+    return std::nullopt;
+}
+
 long FakeMediaPlayer::UpdateVideoWindow(RECT* rect) {
     m_calls.push_back("video" + Numbers({rect->left, rect->top, rect->right, rect->bottom}));
     return 0;

@@ -270,6 +270,8 @@ class FakeMediaPlayer : public controller::MediaPlayer {
     bool playResult = true;
     bool pauseResult = true;
     std::wstring metaText;
+    // A subtitle text the fake library handed out: its notice's wParam.
+    void HandOut(const wchar_t* text) { m_handedOut.push_back(text); }
 
     bool Play(const wchar_t* path) override;
     bool Play() override;
@@ -285,9 +287,11 @@ class FakeMediaPlayer : public controller::MediaPlayer {
     void SetSubtitle(bool on) override;
     void GetMetaInfoStr(wchar_t* out, unsigned long size) override;
     long UpdateVideoWindow(RECT* rect) override;
+    std::optional<std::wstring> SubtitleText(WPARAM notice) override;
 
   private:
     Calls& m_calls;
+    std::vector<const wchar_t*> m_handedOut;
 };
 
 // The unit with every service the launcher and the switch table take, all

@@ -43,13 +43,14 @@ void MediaRelayModule::RelayNotice(UINT notice, WPARAM wParam, LPARAM lParam) {
         return;
     }
     case RelayKind::kCopySubtitle: {
-        // The library keeps the text valid until this handler returns.
-        const auto* text = reinterpret_cast<const wchar_t*>(wParam);
-        if (text == nullptr) {
-            DebugLog("\n\nCONTROLLER___subtitle notice without text");
+        // The library keeps its text valid until this handler returns; a
+        // number it did not hand out is no text.
+        const std::optional<std::wstring> text = m_player.SubtitleText(wParam);
+        if (!text) {
+            DebugLog("\n\nCONTROLLER___subtitle notice without a text of the media library");
             return;
         }
-        const ipc::SubtitlePayload block = SubtitleBlock(text);
+        const ipc::SubtitlePayload block = SubtitleBlock(text->c_str());
         m_messages.CopyToAll(action.code, &block, sizeof(block));
         return;
     }

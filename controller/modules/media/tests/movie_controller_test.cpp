@@ -155,6 +155,7 @@ TEST(MovieControllerTest, NoticesOnTheMovieChannelWithTheSubtitle) {
     f.module.Handle(84041, 0, 0);
     f.module.Handle(84042, 7, 5400);
     const std::wstring subtitle(600, L's');
+    f.player.HandOut(subtitle.c_str());
     f.module.Handle(84043, reinterpret_cast<WPARAM>(subtitle.c_str()), 0);
     f.module.Handle(84043, 0, 0);
     EXPECT_EQ(f.events, (Events{"post MOVIE 0 185", "post MOVIE 0 189", "post MOVIE 0 187",
@@ -163,6 +164,17 @@ TEST(MovieControllerTest, NoticesOnTheMovieChannelWithTheSubtitle) {
     ipc::SubtitlePayload block;
     std::memcpy(&block, f.messages.Copies()[1].bytes.data(), sizeof(block));
     EXPECT_EQ(std::wstring(block.text), std::wstring(511, L's'));
+}
+
+TEST(MovieControllerTest, ASubtitleNoticeFromElsewhereIsNotRead) {
+    // Any program can post the notice with any number in wParam: only a
+    // text the media library handed out goes to the programs.
+    Fixture f;
+    const std::wstring forged = L"never handed out";
+    f.module.Handle(84043, reinterpret_cast<WPARAM>(forged.c_str()), 0);
+    f.module.Handle(84043, 0x12345678, 0);
+    EXPECT_TRUE(f.events.empty());
+    EXPECT_TRUE(f.messages.Copies().empty());
 }
 
 TEST(MovieControllerTest, BothModulesRelayEveryNoticeEachOnItsChannel) {

@@ -227,6 +227,7 @@ TEST(MusicControllerTest, NoticesOnTheMusicChannel) {
     f.module.Handle(84042, 12, 240);
     f.module.Handle(84041, 0, 0);
     const wchar_t subtitle[] = L"line";
+    f.player.HandOut(subtitle);
     f.module.Handle(84043, reinterpret_cast<WPARAM>(subtitle), 0);
     EXPECT_EQ(f.events, (Events{"post MUSIC 1 155", "post MUSIC 1 159", "copyall 158 8",
                                 "post MUSIC 1 157"}));

@@ -1,9 +1,11 @@
 #include "media/win32/avplay_media_player.h"
 
+#include "media/win32/handed_out_text.h"
 #include "services/debug_log.h"
 
 #include "avplay/media_ctrl_dialog.h"
 #include "avplay/media_ctrl_dlg.h"
+#include "common/payloads.h"
 
 #include <new>
 
@@ -97,6 +99,10 @@ void AvplayMediaPlayer::SetSubtitle(bool on) {
 void AvplayMediaPlayer::GetMetaInfoStr(wchar_t* out, unsigned long size) {
     if (m_media != nullptr)
         m_media->GetMetaInfoStr(out, size);
+}
+
+std::optional<std::wstring> AvplayMediaPlayer::SubtitleText(WPARAM notice) {
+    return HandedOutText(reinterpret_cast<const void*>(notice), ipc::SubtitlePayload::kMaxChars);
 }
 
 long AvplayMediaPlayer::UpdateVideoWindow(RECT* rect) {

@@ -36,6 +36,9 @@ class AvplayMediaPlayer : public MediaPlayer {
     void SetSubtitle(bool on) override;
     void GetMetaInfoStr(wchar_t* out, unsigned long size) override;
     long UpdateVideoWindow(RECT* rect) override;
+    // The library hands its subtitle texts out as task-allocator blocks
+    // that live until the notice has been handled.
+    std::optional<std::wstring> SubtitleText(WPARAM notice) override;
 
   private:
     CMediaCtrlDlg* m_media = nullptr;

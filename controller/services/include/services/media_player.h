@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <optional>
+#include <string>
+
 namespace controller {
 
 // The engine's playback state, as GetPlayState reports it.
@@ -40,6 +43,11 @@ class MediaPlayer {
     // when the engine gives no information.
     virtual void GetMetaInfoStr(wchar_t* out, unsigned long size) = 0;
     virtual long UpdateVideoWindow(RECT* rect) = 0;
+
+    // The text of the library's subtitle notice 84043 from its wParam, when
+    // that is a text the library handed out; nothing for any other value,
+    // which any program may post.
+    virtual std::optional<std::wstring> SubtitleText(WPARAM notice) = 0;
 };
 
 } // namespace controller
