@@ -5,7 +5,10 @@
 namespace controller {
 namespace {
 
-constexpr UINT kKeepPlace = SWP_NOSIZE | SWP_NOMOVE;
+// A window of another program is placed by a request its own thread
+// carries out, so a program that stopped answering cannot hold the
+// controller: SWP_ASYNCWINDOWPOS and ShowWindowAsync return at once.
+constexpr UINT kKeepPlace = SWP_NOSIZE | SWP_NOMOVE | SWP_ASYNCWINDOWPOS;
 constexpr DWORD kBringToFrontPauseMs = 300;
 
 } // namespace
@@ -39,14 +42,14 @@ void Win32Windows::Place(PeerWindow window, HWND after, UINT flags) {
 
 void Win32Windows::Show(PeerWindow window) {
     if (HWND hwnd = m_cache.window(window))
-        ShowWindow(hwnd, SW_SHOW);
+        ShowWindowAsync(hwnd, SW_SHOW);
 }
 
 void Win32Windows::Hide(PeerWindow window) {
     HWND hwnd = m_cache.window(window);
     if (!hwnd)
         return;
-    ShowWindow(hwnd, SW_HIDE);
+    ShowWindowAsync(hwnd, SW_HIDE);
     Place(window, HWND_BOTTOM, SWP_HIDEWINDOW);
 }
 

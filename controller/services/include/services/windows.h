@@ -1,7 +1,8 @@
 // The controller's window cache and the placement of the cached windows:
 // the one way its modules look a program's window up, show, hide and raise
 // it. A window "runs" while its cached handle is not 0, and every placement
-// of a window that is not cached does nothing.
+// of a window that is not cached does nothing. No placement waits for the
+// program that owns the window: one that stopped answering holds nothing.
 #pragma once
 
 #include "common/peer_window.h"
