@@ -243,6 +243,11 @@ void FakeWindows::BringToFront(PeerWindow window) {
     Place("front", window, true);
 }
 
+void FakeWindows::BringToFrontUnshown(PeerWindow window) {
+    if (m_unit.Cached(window))
+        m_unit.Record("front-unshown " + FakeUnit::Name(window));
+}
+
 void FakeWindows::MakeTopmost(PeerWindow window) {
     Place("topmost", window, true);
 }
@@ -386,7 +391,7 @@ bool FakeProcesses::Launch(const wchar_t* image, const wchar_t* arguments, const
         return true;
     for (const ProgramWindow& program : kProgramWindows) {
         if (name == program.imageName)
-            m_unit.Appear(program.title, program.visible);
+            m_unit.Appear(program.title, program.visible && !m_unit.StartsHiddenFor(name));
     }
     return true;
 }

@@ -57,6 +57,11 @@ class FakeUnit {
     void LaunchFails(const wchar_t* imageName);
     // The program starts but shows no window.
     void StartsWithoutWindow(const wchar_t* imageName);
+    // The program's window is hidden by the time its start returns.
+    void StartsHidden(const wchar_t* imageName) { m_hiddenImages.insert(imageName); }
+    bool StartsHiddenFor(const std::wstring& imageName) const {
+        return m_hiddenImages.count(imageName) != 0;
+    }
     void AddFile(const std::wstring& path, const std::string& bytes);
     void AddUnopenableFile(const std::wstring& path);
     void ReadOnly(const std::wstring& path) { m_readOnly.insert(path); }
@@ -111,6 +116,7 @@ class FakeUnit {
     std::set<PeerWindow> m_cache;
     std::set<std::wstring> m_failingImages;
     std::set<std::wstring> m_windowlessImages;
+    std::set<std::wstring> m_hiddenImages;
     std::map<std::wstring, std::string> m_files;
     std::set<std::wstring> m_unopenable;
     std::set<std::wstring> m_readOnly;
@@ -135,6 +141,7 @@ class FakeWindows : public controller::Windows {
     void Show(PeerWindow window) override;
     void Hide(PeerWindow window) override;
     void BringToFront(PeerWindow window) override;
+    void BringToFrontUnshown(PeerWindow window) override;
     void MakeTopmost(PeerWindow window) override;
     void SetForeground(PeerWindow window) override;
     void SetFocus(PeerWindow window) override;

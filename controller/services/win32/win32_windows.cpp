@@ -61,6 +61,14 @@ void Win32Windows::BringToFront(PeerWindow window) {
     SetFocus(window);
 }
 
+void Win32Windows::BringToFrontUnshown(PeerWindow window) {
+    if (!m_cache.window(window))
+        return;
+    Place(window, HWND_TOP, 0);
+    ::Sleep(kBringToFrontPauseMs);
+    SetFocus(window);
+}
+
 void Win32Windows::MakeTopmost(PeerWindow window) {
     if (!m_cache.window(window))
         return;

@@ -21,6 +21,7 @@ class Win32Windows : public Windows {
     void Show(PeerWindow window) override;
     void Hide(PeerWindow window) override;
     void BringToFront(PeerWindow window) override;
+    void BringToFrontUnshown(PeerWindow window) override;
     void MakeTopmost(PeerWindow window) override;
     void SetForeground(PeerWindow window) override;
     void SetFocus(PeerWindow window) override;

@@ -124,7 +124,9 @@ void NaviController::MainMenuCall(int32_t) {
     }
     m_global.RunSwiftbar();
     m_services.windows.Lookup(PeerWindow::kSwiftbar);
-    m_global.BringToFront(PeerWindow::kSwiftbar);
+    // The quick bar hides itself once something covers it; shown again it
+    // would stay five seconds instead of going.
+    m_services.windows.BringToFrontUnshown(PeerWindow::kSwiftbar);
 }
 
 void NaviController::SetVolume(int32_t step) {

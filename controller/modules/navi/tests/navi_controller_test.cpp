@@ -109,10 +109,21 @@ const std::vector<Case>& Cases() {
          nav::BM_MAIN_MENU_CALL,
          0,
          [](ModuleWorld&) {},
-         {"launch Swiftbar.exe 1", "sleep 300", "front SWIFTBAR"},
+         {"launch Swiftbar.exe 1", "sleep 300", "front-unshown SWIFTBAR"},
          {},
          kUntouched,
-         [](ModuleWorld& w) { EXPECT_TRUE(w.ops.Exists(W::kSwiftbar)); }},
+         [](ModuleWorld& w) {
+             EXPECT_TRUE(w.ops.Exists(W::kSwiftbar));
+             EXPECT_TRUE(w.ops.Visible(W::kSwiftbar));
+         }},
+        {"main-menu call: a quick bar that hid itself meanwhile is not shown again",
+         nav::BM_MAIN_MENU_CALL,
+         0,
+         [](ModuleWorld& w) { w.ops.StartsHidden(L"Swiftbar.exe"); },
+         {"launch Swiftbar.exe 1", "sleep 300", "front-unshown SWIFTBAR"},
+         {},
+         kUntouched,
+         [](ModuleWorld& w) { EXPECT_FALSE(w.ops.Visible(W::kSwiftbar)); }},
         {"main-menu call with the quick bar up: it closes",
          nav::BM_MAIN_MENU_CALL,
          0,

@@ -32,6 +32,8 @@ class Windows {
     virtual void Hide(PeerWindow window) = 0;
     // To the top, shown, a 300 ms pause, then the focus.
     virtual void BringToFront(PeerWindow window) = 0;
+    // The same without showing it: a window that hid itself stays hidden.
+    virtual void BringToFrontUnshown(PeerWindow window) = 0;
     // Into the topmost band, shown, then a 300 ms pause.
     virtual void MakeTopmost(PeerWindow window) = 0;
     virtual void SetForeground(PeerWindow window) = 0;
