@@ -1,9 +1,9 @@
 #include "picture/deletable_picture.h"
 
+#include "path_text.h"
+
 #include "common/storage_paths.h"
 #include "storage/media_types.h"
-
-#include <cwctype>
 
 namespace picture {
 
@@ -11,22 +11,6 @@ namespace {
 
 bool IsSeparator(wchar_t c) {
     return c == L'\\' || c == L'/';
-}
-
-bool EqualsIgnoringCase(const std::wstring& a, const std::wstring& b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::towlower(a[i]) != std::towlower(b[i]))
-            return false;
-    return true;
-}
-
-// Win32 drops a component's trailing dots and spaces, and folds "..."
-// into "..": such a component may lead out of the storage ("." and ".."
-// end in a dot too).
-bool IsFoldedByWin32(const std::wstring& name) {
-    return name.back() == L'.' || name.back() == L' ';
 }
 
 // The part of the path after a storage root and its separator; empty when

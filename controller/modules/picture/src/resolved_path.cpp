@@ -1,10 +1,10 @@
 #include "picture/resolved_path.h"
 
+#include "path_text.h"
+
 #include "common/storage_paths.h"
 
 #include <windows.h>
-
-#include <cwctype>
 
 namespace picture {
 
@@ -22,15 +22,6 @@ std::wstring FullPath(const std::wstring& path) {
     return full;
 }
 
-bool EqualsIgnoringCase(const std::wstring& a, const std::wstring& b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::towlower(a[i]) != std::towlower(b[i]))
-            return false;
-    return true;
-}
-
 // Wine folds "..." into ".." and leaves it in the full path, so the full
 // path is looked at component by component too.
 bool HasOnlyPlainComponents(const std::wstring& below) {
@@ -40,7 +31,7 @@ bool HasOnlyPlainComponents(const std::wstring& below) {
         if (end == std::wstring::npos)
             end = below.size();
         const std::wstring name = below.substr(start, end - start);
-        if (name.empty() || name.back() == L'.' || name.back() == L' ')
+        if (name.empty() || IsFoldedByWin32(name))
             return false;
         start = end + 1;
     }
