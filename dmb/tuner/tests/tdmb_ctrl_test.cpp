@@ -175,6 +175,20 @@ TEST_F(TunerTest, TelevisionPlaysThroughTheVideoPlayer) {
     EXPECT_TRUE(MiddlewareLogHas("event 1280"));
     EXPECT_EQ(m_broadcast.State().decodedSubchannels, 2u) << "with the multiplex's TPEG service";
 
+    // The signal goes: the player waits for data, then plays again.
+    m_broadcast.SetSignal(20000, 20000);
+    ASSERT_TRUE(WaitFor([] { return MiddlewareLogHas("event 1050"); }, kLimitMs))
+        << "rebuffering once the video data stopped";
+    m_broadcast.SignalAsScenario();
+    ASSERT_TRUE(WaitFor(
+        [] {
+            const std::vector<std::string> log = tuner_test::MiddlewareLog();
+            return tuner_test::FindLine(log, "event 1280", tuner_test::FindLine(log, "event 1050")) >=
+                   0;
+        },
+        kLimitMs))
+        << "playing again";
+
     m_tuner.Stop();
     EXPECT_TRUE(MiddlewareLogHas("TM_Player_Stop"));
     EXPECT_EQ(m_broadcast.State().decodedSubchannels, 0u);
