@@ -142,7 +142,7 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
         return;
     case controller::TID_TRAVIQ_RESTART:
         KillTimer(nIDEvent);
-        c.global.RunTraviq();
+        c.global.RestartTraviq();
         Sleep(600);
         return;
     case controller::TID_DMB_FRONT:

@@ -167,6 +167,14 @@ void Global::RunTraviq() {
     Start(program::kTraviq);
 }
 
+void Global::RestartTraviq() {
+    if (IsDmbUp()) {
+        Log(L"\n\nthe DMB program holds the receiver; the traffic shell stays closed\n");
+        return;
+    }
+    RunTraviq();
+}
+
 // Close requests.
 
 void Global::CloseMusic() {

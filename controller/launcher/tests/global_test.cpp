@@ -256,6 +256,15 @@ TEST_F(GlobalTest, CloseDmbEndsAProgramThatNeverCloses) {
     EXPECT_FALSE(m_ops.Exists(PeerWindow::kDmb));
 }
 
+TEST_F(GlobalTest, TheTrafficShellComesBackOnlyWhileNoDmbProgramIsUp) {
+    m_ops.Running(PeerWindow::kDmb);
+    m_global.RestartTraviq();
+    EXPECT_EQ(m_ops.Count("launch Traviq.exe 1"), 0) << "the DMB program holds the receiver";
+    m_ops.Vanish(ipc::title::DMB);
+    m_global.RestartTraviq();
+    EXPECT_EQ(m_ops.Count("launch Traviq.exe 1"), 1);
+}
+
 TEST_F(GlobalTest, CloseTraviqIsBoundedToo) {
     m_ops.Present(ipc::title::TPEGSHELL);
     m_ops.IgnoresClose(ipc::title::TPEGSHELL);

@@ -129,6 +129,10 @@ class Global {
     void RunSaver();
     void RunTpegDecoder();
     void RunTraviq();
+    // The traffic shell again after the DMB program closed (timer 18),
+    // unless a DMB program is up again: the two never hold the receiver at
+    // once.
+    void RestartTraviq();
 
     // Close requests, one per program.
     void CloseMusic();
