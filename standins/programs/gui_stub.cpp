@@ -4,12 +4,17 @@
 // It takes the title, init code, start visibility and close request of the
 // program its image is named after (a title on the command line names an
 // unknown one), keeps one instance per title as the GUI programs do, and
-// logs what it receives like the other stand-ins.
+// logs what it receives like the other stand-ins. The DMB program's stub
+// holds the receiver "DMB1:" while it runs, as the DMB program does, and
+// logs "receiver open" or "receiver busy <error>".
 #include "standin_window.h"
 
 #include "common/fixed_messages.h"
 #include "common/message_codes.h"
+#include "common/receiver_driver.h"
 #include "common/window_titles.h"
+
+#include <ce/stream_device.h>
 
 #include <cwchar>
 
@@ -26,6 +31,7 @@ struct Program {
     bool startVisible;
     CloseRequest close;
     uint32_t channel;
+    bool holdsReceiver = false;
 };
 
 constexpr Program kPrograms[] = {
@@ -37,7 +43,7 @@ constexpr Program kPrograms[] = {
     {L"Lumipic", ipc::title::PHOTO, g2c::PHOTO_GUI_INIT, true, CloseRequest::ClosePhoto, 0},
     {L"Telmo", ipc::title::TELMO, g2c::TELMO_GUI_INIT, true, CloseRequest::Channel,
      ipc::channel::CONTROLLER_2_TELMO_GUI},
-    {L"DMB", ipc::title::DMB, g2c::DMB_GUI_INIT, false, CloseRequest::CloseDmb, 0},
+    {L"DMB", ipc::title::DMB, g2c::DMB_GUI_INIT, false, CloseRequest::CloseDmb, 0, true},
     {L"Popup", ipc::title::POPUP, 0, true, CloseRequest::Channel, ipc::channel::CONTROLLER_2_POPUP},
     {L"Swiftbar", ipc::title::SWIFTBAR, 0, true, CloseRequest::WmClose, 0},
     {L"Traviq", ipc::title::TPEGSHELL, 0, false, CloseRequest::WmClose, 0},
@@ -46,6 +52,16 @@ constexpr Program kPrograms[] = {
 
 Program g_program = {nullptr, nullptr, 0, true, CloseRequest::WmClose, 0};
 std::wstring g_title;
+HANDLE g_receiver = INVALID_HANDLE_VALUE;
+
+void OpenReceiver() {
+    g_receiver = ce::StreamCreateFile(receiver_driver::kDeviceName, GENERIC_READ | GENERIC_WRITE,
+                                      0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (g_receiver != INVALID_HANDLE_VALUE)
+        standin::LogLine("receiver open");
+    else
+        standin::LogLine("receiver busy %lu", GetLastError());
+}
 
 bool IsCloseRequest(UINT message, WPARAM wParam, LPARAM lParam) {
     const standin::Messages& messages = standin::RegisteredMessages();
@@ -90,8 +106,15 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     behaviour.title = g_title;
     behaviour.startVisible = g_program.startVisible;
     behaviour.onCreate = [](HWND) {
+        if (g_program.holdsReceiver)
+            OpenReceiver();
         if (g_program.initCode != 0)
             standin::PostToController(g_program.initCode, 0);
+    };
+    behaviour.onDestroy = [](HWND) {
+        if (g_receiver != INVALID_HANDLE_VALUE)
+            ce::StreamCloseHandle(g_receiver);
+        g_receiver = INVALID_HANDLE_VALUE;
     };
     behaviour.onMessage = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT&) {
         if (message == ipc::fixed_message::kSecondInstance) {
