@@ -15,11 +15,10 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Registered when the program starts.
+// Registered when the program starts ("ANTENNA_LEVEL" by the shell's ports).
 const UINT g_msgNavigationBroadcast =
     RegisterWindowMessageW(ipc::message_name::KVL_MSG_BROADCAST);
 const UINT g_msgTpegSwitching = RegisterWindowMessageW(ipc::message_name::SWITCHING_TPEGSHELL);
-const UINT g_msgAntennaLevel = RegisterWindowMessageW(ipc::message_name::ANTENNA_LEVEL);
 
 constexpr UINT kViewId = 0xE900; // the first pane of a frame
 constexpr WPARAM BM_NOTIFY_DESTROY_CODE = 1005;
