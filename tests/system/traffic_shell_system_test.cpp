@@ -19,6 +19,11 @@
 
 #include <program_test_support.h>
 
+#include "testing/logs.h"
+#include "testing/peer_window.h"
+#include "testing/process.h"
+#include "testing/wait.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -28,7 +33,7 @@
 
 namespace {
 
-using launcher_test::WaitFor;
+using test_support::WaitFor;
 namespace g2c = ipc::gui_to_controller;
 namespace title = ipc::title;
 
@@ -66,7 +71,7 @@ std::vector<uint8_t> ReadAll(const wchar_t* path) {
 }
 
 bool RunReceiverTool(const wchar_t* arguments) {
-    launcher_test::StartedProcess tool(kReceiverTool, arguments);
+    test_support::StartedProcess tool(kReceiverTool, arguments);
     DWORD code = 1;
     return tool.Started() && tool.WaitForExit(10000) && GetExitCodeProcess(tool.Handle(), &code) &&
            code == 0;
@@ -88,8 +93,8 @@ class TrafficShellTest : public ::testing::Test {
         ASSERT_EQ(std::fwrite(&record, 1, sizeof(record), file), sizeof(record));
         std::fclose(file);
         DeleteFileW(kReceivedTpeg);
-        launcher_test::ClearLog(L"TpegParser");
-        launcher_test::ClearLog(L"DMB");
+        test_support::ClearLog(L"TpegParser");
+        test_support::ClearLog(L"DMB");
         m_dmbStub = std::make_unique<launcher_test::StubCopy>(kDmbProgram);
         m_antennaLevel = RegisterWindowMessageW(ipc::message_name::ANTENNA_LEVEL);
         m_guiToController = RegisterWindowMessageW(ipc::message_name::GUI_TO_CONTROLLER_MSG);
@@ -126,7 +131,7 @@ class TrafficShellTest : public ::testing::Test {
     receiver_test::TestBroadcast m_broadcast{L"traffic_shell_system_test",
                                              receiver_test::TwoMultiplexScenario(),
                                              receiver_test::TwoMultiplexStreams()};
-    launcher_test::PeerWindow m_listener{L"ANTENNA_LEVEL_LISTENER"};
+    test_support::PeerWindow m_listener{L"ANTENNA_LEVEL_LISTENER"};
     std::unique_ptr<launcher_test::StubCopy> m_dmbStub;
     system_test::UnitRun m_run{kDebugLog};
     UINT m_antennaLevel = 0;
@@ -136,7 +141,7 @@ class TrafficShellTest : public ::testing::Test {
 TEST_F(TrafficShellTest, AtBootTheShellTunesTheTpegServiceAndItsBytesReachTheDecoder) {
     ASSERT_TRUE(WaitForShellTuned(kTuneLimitMs))
         << "the weaker multiplex's TPEG service comes first" << m_run.DebugLog();
-    ASSERT_TRUE(launcher_test::WaitForLogLine(L"TpegParser", "copy 0 14336 0", kLimitMs))
+    ASSERT_TRUE(test_support::WaitForLogLine(L"TpegParser", "copy 0 14336 0", kLimitMs))
         << "seven packets a batch, wParam 0 from the traffic shell";
     ASSERT_TRUE(WaitFor([] { return ReadAll(kReceivedTpeg).size() >= 2 * 14336; }, kLimitMs));
     const std::vector<uint8_t> received = ReadAll(kReceivedTpeg);
@@ -156,13 +161,13 @@ TEST_F(TrafficShellTest, TheDmbScreenTakesTheReceiverAndGivesItBack) {
     PostToController(g2c::MAINSCREEN_TO_DMB);
     ASSERT_TRUE(WaitFor([] { return ProcessOfWindow(title::DMB) != 0; }, kLimitMs))
         << m_run.DebugLog();
-    ASSERT_TRUE(launcher_test::WaitFor(
+    ASSERT_TRUE(test_support::WaitFor(
         [] {
-            return launcher_test::LogHas(L"DMB", "receiver open") ||
-                   launcher_test::LogHas(L"DMB", "receiver busy 32");
+            return test_support::LogHas(L"DMB", "receiver open") ||
+                   test_support::LogHas(L"DMB", "receiver busy 32");
         },
         kLimitMs));
-    EXPECT_TRUE(launcher_test::LogHas(L"DMB", "receiver open"))
+    EXPECT_TRUE(test_support::LogHas(L"DMB", "receiver open"))
         << "the traffic shell had let the receiver go before the DMB program started";
     EXPECT_EQ(FindWindowW(nullptr, title::TPEGSHELL), nullptr);
     EXPECT_EQ(m_broadcast.State().holderProcess, ProcessOfWindow(title::DMB));
@@ -170,7 +175,7 @@ TEST_F(TrafficShellTest, TheDmbScreenTakesTheReceiverAndGivesItBack) {
     // The DMB program's close button: three seconds after it is gone the
     // shell starts again and takes the receiver back.
     PostToController(g2c::DMB_GUI_CLOSE);
-    ASSERT_TRUE(launcher_test::WaitUntilGone(title::DMB, kLimitMs));
+    ASSERT_TRUE(test_support::WaitUntilGone(title::DMB, kLimitMs));
     const DWORD gone = GetTickCount();
     ASSERT_TRUE(WaitFor([] { return ProcessOfWindow(title::TPEGSHELL) != 0; }, kLimitMs));
     EXPECT_GE(GetTickCount() - gone, 2500u) << "not before the controller's three seconds";

@@ -10,7 +10,7 @@
 
 #include "common/storage_paths.h"
 
-#include <program_test_support.h>
+#include "testing/wait.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 
 namespace {
 
-using launcher_test::WaitFor;
+using test_support::WaitFor;
 using traffic::CTmiCallFunctions;
 
 constexpr DWORD kLimitMs = 15000;
