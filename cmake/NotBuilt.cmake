@@ -6,7 +6,6 @@
 # configure step.
 set(HEADUNIT_FOLDERS_NOT_BUILT
     photo
-    traffic
     screens/revguide
     device/media
 )
@@ -18,7 +17,6 @@ set(HEADUNIT_PROGRAMS_NOT_BUILT
     Lumipic
     DMB
     Revguide
-    Traviq
 )
 
 # Called once every component is in: a listed program that is built now
