@@ -239,8 +239,24 @@ void CTmiCallFunctions::OnScanStep() {
     }
 }
 
+HWND CTmiCallFunctions::Decoder() {
+    HWND decoder = m_decoder.load();
+    if (decoder != nullptr)
+        return decoder;
+    const DWORD now = GetTickCount();
+    if (m_decoderSought != 0 && now - m_decoderSought < kDecoderSearchMs)
+        return nullptr;
+    m_decoderSought = now == 0 ? 1 : now;
+    decoder = m_ports.FindTpegDecoder();
+    if (decoder != nullptr) {
+        m_decoder.store(decoder);
+        NKDbgPrintfW(L"tpeg parser loaded (0x%x) \r\n", reinterpret_cast<uintptr_t>(decoder));
+    }
+    return decoder;
+}
+
 void CTmiCallFunctions::TpegSink(const uint8_t* bytes, uint32_t length) {
-    if (m_decoder.load() == nullptr)
+    if (Decoder() == nullptr)
         return;
     if (m_gatherer.Add(bytes, length) == dmb::TpegGatherer::AddResult::kDropped &&
         !m_gatherer.HasBuffer())

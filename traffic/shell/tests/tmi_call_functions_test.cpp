@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -35,10 +36,10 @@ class RecordingPorts : public traffic::ShellPorts {
     }
     void KillTimer(UINT_PTR id) override { m_timers.erase(id); }
     void BroadcastAntennaLevel(int32_t level) override { m_levels.push_back(level); }
-    HWND FindTpegDecoder() override { return m_decoder; }
+    HWND FindTpegDecoder() override { return m_decoder.load(); }
     void SendTpeg(HWND decoder, const uint8_t* bytes, uint32_t size) override {
         std::lock_guard<std::mutex> guard(m_lock);
-        EXPECT_EQ(decoder, m_decoder);
+        EXPECT_EQ(decoder, m_decoder.load());
         m_batches.emplace_back(bytes, bytes + size);
     }
 
@@ -55,7 +56,7 @@ class RecordingPorts : public traffic::ShellPorts {
         std::lock_guard<std::mutex> guard(m_lock);
         return m_batches;
     }
-    void SetDecoder(HWND decoder) { m_decoder = decoder; }
+    void SetDecoder(HWND decoder) { m_decoder.store(decoder); }
 
   private:
     std::map<UINT_PTR, UINT> m_timers;
@@ -63,7 +64,7 @@ class RecordingPorts : public traffic::ShellPorts {
     std::vector<int32_t> m_levels;
     std::mutex m_lock;
     std::vector<std::vector<uint8_t>> m_batches;
-    HWND m_decoder = reinterpret_cast<HWND>(0x1234);
+    std::atomic<HWND> m_decoder{reinterpret_cast<HWND>(0x1234)};
 };
 
 class TmiCallFunctionsTest : public ::testing::Test {
@@ -152,6 +153,17 @@ TEST_F(TmiCallFunctionsTest, WithoutADecoderThePacketsAreDropped) {
     StartAndScan(shell);
     ASSERT_TRUE(WaitFor([&] { return m_broadcast.State().packetBytes > 40000; }, kLimitMs));
     EXPECT_TRUE(m_ports.Batches().empty());
+}
+
+TEST_F(TmiCallFunctionsTest, ADecoderThatComesLateIsFound) {
+    m_ports.SetDecoder(nullptr);
+    CTmiCallFunctions shell(m_ports);
+    StartAndScan(shell);
+    ASSERT_TRUE(WaitFor([&] { return m_broadcast.State().packetBytes > 20000; }, kLimitMs));
+    m_ports.SetDecoder(reinterpret_cast<HWND>(0x1234));
+    ASSERT_TRUE(WaitFor([&] { return !m_ports.Batches().empty(); }, kLimitMs))
+        << "looked for again while the packets come";
+    EXPECT_EQ(m_ports.Batches().front().size(), 14336u);
 }
 
 TEST_F(TmiCallFunctionsTest, ABadLevelArmsOneRestartAndAGoodOneCancelsIt) {

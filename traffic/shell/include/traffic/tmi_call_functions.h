@@ -7,6 +7,11 @@
 // TPEG packets to the outside decoder. Everything but the sinks runs on
 // the frame's UI thread from its timers; the TPEG sink runs on the packet
 // task and uses only the gatherer and the decoder's handle.
+//
+// The controller starts the TPEG decoder right before the shell, without
+// waiting for its window; a decoder not found at start is looked for
+// again, once a second, while packets come, so the shell's stream is not
+// lost for its whole run.
 #pragma once
 
 #include "traffic/channel_walk.h"
@@ -71,7 +76,11 @@ class CTmiCallFunctions {
     // Starts the list's entry `index`; 0, or the layer's failure.
     int32_t StartChannel(size_t index);
     void TpegSink(const uint8_t* bytes, uint32_t length);
+    // The decoder's handle, looked for again when it was missing.
+    HWND Decoder();
     void EwsSink(int32_t kind, uint32_t length);
+
+    static constexpr DWORD kDecoderSearchMs = 1000;
 
     ShellPorts& m_ports;
     std::unique_ptr<dmb::CNetworkManager> m_layer;
@@ -83,6 +92,8 @@ class CTmiCallFunctions {
     int32_t m_nLevel = 0;
     bool m_opened = false;
     std::atomic<HWND> m_decoder{nullptr};
+    // When the packet task last looked for a decoder that was not there.
+    DWORD m_decoderSought = 0;
     dmb::TpegGatherer m_gatherer;
 };
 
