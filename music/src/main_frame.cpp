@@ -46,7 +46,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         m_view.OnClose();
         EndProgram();
     case WM_COPYDATA:
-        if (const COPYDATASTRUCT* record = g_MessageGlobal.acceptCopyData(message, wParam, lParam)) {
+        if (const COPYDATASTRUCT* record =
+                g_MessageGlobal.acceptCopyData(message, wParam, lParam)) {
             m_view.OnCopyData(static_cast<uint32_t>(record->dwData), record->lpData,
                               record->cbData);
             Apply();
@@ -71,7 +72,7 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         m_view.OnTimer(wParam);
         Apply();
         return 0;
-    case music::kLoaderDoneMessage:
+    case player::kLoaderDoneMessage:
         if (std::unique_ptr<CUL2DItemList> listing = m_actions.Loader().Take(wParam, lParam)) {
             m_view.OnLoaderDone(std::move(*listing));
             Apply();

@@ -12,7 +12,7 @@
 
 namespace music {
 
-MusicRowImages MusicListImages() {
+player::ListRowImages MusicListImages() {
     return {music_image::kPlayedMark, music_image::kFolderIcon};
 }
 
@@ -32,9 +32,8 @@ void MusicFrameActions::SendValue(uint32_t code, int32_t value) {
 }
 
 void MusicFrameActions::SendPath(uint32_t code, const std::wstring& path) {
-    g_MessageGlobal.sendToControllerWithData(static_cast<int>(code),
-                                             static_cast<int>(path.size() * sizeof(wchar_t)),
-                                             path.data());
+    g_MessageGlobal.sendToControllerWithData(
+        static_cast<int>(code), static_cast<int>(path.size() * sizeof(wchar_t)), path.data());
 }
 
 void MusicFrameActions::StartTimer(uint32_t id, uint32_t periodMs) {
@@ -61,11 +60,11 @@ bool MusicFrameActions::FileExists(const CString& path) {
 }
 
 CUL2DItemList MusicFrameActions::ListFolder(const CString& folder) {
-    return ListMusicFolder(folder, MusicListImages());
+    return ListMediaFolder(folder, kMediaAudio, MusicListImages());
 }
 
 void MusicFrameActions::StartLoader() {
-    m_loader.Start(m_frame.GetSafeHwnd(), MusicListImages());
+    m_loader.Start(m_frame.GetSafeHwnd(), kMediaAudio, MusicListImages());
 }
 
 bool MusicFrameActions::LookForAlbumArt(const std::wstring& path) {

@@ -6,7 +6,7 @@
 #include "album_art.h"
 #include "album_art_picture.h"
 #include "music_actions.h"
-#include "music_loader.h"
+#include "player/list_loader.h"
 
 #include <afxwin.h>
 
@@ -30,17 +30,17 @@ class MusicFrameActions : public MusicActions {
     bool LookForAlbumArt(const std::wstring& path) override;
     void Redraw(const MusicScreen& screen, MusicRedraw what, int index) override;
 
-    const MusicLoader& Loader() const { return m_loader; }
+    const player::ListLoader& Loader() const { return m_loader; }
     AlbumArtPicture& Picture() { return m_picture; }
 
   private:
     CWnd& m_frame;
-    MusicLoader m_loader;
+    player::ListLoader m_loader;
     AlbumArtPicture m_picture;
     AlbumArt m_albumArt;
 };
 
 // The row images of the music list.
-MusicRowImages MusicListImages();
+player::ListRowImages MusicListImages();
 
 } // namespace music

@@ -2,7 +2,7 @@
 // and the frame's timers.
 #include "music_view.h"
 
-#include "music_texts.h"
+#include "player/status_texts.h"
 #include "track_info.h"
 
 #include "common/message_codes.h"
@@ -37,7 +37,7 @@ MusicView::MusicView(MusicActions& actions, MusicSettings& settings)
 
 void MusicView::Build() {
     m_actions.StartTimer(kTimerClock, kClockMs);
-    m_fmText = FmFrequencyText(m_record.nFmtFreq);
+    m_fmText = player::FmFrequencyText(m_record.nFmtFreq);
     m_settings.Load(*this);
     SetSideButtonsDisabled(true);
     m_actions.StartTimer(kTimerStartUp, kKeyTimerMs);
@@ -76,7 +76,7 @@ bool MusicView::OnControllerMessage(uintptr_t wParam, intptr_t lParam) {
         break;
     case c2g::CONTROLLER_2_GUI_FMT_FREQ:
         m_record.nFmtFreq = value;
-        m_fmText = FmFrequencyText(value);
+        m_fmText = player::FmFrequencyText(value);
         ShowFm(m_record.bFmtOn != 0);
         break;
     case c2g::CONTROLLER_2_GUI_KEY_PLAY:
@@ -143,7 +143,7 @@ bool MusicView::OnMusicChannel(intptr_t lParam) {
         OnPlayFailed();
         break;
     case code::CONTROLLER_2_MUSIC_GUI_END_OF_FILE:
-        ChooseNext(NextReason::EndOfFile);
+        ChooseNext(player::NextReason::EndOfFile);
         break;
     case code::CONTROLLER_2_MUSIC_GUI_VIDEO_SOURCE:
         if (m_resumePending) {
@@ -167,7 +167,7 @@ void MusicView::OnPlayFailed() {
         return;
     if (CUL2DListItem* item = play.GetItem(m_lists.PlayedIndex()))
         item->nItemIndex = kListItemNotIndexed;
-    ChooseNext(NextReason::Skip);
+    ChooseNext(player::NextReason::Skip);
 }
 
 void MusicView::OnCopyData(uint32_t dataCode, const void* data, uint32_t cbData) {
@@ -213,7 +213,7 @@ void MusicView::OnSettingsRecord(const void* data, uint32_t cbData) {
     if (!ipc::ReadFixed(copydata::CONTROLLER_2_MUSIC_GUI_SETUP, data, cbData, record))
         return;
     m_record = record;
-    m_fmText = FmFrequencyText(m_record.nFmtFreq);
+    m_fmText = player::FmFrequencyText(m_record.nFmtFreq);
     m_screen.items[kItemSd].frame = m_record.bSdPresent != 0 ? 1 : 0;
     m_screen.items[kItemUsb].frame = m_record.bUsbPresent != 0 ? 1 : 0;
     Redraw(MusicRedraw::Item, kItemSd);
@@ -259,7 +259,7 @@ void MusicView::OnTimer(uintptr_t id) {
         Redraw(MusicRedraw::Window);
         break;
     case kTimerNext:
-        ChooseNext(NextReason::User);
+        ChooseNext(player::NextReason::User);
         break;
     case kTimerPrevious:
         ChoosePrevious();
@@ -279,7 +279,8 @@ void MusicView::OnTimer(uintptr_t id) {
         m_actions.PostToController(g2c::MUSIC_TO_MOVIE, 0);
         break;
     case kTimerFastForward:
-        m_actions.SendToController(g2c::MOVIE_GUI_TRANSPORT, movie_transport::MOVIE_GUI_FAST_FORWARD);
+        m_actions.SendToController(g2c::MOVIE_GUI_TRANSPORT,
+                                   movie_transport::MOVIE_GUI_FAST_FORWARD);
         break;
     case kTimerFastBackward:
         m_actions.SendToController(g2c::MOVIE_GUI_TRANSPORT,

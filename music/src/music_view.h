@@ -6,7 +6,7 @@
 #pragma once
 
 #include "music_actions.h"
-#include "music_lists.h"
+#include "player/play_lists.h"
 #include "music_screen.h"
 
 #include "settings/music_settings.h"
@@ -59,8 +59,8 @@ class MusicView : public MusicSettingsTarget {
     void OnLoaderDone(CUL2DItemList listing);
 
     const MusicScreen& Screen() const { return m_screen; }
-    MusicLists& Lists() { return m_lists; }
-    const MusicLists& Lists() const { return m_lists; }
+    player::PlayLists& Lists() { return m_lists; }
+    const player::PlayLists& Lists() const { return m_lists; }
     CUL2DItemList* BrowseList() { return &m_lists.Browse(); }
     const ipc::SettingsRecord& SettingsCopy() const { return m_record; }
     const MusicConfig& Config() const { return m_settings.Config(); }
@@ -104,7 +104,7 @@ class MusicView : public MusicSettingsTarget {
     void PlayFromBrowse(int row);
     void PlayIndex(int entry);
     void PlayFile(const CUL2DListItem& item);
-    void ChooseNext(NextReason reason);
+    void ChooseNext(player::NextReason reason);
     void ChoosePrevious();
     void PlayPause();
     void StopAtEnd();
@@ -120,7 +120,7 @@ class MusicView : public MusicSettingsTarget {
 
     MusicActions& m_actions;
     MusicSettings& m_settings;
-    MusicLists m_lists;
+    player::PlayLists m_lists;
     MusicScreen m_screen = BuiltMusicScreen();
     ipc::SettingsRecord m_record;
     std::wstring m_currentTitle;

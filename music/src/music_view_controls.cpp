@@ -1,7 +1,7 @@
 // MusicView: the buttons and the displays of the screen.
 #include "music_view.h"
 
-#include "music_texts.h"
+#include "player/status_texts.h"
 
 #include "common/message_codes.h"
 
@@ -18,8 +18,8 @@ namespace {
 constexpr uint32_t kKeyTimerMs = 100;
 constexpr uint32_t kSideButtonLockMs = 2000;
 
-const int kSideButtons[] = {kButtonHome,   kButtonNavigation, kButtonDmb,
-                            kButtonMovie,  kButtonSettings,   kButtonClose};
+const int kSideButtons[] = {kButtonHome,  kButtonNavigation, kButtonDmb,
+                            kButtonMovie, kButtonSettings,   kButtonClose};
 
 // A state the button has, else 0.
 int Bounded(int button, int state) {
@@ -241,7 +241,7 @@ void MusicView::ShowLoading(bool on) {
 }
 
 void MusicView::UpdateClock() {
-    m_screen.texts[kTextClock] = ClockText(m_actions.LocalTime());
+    m_screen.texts[kTextClock] = player::ClockText(m_actions.LocalTime());
 }
 
 } // namespace music

@@ -59,8 +59,9 @@ void MusicView::PlayIndex(int entry) {
             return;
         }
         item->nItemIndex = kListItemNotIndexed;
-        const Choice next = m_lists.Next(NextReason::Skip, Config().nRepeat, Config().bShuffle != 0);
-        if (next.kind != Choice::Play)
+        const player::Choice next =
+            m_lists.Next(player::NextReason::Skip, Config().nRepeat, Config().bShuffle != 0);
+        if (next.kind != player::Choice::Play)
             return;
         entry = next.entry;
     }
@@ -113,17 +114,17 @@ void MusicView::ShowPlayedRow(int entry) {
     m_screen.listTop = PageTop(row);
 }
 
-void MusicView::ChooseNext(NextReason reason) {
-    const Choice choice = m_lists.Next(reason, Config().nRepeat, Config().bShuffle != 0);
-    if (choice.kind == Choice::StopAtEnd)
+void MusicView::ChooseNext(player::NextReason reason) {
+    const player::Choice choice = m_lists.Next(reason, Config().nRepeat, Config().bShuffle != 0);
+    if (choice.kind == player::Choice::StopAtEnd)
         StopAtEnd();
-    else if (choice.kind == Choice::Play)
+    else if (choice.kind == player::Choice::Play)
         PlayIndex(choice.entry);
 }
 
 void MusicView::ChoosePrevious() {
-    const Choice choice = m_lists.Previous(Config().nRepeat, Config().bShuffle != 0);
-    if (choice.kind == Choice::Play)
+    const player::Choice choice = m_lists.Previous(Config().nRepeat, Config().bShuffle != 0);
+    if (choice.kind == player::Choice::Play)
         PlayIndex(choice.entry);
 }
 

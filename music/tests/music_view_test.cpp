@@ -38,9 +38,7 @@ class RecordingActions : public MusicActions {
     void PostToController(uint32_t c, int32_t v) override { sent.push_back({"post", c, v, {}}); }
     void SendToController(uint32_t c, int32_t v) override { sent.push_back({"send", c, v, {}}); }
     void SendValue(uint32_t c, int32_t v) override { sent.push_back({"value", c, v, {}}); }
-    void SendPath(uint32_t c, const std::wstring& p) override {
-        sent.push_back({"path", c, 0, p});
-    }
+    void SendPath(uint32_t c, const std::wstring& p) override { sent.push_back({"path", c, 0, p}); }
     void StartTimer(uint32_t id, uint32_t) override { timers.insert(id); }
     void KillTimer(uint32_t id) override { timers.erase(id); }
     void Wait(uint32_t ms) override { waited += ms; }
@@ -53,8 +51,8 @@ class RecordingActions : public MusicActions {
         for (const std::wstring& file : folders[std::wstring(static_cast<LPCWSTR>(folder))]) {
             CUL2DListItem item;
             item.strPath = (std::wstring(static_cast<LPCWSTR>(folder)) + L"\\" + file).c_str();
-            item.nItemType = file.find(L'.') == std::wstring::npos ? kListItemFolder
-                                                                   : kListItemFile;
+            item.nItemType =
+                file.find(L'.') == std::wstring::npos ? kListItemFolder : kListItemFile;
             if (folder.IsEmpty())
                 item.strPath = (L"\\" + file).c_str();
             item.AllocTexts(2);
@@ -133,7 +131,9 @@ class MusicViewTest : public ::testing::Test {
         m_view->OnTimer(kTimerStartUp);
     }
 
-    void Channel(uint32_t c) { m_view->OnControllerMessage(ipc::channel::CONTROLLER_2_MUSIC_GUI, c); }
+    void Channel(uint32_t c) {
+        m_view->OnControllerMessage(ipc::channel::CONTROLLER_2_MUSIC_GUI, c);
+    }
     void Position(int32_t position, int32_t duration) {
         const ipc::PositionPayload payload = {position, duration};
         m_view->OnCopyData(copydata::CONTROLLER_2_MUSIC_GUI_POSITION, &payload, sizeof payload);
@@ -271,7 +271,7 @@ TEST_F(MusicViewTest, ClosingStopsAndKeepsTheStoredPosition) {
 }
 
 TEST_F(MusicViewTest, TheEndOfTheFolderStopsWhenPlayedOnce) {
-    StoreLastSong(L"", 0, kRepeatOff);
+    StoreLastSong(L"", 0, player::kRepeatOff);
     Start();
     m_view->OnLoaderDone(m_actions.ListFolder(L""));
     TapInAlbum(2);

@@ -12,5 +12,6 @@ std::vector<BitmapDescription> SwiftbarBitmaps();
 std::vector<BitmapDescription> FrameworkDemoBitmaps();
 std::vector<BitmapDescription> PopupBitmaps();
 std::vector<BitmapDescription> MusicBitmaps();
+std::vector<BitmapDescription> MovieBitmaps();
 
 std::vector<BitmapDescription> AllBitmaps();

@@ -1,6 +1,6 @@
 // The choice of the next and the previous song by repeat mode, shuffle
 // and position, and the play list's copy of the browse list.
-#include "music_lists.h"
+#include "player/play_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 
 namespace {
 
-using music::Choice;
-using music::MusicLists;
-using music::NextReason;
+using player::Choice;
+using player::NextReason;
+using player::PlayLists;
 
 CUL2DListItem Song(const wchar_t* path) {
     CUL2DListItem item;
@@ -30,7 +30,7 @@ CUL2DItemList Listing(int songs) {
 }
 
 // A play list of n songs copied from the folder shown, at position p.
-void PlayAt(MusicLists& lists, int n, int position) {
+void PlayAt(PlayLists& lists, int n, int position) {
     lists.ShowFolder(L"\\SDMMC DISK\\A", Listing(n));
     lists.SynchronisePlayList();
     lists.PlayList().SetCurrentIndex(position);
@@ -45,16 +45,16 @@ struct NextCase {
     int repeat;
     int position;
     Choice::Kind kind;
-    int entry;        // played (Play)
+    int entry;         // played (Play)
     int positionAfter; // the play list's position afterwards
 };
 
-TEST(MusicLists, NextByRepeatModePositionAndReason) {
+TEST(PlayLists, NextByRepeatModePositionAndReason) {
     const NextCase cases[] = {
         {"once: end of a middle song plays the next", NextReason::EndOfFile, 0, kMiddle,
          Choice::Play, 3, 3},
-        {"once: end of the last song stops", NextReason::EndOfFile, 0, kLast, Choice::StopAtEnd,
-         -1, kLast},
+        {"once: end of the last song stops", NextReason::EndOfFile, 0, kLast, Choice::StopAtEnd, -1,
+         kLast},
         {"once: the user's next on the last song plays it again", NextReason::User, 0, kLast,
          Choice::Play, 4, kLast},
         {"once: nothing current plays the first", NextReason::User, 0, kNone, Choice::Play, 0, 0},
@@ -71,7 +71,7 @@ TEST(MusicLists, NextByRepeatModePositionAndReason) {
          kMiddle},
     };
     for (const NextCase& c : cases) {
-        MusicLists lists;
+        PlayLists lists;
         PlayAt(lists, kSongs, c.position);
         const Choice choice = lists.Next(c.reason, c.repeat, false);
         EXPECT_EQ(choice.kind, c.kind) << c.name;
@@ -88,7 +88,7 @@ struct PreviousCase {
     int positionAfter;
 };
 
-TEST(MusicLists, PreviousByRepeatModeAndPosition) {
+TEST(PlayLists, PreviousByRepeatModeAndPosition) {
     const PreviousCase cases[] = {
         {"once: the first plays again", 0, kFirst, 0, kFirst},
         {"once: a middle song goes back", 0, kMiddle, 1, 1},
@@ -98,7 +98,7 @@ TEST(MusicLists, PreviousByRepeatModeAndPosition) {
         {"song: plays it again", 2, kMiddle, 2, kMiddle},
     };
     for (const PreviousCase& c : cases) {
-        MusicLists lists;
+        PlayLists lists;
         PlayAt(lists, kSongs, c.position);
         const Choice choice = lists.Previous(c.repeat, false);
         EXPECT_EQ(choice.kind, Choice::Play) << c.name;
@@ -107,8 +107,8 @@ TEST(MusicLists, PreviousByRepeatModeAndPosition) {
     }
 }
 
-TEST(MusicLists, AnEmptyPlayListChoosesNothing) {
-    MusicLists lists;
+TEST(PlayLists, AnEmptyPlayListChoosesNothing) {
+    PlayLists lists;
     for (NextReason reason : {NextReason::EndOfFile, NextReason::User, NextReason::Skip})
         EXPECT_EQ(lists.Next(reason, 1, false).kind, Choice::Nothing);
     EXPECT_EQ(lists.Previous(1, true).kind, Choice::Nothing);
@@ -128,8 +128,8 @@ std::vector<int> Order(const CUL2DItemList& list) {
     return order;
 }
 
-TEST(MusicLists, ShuffledFolderWrapsToANewOrderStartingWithTheWrappedSong) {
-    MusicLists lists;
+TEST(PlayLists, ShuffledFolderWrapsToANewOrderStartingWithTheWrappedSong) {
+    PlayLists lists;
     PlayAt(lists, kSongs, 0);
     lists.PlayList().SetRandomSource(Drawn);
     lists.PlayList().SetCurrentIndex(2);
@@ -149,8 +149,8 @@ TEST(MusicLists, ShuffledFolderWrapsToANewOrderStartingWithTheWrappedSong) {
     EXPECT_NE(Order(lists.PlayList()), first) << "and is shuffled again";
 }
 
-TEST(MusicLists, SkipStopsOnceEverySongFailed) {
-    MusicLists lists;
+TEST(PlayLists, SkipStopsOnceEverySongFailed) {
+    PlayLists lists;
     PlayAt(lists, 3, 0);
     for (int i = 0; i < 3; ++i)
         lists.PlayList().GetItem(i)->nItemIndex = kListItemNotIndexed;
@@ -159,8 +159,8 @@ TEST(MusicLists, SkipStopsOnceEverySongFailed) {
     EXPECT_EQ(lists.Next(NextReason::Skip, 1, false).entry, 1);
 }
 
-TEST(MusicLists, ThePlayListIsCopiedOnlyForAnotherFolderOrAFreshListing) {
-    MusicLists lists;
+TEST(PlayLists, ThePlayListIsCopiedOnlyForAnotherFolderOrAFreshListing) {
+    PlayLists lists;
     lists.ShowFolder(L"\\SDMMC DISK\\A", Listing(3));
     lists.SynchronisePlayList();
     EXPECT_TRUE(lists.PlayListMirrorsBrowse());

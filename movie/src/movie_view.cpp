@@ -1,0 +1,326 @@
+// MovieView: the start-up, the controller's codes and records, WM_CLOSE
+// and the frame's timers.
+#include "movie_view.h"
+
+#include "subtitle_text.h"
+
+#include "player/status_texts.h"
+#include "storage/storage_helpers.h"
+
+#include "common/message_codes.h"
+#include "common/payload_reader.h"
+
+#include <ce/debug.h>
+
+namespace movie {
+
+namespace c2g = ipc::controller_to_gui;
+namespace code = ipc::channel_code;
+namespace copydata = ipc::copydata_to_gui;
+namespace g2c = ipc::gui_to_controller;
+namespace transport = ipc::movie_transport;
+namespace to_controller = ipc::copydata_to_controller;
+
+namespace {
+
+constexpr uint32_t kKeyTimerMs = 100;
+constexpr uint32_t kSeekKeyTimerMs = 300;
+constexpr uint32_t kClockMs = 1000;
+
+} // namespace
+
+MovieView::MovieView(MovieActions& actions, MovieSettings& settings)
+    : m_actions(actions), m_settings(settings) {}
+
+void MovieView::Build() {
+    m_actions.StartTimer(kTimerClock, kClockMs);
+    m_fmText = player::FmFrequencyText(m_record.nFmtFreq);
+    SendVideoRect();
+    m_settings.Load(*this);
+    m_actions.StartTimer(kTimerStartUp, kKeyTimerMs);
+    UpdateClock();
+}
+
+bool MovieView::OnControllerMessage(uintptr_t wParam, intptr_t lParam) {
+    if (wParam == ipc::channel::CONTROLLER_2_MOVIE_GUI)
+        return OnMovieChannel(lParam);
+    const int32_t value = static_cast<int32_t>(lParam);
+    switch (wParam) {
+    case c2g::CONTROLLER_2_GUI_ANNUNCIATOR:
+        if (value >= 0 && value < kMovieItems[kItemAnnunciator].frames)
+            m_screen.items[kItemAnnunciator].frame = value;
+        Redraw(MovieRedraw::Item, kItemAnnunciator);
+        break;
+    case c2g::CONTROLLER_2_GUI_SD_INSERTED:
+        m_screen.items[kItemSd].frame = value != 0 ? 1 : 0;
+        Redraw(MovieRedraw::Item, kItemSd);
+        StorageInserted();
+        break;
+    case c2g::CONTROLLER_2_GUI_SD_REMOVED:
+        m_screen.items[kItemSd].frame = value != 0 ? 1 : 0;
+        Redraw(MovieRedraw::Item, kItemSd);
+        StorageRemoved(kStorageSd);
+        break;
+    case c2g::CONTROLLER_2_GUI_USB_STATE:
+        m_screen.items[kItemUsb].frame = value != 0 ? 1 : 0;
+        Redraw(MovieRedraw::Item, kItemUsb);
+        if (value != 0)
+            StorageInserted();
+        else
+            StorageRemoved(kStorageUsb);
+        break;
+    case c2g::CONTROLLER_2_GUI_FMT_MODE:
+        ShowFm(value != 0);
+        break;
+    case c2g::CONTROLLER_2_GUI_FMT_FREQ:
+        m_record.nFmtFreq = value;
+        m_fmText = player::FmFrequencyText(value);
+        ShowFm(m_record.bFmtOn != 0);
+        break;
+    case c2g::CONTROLLER_2_GUI_KEY_PLAY:
+        PlayPause();
+        break;
+    case c2g::CONTROLLER_2_GUI_KEY_STOP:
+        LeaveFullScreen();
+        StopByUser();
+        break;
+    case c2g::CONTROLLER_2_GUI_KEY_NEXT:
+        RestartTimer(kTimerNext, kKeyTimerMs);
+        break;
+    case c2g::CONTROLLER_2_GUI_KEY_PREV:
+        RestartTimer(kTimerPrevious, kKeyTimerMs);
+        break;
+    case c2g::CONTROLLER_2_GUI_KEY_FF:
+        RestartTimer(kTimerFastForward, kSeekKeyTimerMs);
+        break;
+    case c2g::CONTROLLER_2_GUI_KEY_FB:
+        RestartTimer(kTimerFastBackward, kSeekKeyTimerMs);
+        break;
+    case c2g::CONTROLLER_2_GUI_KEY_REPEAT:
+        StepRepeat(1);
+        break;
+    case c2g::CONTROLLER_2_GUI_KEY_FMT:
+        RestartTimer(kTimerFm, kKeyTimerMs);
+        break;
+    case c2g::CONTROLLER_2_MOVIE_GUI_SCREEN_MODE:
+        ToggleFullScreen();
+        break;
+    case c2g::CONTROLLER_2_MOVIE_GUI_SHOW_202:
+        m_screen.panelShown = true;
+        Redraw(MovieRedraw::Window);
+        SendVideoRect();
+        break;
+    case c2g::CONTROLLER_2_MOVIE_GUI_HIDE_203:
+        m_screen.panelShown = false;
+        Redraw(MovieRedraw::Window);
+        break;
+    case c2g::CONTROLLER_2_GUI_PLAYER_RESET:
+        m_settings.RestoreDefaults(*this);
+        break;
+    case c2g::CONTROLLER_2_GUI_SOUND_RESET:
+        // Written at once, as the controller writes it for a program that
+        // is not running, so the reset outlives a restart.
+        m_settings.SetVolume(kDefaultVolume);
+        ApplyVolume(kDefaultVolume);
+        break;
+    case c2g::CONTROLLER_2_MOVIE_GUI_NAV_VOLUME:
+        OnNavigationVolume(value);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool MovieView::OnMovieChannel(intptr_t lParam) {
+    switch (lParam) {
+    case code::CLOSE_APPLICATION:
+        NKDbgPrintfW(L"\n\n MOVIE___ receive CLOSE_APPLICATION");
+        return true;
+    case code::CONTROLLER_2_MOVIE_GUI_PLAY_STARTED:
+    case code::CONTROLLER_2_MOVIE_GUI_PLAYING:
+        SetButtonState(kButtonPlayPause, kPausePicture, true);
+        break;
+    case code::CONTROLLER_2_MOVIE_GUI_PAUSED:
+        SetButtonState(kButtonPlayPause, kPlayPicture, true);
+        break;
+    case code::CONTROLLER_2_MOVIE_GUI_PLAY_FAILED:
+        OnPlayFailed();
+        break;
+    case code::CONTROLLER_2_MOVIE_GUI_END_OF_FILE:
+        ChooseNext(player::NextReason::EndOfFile);
+        break;
+    case code::CONTROLLER_2_MOVIE_GUI_VIDEO_SOURCE:
+        OnVideoSource();
+        break;
+    case code::CONTROLLER_2_MOVIE_GUI_RESUME:
+        ShowNormal();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void MovieView::OnVideoSource() {
+    SendVideoRect();
+    m_screen.panelMode = kPanelModeVideo;
+    Redraw(MovieRedraw::Panel);
+    if (m_resumePending) {
+        m_actions.SendValue(to_controller::MOVIE_GUI_SEEK, m_settings.LastPosition());
+        m_resumePending = false;
+    }
+    SendSubtitle(Config().bSubtitle != 0);
+}
+
+void MovieView::OnPlayFailed() {
+    // No source is reported for a movie that fails, so a resumed movie
+    // that fails must not leave its position for the next one.
+    m_resumePending = false;
+    CUL2DItemList& play = m_lists.PlayList();
+    if (play.GetCount() == 0)
+        return;
+    if (CUL2DListItem* item = play.GetItem(m_lists.PlayedIndex()))
+        item->nItemIndex = kListItemNotIndexed;
+    ChooseNext(player::NextReason::Skip);
+}
+
+void MovieView::OnCopyData(uint32_t dataCode, const void* data, uint32_t cbData) {
+    switch (dataCode) {
+    case copydata::CONTROLLER_2_MOVIE_GUI_POSITION:
+        OnPosition(data, cbData);
+        break;
+    case copydata::CONTROLLER_2_MOVIE_GUI_SUBTITLE:
+        OnSubtitle(data, cbData);
+        break;
+    case copydata::CONTROLLER_SEND_TO_GUI_ALL_CONFIG:
+    case copydata::CONTROLLER_2_MOVIE_GUI_SETUP:
+        OnSettingsRecord(data, cbData);
+        break;
+    default:
+        break;
+    }
+}
+
+void MovieView::OnPosition(const void* data, uint32_t cbData) {
+    ipc::PositionPayload position;
+    if (!ipc::ReadFixed(copydata::CONTROLLER_2_MOVIE_GUI_POSITION, data, cbData, position))
+        return;
+    if (m_screen.seekShown) {
+        if (position.position >= 0)
+            m_screen.seekPosition = position.position;
+        if (position.duration >= 0)
+            m_screen.seekDuration = position.duration;
+        if (m_screen.state == kStateNormal)
+            Redraw(MovieRedraw::SeekArea);
+    }
+    if (!m_resumePending)
+        m_settings.SavePosition(position.position);
+}
+
+void MovieView::OnSubtitle(const void* data, uint32_t cbData) {
+    if (m_screen.panelMode != kPanelModeVideo)
+        return;
+    const std::wstring text = SubtitleOfPayload(data, cbData);
+    if (text == m_lastSubtitle)
+        return;
+    m_lastSubtitle = text;
+    if (text == kNoSubtitle)
+        return;
+    const std::wstring shown = SubtitleForDisplay(text);
+    m_screen.texts[kTextSubtitle].text = shown;
+    m_screen.texts[kTextFullScreenSubtitle].text = shown;
+    Redraw(MovieRedraw::Panel);
+}
+
+void MovieView::OnSettingsRecord(const void* data, uint32_t cbData) {
+    NKDbgPrintfW(L"\n**************=================****************");
+    ipc::SettingsRecord record;
+    if (!ipc::ReadFixed(copydata::CONTROLLER_2_MOVIE_GUI_SETUP, data, cbData, record))
+        return;
+    m_record = record;
+    m_fmText = player::FmFrequencyText(m_record.nFmtFreq);
+    m_screen.items[kItemSd].frame = m_record.bSdPresent != 0 ? 1 : 0;
+    m_screen.items[kItemUsb].frame = m_record.bUsbPresent != 0 ? 1 : 0;
+    Redraw(MovieRedraw::Item, kItemSd);
+    Redraw(MovieRedraw::Item, kItemUsb);
+    ShowFm(m_record.bFmtOn != 0);
+    if (m_record.nAnnunciator >= 0 && m_record.nAnnunciator < kMovieItems[kItemAnnunciator].frames)
+        m_screen.items[kItemAnnunciator].frame = m_record.nAnnunciator;
+    ShowSystemVolume(m_record.bMute == 1 ? 0 : m_record.nSystemVolume);
+}
+
+void MovieView::OnNavigationVolume(int32_t volume) {
+    m_record.nSystemVolume = volume;
+    const int32_t shown = m_record.bMute == 1 ? 0 : volume;
+    // The number is drawn with the next repaint.
+    m_screen.texts[kTextSystemVolume].text = std::to_wstring(shown);
+    m_screen.items[kItemMute].frame = m_record.bMute == 1 || volume < 1 ? 1 : 0;
+    Redraw(MovieRedraw::Item, kItemMute);
+}
+
+void MovieView::OnClose() {
+    m_resumePending = true;
+    m_resumePath.Empty();
+    Stop(false);
+    m_actions.SendToController(g2c::MOVIE_GUI_TRANSPORT, transport::MOVIE_GUI_CLOSE_SOURCE);
+}
+
+void MovieView::OnSeek(int32_t seconds) {
+    m_actions.SendValue(to_controller::MOVIE_GUI_SEEK, seconds);
+}
+
+void MovieView::OnPanelTap() {
+    ToggleFullScreen();
+}
+
+void MovieView::OnTimer(uintptr_t id) {
+    if (id != kTimerClock)
+        m_actions.KillTimer(static_cast<uint32_t>(id));
+    switch (id) {
+    case kTimerClock:
+        UpdateClock();
+        Redraw(MovieRedraw::Window);
+        break;
+    case kTimerNext:
+        ChooseNext(player::NextReason::User);
+        break;
+    case kTimerPrevious:
+        ChoosePrevious();
+        break;
+    case kTimerFm:
+        m_actions.SendToController(g2c::SET_GUI_FMT_MODE,
+                                   m_screen.items[kItemFm].frame == 1 ? 0 : 1);
+        break;
+    case kTimerStartUp:
+        if (!ResumeLastMovie())
+            StartLoader();
+        SetSideButtonsDisabled(false);
+        break;
+    case kTimerMusic:
+        NKDbgPrintfW(L"\n\n MOVIE___Click on ID_QUICK_MUSIC");
+        m_actions.PostToController(g2c::MOVIE_TO_MUSIC, 0);
+        break;
+    case kTimerFastForward:
+        m_actions.SendToController(g2c::MOVIE_GUI_TRANSPORT, transport::MOVIE_GUI_FAST_FORWARD);
+        break;
+    case kTimerFastBackward:
+        m_actions.SendToController(g2c::MOVIE_GUI_TRANSPORT, transport::MOVIE_GUI_FAST_BACKWARD);
+        break;
+    case kTimerEnableSideButtons:
+        NKDbgPrintfW(L"\n\nID_TIMER_ENABLE_ARRAYBUTTON");
+        SetSideButtonsDisabled(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void MovieView::OnLoaderDone(CUL2DItemList listing) {
+    m_lists.ShowFolder(CString(), std::move(listing));
+    m_screen.listTop = 0;
+    NKDbgPrintfW(L"\nListLoadFile");
+    ShowLoading(false);
+}
+
+} // namespace movie
