@@ -2,12 +2,17 @@
 
 #include "swiftbar_cells.h"
 #include "swiftbar_program.h"
+#include "swiftbar_shape.h"
 
 #include "ce/debug.h"
 #include "common/fixed_messages.h"
 #include "common/message_names.h"
 #include "ipc/gui_message_global.h"
+#include "ui/image_row.h"
 #include "ui/image_table.h"
+
+#include <cstdint>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CMainFrame, CGuiFrame)
 
@@ -30,6 +35,7 @@ BOOL CMainFrame::BuildScreen() {
         return FALSE;
     }
     MoveWindow(0, 0, kSwiftbarWidth, kSwiftbarHeight, TRUE);
+    ShapeToKeys();
     SetWindowPos(&CWnd::wndTop, 10, 10, kSwiftbarWidth, kSwiftbarHeight, SWP_SHOWWINDOW);
     SetForegroundWindow();
     return TRUE;
@@ -40,6 +46,71 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == ipc::fixed_message::WM_REAR_CAM)
         EndProgram();
     return CGuiFrame::WindowProc(message, wParam, lParam);
+}
+
+namespace {
+
+// The image key colour as a 32-bit DIB holds it (0x00RRGGBB).
+constexpr uint32_t kDibKey = (uint32_t{GetRValue(kImageKeyColour)} << 16) |
+                             (uint32_t{GetGValue(kImageKeyColour)} << 8) |
+                             GetBValue(kImageKeyColour);
+
+// Appends the runs of a cell image's drawn part (its top-left cell-sized
+// corner, as DrawCell copies it) that are not the key colour.
+bool AppendKeyRuns(HBITMAP bitmap, int cellX, std::vector<RECT>& runs) {
+    BITMAP shape = {};
+    if (!bitmap || !GetObjectW(bitmap, sizeof(shape), &shape) || shape.bmWidth <= 0)
+        return false;
+    const int width = shape.bmWidth < kSwiftbarCellWidth ? shape.bmWidth : kSwiftbarCellWidth;
+    const int height = shape.bmHeight < kSwiftbarHeight ? shape.bmHeight : kSwiftbarHeight;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = shape.bmWidth;
+    info.bmiHeader.biHeight = -shape.bmHeight; // top-down rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<uint32_t> rows(static_cast<size_t>(shape.bmWidth) * height);
+    HDC screen = ::GetDC(nullptr);
+    if (!screen)
+        return false;
+    const int got = GetDIBits(screen, bitmap, 0, height, rows.data(), &info, DIB_RGB_COLORS);
+    ::ReleaseDC(nullptr, screen);
+    if (got != height)
+        return false;
+    for (int y = 0; y < height; ++y)
+        AppendOpaqueRuns(rows.data() + static_cast<size_t>(y) * shape.bmWidth, width, y, cellX,
+                         kDibKey, runs);
+    return true;
+}
+
+} // namespace
+
+void CMainFrame::ShapeToKeys() {
+    std::vector<RECT> runs;
+    for (const SwiftbarCell& cell : kSwiftbarCells) {
+        for (int image : {cell.normalImage, cell.pressedImage}) {
+            CUL2DImageRow* row = m_pImages->FindRow(image);
+            if (!AppendKeyRuns(row ? row->bitmap : nullptr, cell.x, runs)) {
+                // Without every key's outline the bar stays a whole rectangle.
+                NKDbgPrintfW(L"\n SWIFTBAR no outline for image %d", image);
+                return;
+            }
+        }
+    }
+    HRGN outline = ::CreateRectRgn(0, 0, 0, 0);
+    if (!outline)
+        return;
+    for (const RECT& run : runs) {
+        HRGN piece = ::CreateRectRgnIndirect(&run);
+        if (piece) {
+            ::CombineRgn(outline, outline, piece, RGN_OR);
+            ::DeleteObject(piece);
+        }
+    }
+    // The window owns the region from here on.
+    if (!::SetWindowRgn(m_hWnd, outline, TRUE))
+        ::DeleteObject(outline);
 }
 
 void CMainFrame::DrawCell(CDC* dc, int image, int x) {

@@ -25,6 +25,8 @@ class CMainFrame : public CGuiFrame {
 
   private:
     void DrawCell(CDC* dc, int image, int x);
+    // Cuts the window to the keys' pixels, so the map shows around them.
+    void ShapeToKeys();
 
     // Registered at creation; nothing sends or handles it.
     UINT m_uiMsgSwiftbar = 0;

@@ -143,6 +143,41 @@ TEST_F(SwiftbarTest, OverTheNavigationItShowsTopLeftAndATapAsksForOneScreenAndCl
     EXPECT_EQ(Requests(), 1u) << "one request, and no init code";
 }
 
+// Under Win32 a part of a window its paint leaves alone is not see-through:
+// the bar is cut to its keys, so the map shows where a key image has the key
+// colour, and the keys themselves are drawn.
+TEST_F(SwiftbarTest, TheMapShowsAroundTheKeys) {
+    StartOverTheNavigation();
+    RedrawWindow(m_frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const COLORREF map = ScreenPixel(POINT{400, 300});
+    ASSERT_NE(map, RGB(0, 0, 0)) << "the navigation stand-in paints its map";
+    size_t keyPixels = 0, drawnPixels = 0;
+    const struct {
+        int x;
+        const wchar_t* stem;
+    } keys[] = {
+        {0, L"nquick_home"}, {60, L"nquick_dmb"}, {120, L"nquick_mp3"}, {180, L"nquick_video"}};
+    for (const auto& key : keys) {
+        const std::wstring file = kImages + std::wstring(key.stem) + L"_nor.bmp";
+        for (int y = 0; y < kSwiftbarHeight; y += 5) {
+            for (int x = 0; x < kSwiftbarCellWidth; x += 3) {
+                const COLORREF image = BitmapFilePixel(file, x, y);
+                ASSERT_NE(image, CLR_INVALID) << "artwork " << x << "," << y;
+                const COLORREF screen = ScreenPixel(POINT{key.x + x, y});
+                if (image == kKey) {
+                    ++keyPixels;
+                    EXPECT_EQ(screen, map) << "key " << key.x << " at " << x << "," << y;
+                } else {
+                    ++drawnPixels;
+                    EXPECT_EQ(screen, image) << "key " << key.x << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+    EXPECT_GT(keyPixels, 0u) << "the artwork has rounded keys";
+    EXPECT_GT(drawnPixels, 0u);
+}
+
 TEST_F(SwiftbarTest, NotOverTheNavigationItStaysHiddenAndClosesWithinFiveSeconds) {
     PeerWindow other(L"SOMETHING_ELSE", PeerWindow::Look::FullScreen);
     ASSERT_TRUE(other.BringToForeground());
