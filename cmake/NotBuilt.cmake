@@ -6,7 +6,6 @@
 # configure step.
 set(HEADUNIT_FOLDERS_NOT_BUILT
     photo
-    screens/revguide
     device/media
 )
 
@@ -16,7 +15,6 @@ set(HEADUNIT_PROGRAMS_NOT_BUILT
     Movie
     Lumipic
     DMB
-    Revguide
 )
 
 # Called once every component is in: a listed program that is built now

@@ -34,6 +34,13 @@ bool PeerWindow::WaitFor(UINT message, WPARAM wParam, DWORD limitMs) const {
     return test_support::WaitFor([&] { return Got(message, wParam); }, limitMs);
 }
 
+size_t PeerWindow::CopyCount(ULONG_PTR code) const {
+    size_t count = 0;
+    for (ULONG_PTR copied : m_copies)
+        count += copied == code ? 1 : 0;
+    return count;
+}
+
 bool PeerWindow::BringToForeground() const {
     SetForegroundWindow(m_hwnd);
     return test_support::WaitFor([&] { return GetForegroundWindow() == m_hwnd; }, kLimitMs);
@@ -48,8 +55,11 @@ LRESULT CALLBACK PeerWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, 
     // Registered messages and the fixed numbers of the unit's protocol.
     if (self && (message >= 0xC000 || (message >= WM_USER && message < 0x8000)))
         self->m_received.push_back({message, wParam, lParam});
-    if (message == WM_COPYDATA)
+    if (message == WM_COPYDATA) {
+        if (self)
+            self->m_copies.push_back(reinterpret_cast<const COPYDATASTRUCT*>(lParam)->dwData);
         return TRUE;
+    }
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 

@@ -47,7 +47,6 @@ constexpr Program kPrograms[] = {
     {L"Popup", ipc::title::POPUP, 0, true, CloseRequest::Channel, ipc::channel::CONTROLLER_2_POPUP},
     {L"Swiftbar", ipc::title::SWIFTBAR, 0, true, CloseRequest::WmClose, 0},
     {L"Traviq", ipc::title::TPEGSHELL, 0, false, CloseRequest::WmClose, 0},
-    {L"Revguide", ipc::title::REVGUIDE, 0, true, CloseRequest::WmClose, 0},
 };
 
 Program g_program = {nullptr, nullptr, 0, true, CloseRequest::WmClose, 0};
