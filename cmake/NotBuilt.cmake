@@ -5,7 +5,6 @@
 # relative to the source root. Any other named folder without one stops the
 # configure step.
 set(HEADUNIT_FOLDERS_NOT_BUILT
-    photo
     device/media
 )
 

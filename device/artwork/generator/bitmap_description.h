@@ -21,6 +21,13 @@ enum class Look {
 
 enum class State { Plain, Normal, Pressed, Selected, Disabled };
 
+// A line of text a background carries, centred in its box: light on the
+// screen's field, dark on a card.
+struct Caption {
+    Rect box;
+    std::string text; // UTF-8
+};
+
 struct BitmapDescription {
     std::string path; // below the images folder, '\' separated, as the tables name it
     int width = 0, height = 0;
@@ -34,6 +41,8 @@ struct BitmapDescription {
     int frames = 1;     // strips only
     // Backgrounds: light cards drawn on the field, each behind dark text.
     std::vector<Rect> cards;
+    // Backgrounds: texts the program never draws itself, over the cards.
+    std::vector<Caption> captions;
     // Cards: a thin line across every rowPitch pixels from rowStart on.
     int rowStart = 0, rowPitch = 0;
 };

@@ -83,3 +83,9 @@ BitmapList& BitmapList::Cards(std::vector<Rect> cards) {
         m_descs.back().cards = std::move(cards);
     return *this;
 }
+
+BitmapList& BitmapList::Captions(std::vector<Caption> captions) {
+    if (!m_descs.empty())
+        m_descs.back().captions = std::move(captions);
+    return *this;
+}

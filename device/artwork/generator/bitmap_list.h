@@ -35,6 +35,8 @@ class BitmapList {
     BitmapList& Ball(const std::string& path, int w, int h);
     // Light cards on the last background added.
     BitmapList& Cards(std::vector<Rect> cards);
+    // Texts on the last background added.
+    BitmapList& Captions(std::vector<Caption> captions);
 
     std::vector<BitmapDescription> Take() { return std::move(m_descs); }
 

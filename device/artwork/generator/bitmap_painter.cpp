@@ -38,6 +38,11 @@ std::vector<std::string> SplitLabels(const std::string& labels) {
     return out;
 }
 
+bool Contains(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 Rect Inset(Rect r, int by) {
     return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by};
 }
@@ -71,6 +76,13 @@ void PaintBackground(Canvas& c, const BitmapDescription& s, TextPainter& text) {
     for (const Rect& card : s.cards) {
         c.FillRoundRect(card, 8, palette::kCardEdge);
         c.FillRoundRect(Inset(card, 1), 7, palette::kCard);
+    }
+    for (const Caption& caption : s.captions) {
+        const bool onCard = std::any_of(s.cards.begin(), s.cards.end(), [&](const Rect& card) {
+            return Contains(card, caption.box);
+        });
+        PaintLabel(c, text, caption.text, caption.box, caption.box.h * 6 / 10,
+                   onCard ? palette::kScreen : palette::kText);
     }
 }
 

@@ -65,7 +65,10 @@ std::vector<std::string> CheckDescriptions(const std::vector<BitmapDescription>&
             faults.push_back(where + ": has no size");
         if (s.frames < 1 || s.width % s.frames != 0)
             faults.push_back(where + ": width is not a whole number of frames");
-        const std::string missing = text.MissingGlyphs(s.label + s.symbol);
+        std::string texts = s.label + s.symbol;
+        for (const Caption& caption : s.captions)
+            texts += caption.text;
+        const std::string missing = text.MissingGlyphs(texts);
         if (!missing.empty())
             faults.push_back(where + ": the font has no glyph for \"" + missing + "\"");
     }

@@ -13,5 +13,6 @@ std::vector<BitmapDescription> FrameworkDemoBitmaps();
 std::vector<BitmapDescription> PopupBitmaps();
 std::vector<BitmapDescription> MusicBitmaps();
 std::vector<BitmapDescription> MovieBitmaps();
+std::vector<BitmapDescription> PhotoBitmaps();
 
 std::vector<BitmapDescription> AllBitmaps();

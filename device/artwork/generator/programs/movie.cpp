@@ -15,7 +15,8 @@ std::vector<BitmapDescription> MovieBitmaps() {
                 {726, 70, 60, 312}}); // volume keys and number
     list.Background(movie + "video_option_bg.bmp", 800, 480, "Options: repeat, subtitles, resume")
         .Cards({{220, 190, 360, 52}, {220, 238, 360, 52}, {220, 286, 360, 52}});
-    list.Background(common + "deleteing_popup_bg.bmp", 800, 480, "Delete this movie?")
+    // Shared with the photo viewer's delete popup.
+    list.Background(common + "deleteing_popup_bg.bmp", 800, 480, "Delete this file?")
         .Cards({{200, 150, 400, 200}});
 
     // The transport and screen keys along the bottom.
