@@ -20,7 +20,8 @@ using receiver_standin::ServiceKind;
 class DefaultBroadcast : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_broadcast = receiver_standin::LoadBroadcast(L"\\ResidentFlash\\System\\DMB1\\scenario.ini");
+        m_broadcast =
+            receiver_standin::LoadBroadcast(L"\\ResidentFlash\\System\\DMB1\\scenario.ini");
         ASSERT_TRUE(m_broadcast->error.empty()) << m_broadcast->error;
     }
     std::unique_ptr<receiver_standin::Broadcast> m_broadcast;
@@ -76,11 +77,11 @@ TEST_F(DefaultBroadcast, RadioCarriesLabelsAndSlidesThatFit) {
                 ++slides;
                 std::vector<uint8_t> image(tuner_middleware::kTmSlideImageBytes);
                 unsigned width = 0, height = 0;
-                ASSERT_EQ(TM_DAB_Jpeg_Decode(const_cast<char*>(reinterpret_cast<const char*>(payload)),
-                                             static_cast<int>(length),
-                                             reinterpret_cast<char*>(image.data()), &width,
-                                             &height),
-                          1)
+                ASSERT_EQ(
+                    TM_DAB_Jpeg_Decode(const_cast<char*>(reinterpret_cast<const char*>(payload)),
+                                       static_cast<int>(length),
+                                       reinterpret_cast<char*>(image.data()), &width, &height),
+                    1)
                     << service.stream;
                 EXPECT_EQ(width, 320u);
                 EXPECT_EQ(height, 240u);

@@ -9,21 +9,7 @@ namespace {
 constexpr const wchar_t* kMappingName = L"HeadUnitBoardState";
 constexpr const wchar_t* kLockName = L"HeadUnitBoardLock";
 
-class LockGuard {
-  public:
-    explicit LockGuard(HANDLE lock) : m_lock(lock) {
-        // An owner that died while holding the lock leaves it abandoned, still ours.
-        if (m_lock != nullptr)
-            WaitForSingleObject(m_lock, INFINITE);
-    }
-    ~LockGuard() {
-        if (m_lock != nullptr)
-            ReleaseMutex(m_lock);
-    }
-
-  private:
-    HANDLE m_lock;
-};
+using LockGuard = standin::CrossProcessLock;
 
 } // namespace
 
@@ -36,44 +22,23 @@ BoardState PowerOnState() {
     return state;
 }
 
-SharedBoard::SharedBoard() {
-    m_lock = CreateMutexW(nullptr, FALSE, kLockName);
-    LockGuard guard(m_lock);
-    m_file = CreateFileW(kStateFile, GENERIC_READ | GENERIC_WRITE,
-                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                         OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (m_file == INVALID_HANDLE_VALUE)
-        return;
-    // A mapping of this name that exists already is returned as it is, so
-    // every process shares one view of the file.
-    m_mapping =
-        CreateFileMappingW(m_file, nullptr, PAGE_READWRITE, 0, sizeof(BoardState), kMappingName);
-    if (m_mapping == nullptr)
-        return;
-    m_state = static_cast<BoardState*>(
-        MapViewOfFile(m_mapping, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(BoardState)));
-    if (m_state != nullptr &&
-        (m_state->magic != kBoardStateMagic || m_state->size != sizeof(BoardState)))
-        *m_state = PowerOnState();
-}
+SharedBoard::SharedBoard()
+    : m_record(kStateFile, kMappingName, kLockName, sizeof(BoardState),
+               [](void* view) {
+                   auto* state = static_cast<BoardState*>(view);
+                   if (state->magic != kBoardStateMagic || state->size != sizeof(BoardState))
+                       *state = PowerOnState();
+               }),
+      m_lock(m_record.Lock()), m_state(static_cast<BoardState*>(m_record.View())) {}
 
-SharedBoard::~SharedBoard() {
-    if (m_state != nullptr)
-        UnmapViewOfFile(m_state);
-    if (m_mapping != nullptr)
-        CloseHandle(m_mapping);
-    if (m_file != INVALID_HANDLE_VALUE)
-        CloseHandle(m_file);
-    if (m_lock != nullptr)
-        CloseHandle(m_lock);
-}
+SharedBoard::~SharedBoard() = default;
 
 void SharedBoard::Call(const std::string& line, const std::function<void(BoardState&)>& change) {
     LockGuard guard(m_lock);
     if (m_state != nullptr) {
         change(*m_state);
         ++m_state->calls;
-        FlushViewOfFile(m_state, sizeof(BoardState));
+        m_record.Flush();
     }
     AppendLog(line);
 }
@@ -82,7 +47,7 @@ void SharedBoard::Change(const std::function<void(BoardState&)>& change) {
     LockGuard guard(m_lock);
     if (m_state != nullptr) {
         change(*m_state);
-        FlushViewOfFile(m_state, sizeof(BoardState));
+        m_record.Flush();
     }
 }
 
@@ -95,7 +60,7 @@ void SharedBoard::PowerOn() {
     LockGuard guard(m_lock);
     if (m_state != nullptr) {
         *m_state = PowerOnState();
-        FlushViewOfFile(m_state, sizeof(BoardState));
+        m_record.Flush();
     }
 }
 
@@ -111,15 +76,7 @@ bool SharedBoard::ClearLog() {
 }
 
 void SharedBoard::AppendLog(const std::string& line) {
-    HANDLE log = CreateFileW(kLogFile, FILE_APPEND_DATA,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                             OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (log == INVALID_HANDLE_VALUE)
-        return;
-    const std::string text = line + "\n";
-    DWORD written = 0;
-    WriteFile(log, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    CloseHandle(log);
+    standin::AppendLine(kLogFile, line);
 }
 
 bool PullResetLine() {

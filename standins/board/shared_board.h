@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board_state.h"
+#include "shared_record.h"
 
 #include <windows.h>
 
@@ -36,10 +37,9 @@ class SharedBoard {
   private:
     void AppendLog(const std::string& line);
 
-    HANDLE m_lock = nullptr;
-    HANDLE m_file = INVALID_HANDLE_VALUE;
-    HANDLE m_mapping = nullptr;
-    BoardState* m_state = nullptr;
+    standin::SharedRecord m_record;
+    HANDLE m_lock;
+    BoardState* m_state;
 };
 
 // The log's whole text.

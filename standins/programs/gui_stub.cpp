@@ -54,8 +54,8 @@ std::wstring g_title;
 HANDLE g_receiver = INVALID_HANDLE_VALUE;
 
 void OpenReceiver() {
-    g_receiver = ce::StreamCreateFile(receiver_driver::kDeviceName, GENERIC_READ | GENERIC_WRITE,
-                                      0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    g_receiver = ce::StreamCreateFile(receiver_driver::kDeviceName, GENERIC_READ | GENERIC_WRITE, 0,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (g_receiver != INVALID_HANDLE_VALUE)
         standin::LogLine("receiver open");
     else

@@ -21,9 +21,9 @@ bool ReadWholeFile(const std::wstring& path, std::vector<uint8_t>& bytes) {
     if (ok) {
         bytes.resize(static_cast<size_t>(size.QuadPart));
         DWORD read = 0;
-        ok = bytes.empty() || (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()),
-                                        &read, nullptr) &&
-                               read == bytes.size());
+        ok = bytes.empty() ||
+             (ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) &&
+              read == bytes.size());
     }
     CloseHandle(file);
     return ok;
@@ -32,8 +32,8 @@ bool ReadWholeFile(const std::wstring& path, std::vector<uint8_t>& bytes) {
 std::wstring Wide(const std::string& utf8) {
     if (utf8.empty())
         return {};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                           nullptr, 0);
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
     std::wstring wide(static_cast<size_t>(std::max(length, 0)), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
                         length);
@@ -100,8 +100,8 @@ std::string AnsiLabel(const std::string& utf8, size_t bytes) {
     for (wchar_t character : Wide(utf8)) {
         char encoded[8];
         BOOL lossy = FALSE;
-        const int length =
-            WideCharToMultiByte(CP_ACP, 0, &character, 1, encoded, sizeof(encoded), nullptr, &lossy);
+        const int length = WideCharToMultiByte(CP_ACP, 0, &character, 1, encoded, sizeof(encoded),
+                                               nullptr, &lossy);
         if (length <= 0 || label.size() + static_cast<size_t>(length) > bytes)
             break;
         label.append(encoded, static_cast<size_t>(length));

@@ -49,7 +49,7 @@ constexpr uint32_t kNoSignal = 65535;
 struct Decoding {
     const ScenarioService* service;
     const std::vector<uint8_t>* bytes; // null: the service carries nothing
-    uint8_t kind;                      // the area: rd::kDecodeVideo, kDecodeAudio, kDecodePacketData
+    uint8_t kind; // the area: rd::kDecodeVideo, kDecodeAudio, kDecodePacketData
     size_t offset = 0;
     uint64_t budget = 0; // bytes x 1000 owed to the reader
 };
@@ -137,8 +137,7 @@ void Session::StopDecoding() {
     m_device.Shared().Change([](ReceiverState& s) { s.decodedSubchannels = 0; });
 }
 
-BOOL Session::Control(DWORD code, PBYTE in, DWORD inSize, PBYTE out, DWORD outSize,
-                      DWORD* actual) {
+BOOL Session::Control(DWORD code, PBYTE in, DWORD inSize, PBYTE out, DWORD outSize, DWORD* actual) {
     std::lock_guard<std::mutex> guard(m_lock);
     *actual = 0;
     switch (code) {
@@ -199,8 +198,7 @@ BOOL Session::SetFrequency(PBYTE in, DWORD inSize) {
     const bool locked = m_tuned != nullptr && Figures().cer <= kLostCer;
     if (!locked)
         m_tuned = nullptr;
-    m_device.Shared().Change(
-        [&](ReceiverState& s) { s.tunedFrequency = locked ? frequency : 0; });
+    m_device.Shared().Change([&](ReceiverState& s) { s.tunedFrequency = locked ? frequency : 0; });
     LogLine("tune %u %s", frequency, locked ? "locked" : "no multiplex");
     return locked ? TRUE : Refuse(ERROR_NOT_FOUND);
 }
@@ -250,8 +248,7 @@ BOOL Session::SetChannel(PBYTE in, DWORD inSize, PBYTE out, DWORD outSize, DWORD
     std::string line = "decode";
     for (const Decoding& d : decoding) {
         char part[64];
-        snprintf(part, sizeof(part), " %u/0x%08X/%u", d.service->subchannel, d.service->id,
-                 d.kind);
+        snprintf(part, sizeof(part), " %u/0x%08X/%u", d.service->subchannel, d.service->id, d.kind);
         line += part;
     }
     LogLine("%s", line.c_str());
@@ -310,8 +307,8 @@ void Session::Fill(rd::ReadBlock& block, DWORD elapsedMs, DWORD now) {
             area = block.packet;
             slot = 2;
         }
-        uint32_t take = static_cast<uint32_t>(
-            std::min<uint64_t>(d.budget / 1000, rd::kStreamBytes - *length));
+        uint32_t take =
+            static_cast<uint32_t>(std::min<uint64_t>(d.budget / 1000, rd::kStreamBytes - *length));
         d.budget -= uint64_t(take) * 1000;
         const std::vector<uint8_t>& bytes = *d.bytes;
         while (take != 0) {

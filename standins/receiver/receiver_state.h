@@ -5,6 +5,8 @@
 // named mapping of "\TEMP\receiver.state" on the device root.
 #pragma once
 
+#include "shared_record.h"
+
 #include <windows.h>
 
 #include <cstddef>
@@ -58,9 +60,7 @@ class SharedReceiver {
     ReceiverState Snapshot();
 
   private:
-    HANDLE m_lock = nullptr;
-    HANDLE m_file = INVALID_HANDLE_VALUE;
-    HANDLE m_mapping = nullptr;
+    standin::SharedRecord m_record;
     ReceiverState* m_state = nullptr;
 };
 

@@ -38,8 +38,8 @@ void PrintState(const receiver_standin::ReceiverState& s) {
         std::printf("signal BER %u CER %u SNR %u RSSI %u (set)\n", s.ber, s.cer, s.snr, s.rssi);
     else
         std::printf("signal as in the scenario\n");
-    std::printf("handed out: video %u, audio %u, packet data %u bytes in %u blocks\n",
-                s.videoBytes, s.audioBytes, s.packetBytes, s.blocks);
+    std::printf("handed out: video %u, audio %u, packet data %u bytes in %u blocks\n", s.videoBytes,
+                s.audioBytes, s.packetBytes, s.blocks);
     std::printf("opens %u, refused %u\n", s.opens, s.refusedOpens);
 }
 

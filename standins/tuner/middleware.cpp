@@ -3,6 +3,8 @@
 #include "dab_frame_parser.h"
 #include "video_pattern.h"
 
+#include "shared_record.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <deque>
@@ -349,20 +351,10 @@ void LogCall(const char* format, ...) {
     char line[1024];
     va_list args;
     va_start(args, format);
-    const int length = vsnprintf(line, sizeof(line) - 2, format, args);
+    const int length = vsnprintf(line, sizeof(line), format, args);
     va_end(args);
-    if (length < 0)
-        return;
-    std::string text(line);
-    text += '\n';
-    HANDLE log = CreateFileW(kLogFile, FILE_APPEND_DATA,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                             OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (log == INVALID_HANDLE_VALUE)
-        return;
-    DWORD written = 0;
-    WriteFile(log, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    CloseHandle(log);
+    if (length >= 0)
+        standin::AppendLine(kLogFile, line);
 }
 
 } // namespace tuner_standin

@@ -66,9 +66,9 @@ bool DecodeSlide(const uint8_t* bytes, size_t length, uint8_t* out, size_t capac
 
     hr = wic->CreateFormatConverter(&converter);
     if (SUCCEEDED(hr))
-        hr = converter->Initialize(frame.Get(), GUID_WICPixelFormat24bppBGR,
-                                   WICBitmapDitherTypeNone, nullptr, 0.0,
-                                   WICBitmapPaletteTypeCustom);
+        hr =
+            converter->Initialize(frame.Get(), GUID_WICPixelFormat24bppBGR, WICBitmapDitherTypeNone,
+                                  nullptr, 0.0, WICBitmapPaletteTypeCustom);
     std::vector<uint8_t> topDown(rowBytes * h);
     if (SUCCEEDED(hr))
         hr = converter->CopyPixels(nullptr, static_cast<UINT>(rowBytes),

@@ -20,9 +20,10 @@ int TM_Player_Create(HWND owner, unsigned x, unsigned y, unsigned short width,
                      unsigned short height, TM_PlayerEventCallback callback, int screenWidth,
                      int screenHeight, int bitsPerPixel, _PRIORITY_SET* priorities) {
     LogCall("TM_Player_Create %u %u %u %u screen %d %d %d priorities %d %d %d %d %d", x, y, width,
-            height, screenWidth, screenHeight, bitsPerPixel, priorities ? priorities->priority[0] : -1,
-            priorities ? priorities->priority[1] : -1, priorities ? priorities->priority[2] : -1,
-            priorities ? priorities->priority[3] : -1, priorities ? priorities->priority[4] : -1);
+            height, screenWidth, screenHeight, bitsPerPixel,
+            priorities ? priorities->priority[0] : -1, priorities ? priorities->priority[1] : -1,
+            priorities ? priorities->priority[2] : -1, priorities ? priorities->priority[3] : -1,
+            priorities ? priorities->priority[4] : -1);
     const RECT rect = {static_cast<LONG>(x), static_cast<LONG>(y), static_cast<LONG>(x + width),
                        static_cast<LONG>(y + height)};
     return Middleware::Instance().PlayerCreate(owner, rect, callback);
@@ -113,10 +114,10 @@ int TM_DAB_Jpeg_Decode(char* jpeg, int length, char* out, unsigned* width, unsig
     uint32_t w = 0;
     uint32_t h = 0;
     const bool decoded =
-        length > 0 && tuner_standin::DecodeSlide(reinterpret_cast<const uint8_t*>(jpeg),
-                                                 static_cast<size_t>(length),
-                                                 reinterpret_cast<uint8_t*>(out),
-                                                 tuner_middleware::kTmSlideImageBytes, &w, &h);
+        length > 0 &&
+        tuner_standin::DecodeSlide(reinterpret_cast<const uint8_t*>(jpeg),
+                                   static_cast<size_t>(length), reinterpret_cast<uint8_t*>(out),
+                                   tuner_middleware::kTmSlideImageBytes, &w, &h);
     if (width != nullptr)
         *width = w;
     if (height != nullptr)

@@ -55,8 +55,8 @@ void PatternPainter::Forget() {
 bool PatternPainter::Show(HWND owner, const RECT& screenRect, COLORREF keyColor, uint32_t frame) {
     const int width = screenRect.right - screenRect.left;
     const int height = screenRect.bottom - screenRect.top;
-    if (!IsWindow(owner) || !IsWindowVisible(owner) || width <= 0 || height <= 0 ||
-        width > 4096 || height > 4096)
+    if (!IsWindow(owner) || !IsWindowVisible(owner) || width <= 0 || height <= 0 || width > 4096 ||
+        height > 4096)
         return false;
     POINT origin = {screenRect.left, screenRect.top};
     if (!ScreenToClient(owner, &origin))
@@ -76,10 +76,10 @@ bool PatternPainter::Show(HWND owner, const RECT& screenRect, COLORREF keyColor,
             GdiFlush();
             std::vector<uint32_t> pattern(static_cast<size_t>(width) * height);
             PaintPatternFrame(frame, width, height, pattern.data());
-            const uint32_t key = Bgra(static_cast<uint32_t>(GetRValue(keyColor)) << 16 |
-                                      static_cast<uint32_t>(GetGValue(keyColor)) << 8 |
-                                      GetBValue(keyColor)) &
-                                 0x00FFFFFF;
+            const uint32_t key =
+                Bgra(static_cast<uint32_t>(GetRValue(keyColor)) << 16 |
+                     static_cast<uint32_t>(GetGValue(keyColor)) << 8 | GetBValue(keyColor)) &
+                0x00FFFFFF;
             if (owner != m_owner || !EqualRect(&screenRect, &m_rect) ||
                 m_drawn.size() != pattern.size()) {
                 m_owner = owner;
@@ -88,16 +88,17 @@ bool PatternPainter::Show(HWND owner, const RECT& screenRect, COLORREF keyColor,
             }
             bool any = false;
             for (size_t i = 0; i < pattern.size(); ++i) {
-                const bool video = (screen[i] & 0x00FFFFFF) == key ||
-                                   (m_drawn[i] != 0 && (screen[i] & 0x00FFFFFF) == (m_drawn[i] & 0x00FFFFFF));
+                const bool video =
+                    (screen[i] & 0x00FFFFFF) == key ||
+                    (m_drawn[i] != 0 && (screen[i] & 0x00FFFFFF) == (m_drawn[i] & 0x00FFFFFF));
                 m_drawn[i] = video ? pattern[i] : 0;
                 if (video) {
                     screen[i] = pattern[i];
                     any = true;
                 }
             }
-            shown = !any || BitBlt(windowDc, origin.x, origin.y, width, height, memory, 0, 0,
-                                   SRCCOPY);
+            shown =
+                !any || BitBlt(windowDc, origin.x, origin.y, width, height, memory, 0, 0, SRCCOPY);
         }
         SelectObject(memory, old);
         DeleteObject(surface);

@@ -99,8 +99,7 @@ class TrafficShellTest : public ::testing::Test {
         m_antennaLevel = RegisterWindowMessageW(ipc::message_name::ANTENNA_LEVEL);
         m_guiToController = RegisterWindowMessageW(ipc::message_name::GUI_TO_CONTROLLER_MSG);
         ASSERT_TRUE(m_run.Start());
-        ASSERT_TRUE(
-            WaitFor([] { return system_test::IsShown(title::MAINSCREEN); }, kBootLimitMs))
+        ASSERT_TRUE(WaitFor([] { return system_test::IsShown(title::MAINSCREEN); }, kBootLimitMs))
             << m_run.DebugLog();
     }
 
@@ -212,8 +211,7 @@ TEST_F(TrafficShellTest, ABadSignalRestartsAfterTenSecondsUnlessAGoodLevelComesF
     // Weak for good: the shell restarts ten seconds after the first bad report.
     const DWORD weak = GetTickCount();
     ASSERT_TRUE(RunReceiverTool(L"signal weak"));
-    ASSERT_TRUE(
-        WaitFor([&] { return m_run.CountInLog(kRestartLine) > restartsAtStart; }, 20000))
+    ASSERT_TRUE(WaitFor([&] { return m_run.CountInLog(kRestartLine) > restartsAtStart; }, 20000))
         << m_run.DebugLog();
     const DWORD took = GetTickCount() - weak;
     EXPECT_GE(took, 9500u);

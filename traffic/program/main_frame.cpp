@@ -16,8 +16,7 @@ END_MESSAGE_MAP()
 namespace {
 
 // Registered when the program starts ("ANTENNA_LEVEL" by the shell's ports).
-const UINT g_msgNavigationBroadcast =
-    RegisterWindowMessageW(ipc::message_name::KVL_MSG_BROADCAST);
+const UINT g_msgNavigationBroadcast = RegisterWindowMessageW(ipc::message_name::KVL_MSG_BROADCAST);
 const UINT g_msgTpegSwitching = RegisterWindowMessageW(ipc::message_name::SWITCHING_TPEGSHELL);
 
 constexpr UINT kViewId = 0xE900; // the first pane of a frame
@@ -57,7 +56,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CMainFrame::OnTpegSwitching(LPARAM lParam) {
     if (lParam == 0)
-        NKDbgPrintfW(L"OnTpegSwitching==================================================181818\r\n");
+        NKDbgPrintfW(
+            L"OnTpegSwitching==================================================181818\r\n");
     else if (lParam == 1)
         NKDbgPrintfW(
             L"OnTpegSwitching==================================================28282828\r\n");
@@ -68,7 +68,8 @@ void CMainFrame::OnNavigationBroadcast(WPARAM wParam) {
         NKDbgPrintfW(
             L"BM_NOTIFY_DESTROY==================================================181818\r\n");
     else if (wParam == BM_NOTIFY_START_CODE)
-        NKDbgPrintfW(L"BM_NOTIFY_START==================================================181818\r\n");
+        NKDbgPrintfW(
+            L"BM_NOTIFY_START==================================================181818\r\n");
 }
 
 void CMainFrame::OnTimer(UINT_PTR nIDEvent) {

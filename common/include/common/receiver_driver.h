@@ -11,12 +11,12 @@ namespace receiver_driver {
 constexpr const wchar_t* kDeviceName = L"DMB1:";
 
 // I/O controls; a zero return of DeviceIoControl is a failure.
-constexpr uint32_t DMB_IOCTL_SET_CONFIG = 0x222800;    // in 4 bytes {64, 0, 0, 0}; out 4 bytes
-constexpr uint32_t DMB_IOCTL_SET_FREQ = 0x222804;      // in the frequency (kHz, u32)
-constexpr uint32_t DMB_IOCTL_GET_SCAN_INFO = 0x222808; // out a ScanRecord
-constexpr uint32_t DMB_IOCTL_SET_CHANNEL = 0x222810;   // in and out a SubchannelRecord
-constexpr uint32_t DMB_IOCTL_STOP_DMB = 0x222818;      // stops decoding
-constexpr uint32_t TDMB_Get_Status = 0x22281C;         // out a SignalStatus
+constexpr uint32_t DMB_IOCTL_SET_CONFIG = 0x222800;      // in 4 bytes {64, 0, 0, 0}; out 4 bytes
+constexpr uint32_t DMB_IOCTL_SET_FREQ = 0x222804;        // in the frequency (kHz, u32)
+constexpr uint32_t DMB_IOCTL_GET_SCAN_INFO = 0x222808;   // out a ScanRecord
+constexpr uint32_t DMB_IOCTL_SET_CHANNEL = 0x222810;     // in and out a SubchannelRecord
+constexpr uint32_t DMB_IOCTL_STOP_DMB = 0x222818;        // stops decoding
+constexpr uint32_t TDMB_Get_Status = 0x22281C;           // out a SignalStatus
 constexpr uint32_t DMB_IOCTL_GET_SCAN_SIGNAL = 0x222820; // out the tuned multiplex's u32
 constexpr uint32_t INC_Dmb_Enable_Msg = 0x222824;        // in u32 1
 

@@ -19,7 +19,8 @@ using Bytes = std::vector<uint8_t>;
 
 bool Write(const std::string& path, const Bytes& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(file);
 }
 
@@ -137,11 +138,11 @@ int main(int argc, char** argv) {
         {"kbs_1fm.dab", AudioStream({"KBS 1FM - Classic FM", "Now: Beethoven, Symphony No. 7",
                                      "Next: Chopin, Nocturne Op. 9 No. 2"},
                                     kbsSlide, 12000)},
-        {"mbc_fm4u.dab", AudioStream({"MBC FM4U 91.9", "Now: Afternoon music show",
-                                      "Text the studio: #8000"},
-                                     mbcSlide, 12000)},
-        {"ytn_radio.dab", AudioStream({"YTN Radio - News", "Traffic and weather every 30 min"},
-                                      {}, 12000)},
+        {"mbc_fm4u.dab",
+         AudioStream({"MBC FM4U 91.9", "Now: Afternoon music show", "Text the studio: #8000"},
+                     mbcSlide, 12000)},
+        {"ytn_radio.dab",
+         AudioStream({"YTN Radio - News", "Traffic and weather every 30 min"}, {}, 12000)},
         {"kbs_tpeg.tpg", TpegStream("KBS", 0xF1E00248, roads, 240)},
         {"mbc_tpeg.tpg", TpegStream("MBC", 0xF1E00421, roads, 200)},
         {"ytn_tpeg.tpg", TpegStream("YTN", 0xF1E00448, roads, 220)},

@@ -12,9 +12,7 @@ const ReceiverVariant kDmbReceiver = {
     /*readsScanSignal=*/false,
     /*scanSignalSettleMs=*/0,
     /*reportsEmptyFrequency=*/false,
-    /*tunesOnStart=*/false,
-    DmbLevelFromCer,
-    kDmbEnsembleFile,
+    /*tunesOnStart=*/false,          DmbLevelFromCer, kDmbEnsembleFile,
 };
 
 const ReceiverVariant kTrafficReceiver = {
@@ -25,9 +23,7 @@ const ReceiverVariant kTrafficReceiver = {
     /*readsScanSignal=*/true,
     /*scanSignalSettleMs=*/1000,
     /*reportsEmptyFrequency=*/true,
-    /*tunesOnStart=*/true,
-    AntennaLevelFromCer,
-    kTrafficEnsembleFile,
+    /*tunesOnStart=*/true,          AntennaLevelFromCer, kTrafficEnsembleFile,
 };
 
 } // namespace dmb

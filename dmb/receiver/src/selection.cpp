@@ -87,8 +87,7 @@ SelectionResult BuildDmbSelection(const EnsembleDatabase& database,
         return result;
     result.ok = true;
     const EnsembleDesc& ensemble = database.ensembles[selection.ensemble];
-    result.list.entries[0] =
-        EntryOf(ensemble, ensemble.svr_desc[selection.service], *component);
+    result.list.entries[0] = EntryOf(ensemble, ensemble.svr_desc[selection.service], *component);
     result.list.select_count = 1;
     result.packetData = IsPacketData(component->type);
 

@@ -37,7 +37,8 @@ struct TmDmb::Session {
 };
 
 DWORD WINAPI TmDmb::ReadThread(void* parameter) {
-    std::unique_ptr<std::shared_ptr<Session>> owner(static_cast<std::shared_ptr<Session>*>(parameter));
+    std::unique_ptr<std::shared_ptr<Session>> owner(
+        static_cast<std::shared_ptr<Session>*>(parameter));
     const std::shared_ptr<Session> session = *owner;
     owner.reset();
 

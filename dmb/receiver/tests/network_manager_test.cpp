@@ -82,7 +82,8 @@ class NetworkManagerTest : public ::testing::Test {
     static void ExpectSameDatabase(const dmb::EnsembleDatabase& loaded,
                                    const dmb::EnsembleDatabase& scanned,
                                    dmb::EnsembleFileFormat format) {
-        EXPECT_EQ(dmb::EncodeEnsembleFile(loaded, format), dmb::EncodeEnsembleFile(scanned, format));
+        EXPECT_EQ(dmb::EncodeEnsembleFile(loaded, format),
+                  dmb::EncodeEnsembleFile(scanned, format));
         EXPECT_EQ(loaded.ensemble_count, scanned.ensemble_count);
         EXPECT_EQ(loaded.video_total, scanned.video_total);
         EXPECT_EQ(loaded.audio_total, scanned.audio_total);
@@ -149,8 +150,8 @@ TEST_F(NetworkManagerTest, PlayingVideoAlsoDecodesTheTpegServiceAndFeedsBothSink
     EXPECT_EQ(m_broadcast.State().decodedSubchannels, 2u) << "the video and the TPEG service";
     EXPECT_TRUE(layer.PacketTaskRunning());
 
-    ASSERT_TRUE(WaitFor([&] { return tpeg.Size() >= 8 * 2048 && stream.Size() >= 20000; },
-                        kDataLimitMs));
+    ASSERT_TRUE(
+        WaitFor([&] { return tpeg.Size() >= 8 * 2048 && stream.Size() >= 20000; }, kDataLimitMs));
     for (int32_t kind : stream.Kinds())
         ASSERT_EQ(kind, dmb::kStreamKindVideo);
     EXPECT_TRUE(receiver_test::IsLoopedPrefix(stream.Bytes(), Stream("kbs_video.bin")));
@@ -198,7 +199,10 @@ TEST_F(NetworkManagerTest, ASelectionTheDriverRefusesIsAFailedStart) {
     ASSERT_EQ(layer.InitModem(), 0);
     ASSERT_EQ(layer.LoadEDB(path, 0), 0);
     DeleteFileA(path);
-    const_cast<dmb::EnsembleDatabase&>(layer.Database()).ensembles[0].svr_desc[0].comp_desc[0]
+    const_cast<dmb::EnsembleDatabase&>(layer.Database())
+        .ensembles[0]
+        .svr_desc[0]
+        .comp_desc[0]
         .subch_id = 77;
     ASSERT_EQ(layer.SelectEnsemble(0, 0), 0);
     EXPECT_EQ(layer.StartComponent(0, 0, 0, 0), 1);
@@ -271,7 +275,8 @@ TEST_F(NetworkManagerTest, TrafficScanReportsEmptyFrequenciesAndKeepsScanSignals
     CNetworkManager loaded(dmb::kTrafficReceiver);
     ASSERT_EQ(loaded.LoadEDB(path, 0), 0);
     DeleteFileA(path);
-    ExpectSameDatabase(loaded.Database(), layer.Database(), dmb::EnsembleFileFormat::kWithScanSignal);
+    ExpectSameDatabase(loaded.Database(), layer.Database(),
+                       dmb::EnsembleFileFormat::kWithScanSignal);
     EXPECT_EQ(loaded.Database().ensembles[1].scan_signal, 300u);
 }
 

@@ -74,10 +74,12 @@ TEST(ReadBlock, PartsGoOutInTheDriversOrder) {
     };
     Case cases[] = {
         {"empty", Block(), {}},
-        {"all parts", Block().Packet(2048).Audio(300).Video(188).Fic(1),
+        {"all parts",
+         Block().Packet(2048).Audio(300).Video(188).Fic(1),
          {"video 188 v", "audio 300 a", "packet 2048 p", "fic 4848 f"}},
         {"packet only", Block().Packet(10), {"packet 10 p"}},
-        {"lengths over 8192 are cut", Block().Video(8193).Audio(0xFFFFFFFF).Packet(8192),
+        {"lengths over 8192 are cut",
+         Block().Video(8193).Audio(0xFFFFFFFF).Packet(8192),
          {"video 8192 v", "audio 8192 a", "packet 8192 p"}},
         {"FIC without its marker", Block().Fic(0), {}},
         {"any marker value", Block().Fic(0x80000000), {"fic 4848 f"}},

@@ -19,8 +19,7 @@ void PutText(std::vector<uint8_t>& bytes, size_t offset, const std::string& text
 } // namespace
 
 std::vector<uint8_t> ScanRecordBytes(uint32_t freq, uint16_t eid, const std::string& label,
-                                     const std::vector<ScanService>& services,
-                                     int declaredCount) {
+                                     const std::vector<ScanService>& services, int declaredCount) {
     std::vector<uint8_t> bytes(2788, 0);
     Put(bytes, 0, freq, 4);
     Put(bytes, 4, declaredCount >= 0 ? declaredCount : static_cast<int>(services.size()), 1);

@@ -86,11 +86,10 @@ int32_t CTDMBCtrl::Init(HWND owner, int x, int y, int width, int height, int scr
 
     TM_Player_SndSetGain(kPlayerGain);
     _PRIORITY_SET priorities = {{251, 250, 249, 249, 248}};
-    const int player =
-        TM_Player_Create(owner, static_cast<unsigned>(x), static_cast<unsigned>(y),
-                         static_cast<unsigned short>(width), static_cast<unsigned short>(height),
-                         PlayerEventCallback, screenWidth, screenHeight, kPlayerBitsPerPixel,
-                         &priorities);
+    const int player = TM_Player_Create(
+        owner, static_cast<unsigned>(x), static_cast<unsigned>(y),
+        static_cast<unsigned short>(width), static_cast<unsigned short>(height),
+        PlayerEventCallback, screenWidth, screenHeight, kPlayerBitsPerPixel, &priorities);
     TM_SetKeyColor(keyColor);
     if (player == 0)
         return 0;
@@ -121,16 +120,12 @@ int32_t CTDMBCtrl::ModemDriverInit() {
         m_channelList.clear();
     }
     CNetworkManager& layer = *m_pChannelCtrl;
-    layer.RegisterCallback(
-        [this](int32_t kind, const uint8_t* bytes, uint32_t length) {
-            TpegDataCallback(kind, bytes, length);
-        },
-        kSinkTpegPacket);
-    layer.RegisterCallback(
-        [this](int32_t kind, const uint8_t* bytes, uint32_t length) {
-            StreamCallback(kind, bytes, length);
-        },
-        kSinkStream);
+    layer.RegisterCallback([this](int32_t kind, const uint8_t* bytes,
+                                  uint32_t length) { TpegDataCallback(kind, bytes, length); },
+                           kSinkTpegPacket);
+    layer.RegisterCallback([this](int32_t kind, const uint8_t* bytes,
+                                  uint32_t length) { StreamCallback(kind, bytes, length); },
+                           kSinkStream);
     layer.SetModemChipConfig(0);
     NKDbgPrintfW(L"%s >>>>>>>>>> m_pChannelCtrl->GetModemChipConfig(%d) \r\n",
                  L"CTDMBCtrl::ModemDriverInit", layer.GetModemChipConfig());
@@ -175,9 +170,9 @@ std::vector<ChannelItem> CTDMBCtrl::ChannelList() const {
 
 int32_t CTDMBCtrl::CountChannels() const {
     std::lock_guard<std::mutex> guard(m_channelLock);
-    return static_cast<int32_t>(std::count_if(
-        m_channelList.begin(), m_channelList.end(),
-        [](const ChannelItem& item) { return IsPlayableKind(item.nType); }));
+    return static_cast<int32_t>(
+        std::count_if(m_channelList.begin(), m_channelList.end(),
+                      [](const ChannelItem& item) { return IsPlayableKind(item.nType); }));
 }
 
 int32_t CTDMBCtrl::Play(const ChannelItem* item) {
@@ -197,12 +192,12 @@ int32_t CTDMBCtrl::Play(const ChannelItem* item) {
         layer.StopComponent(m_startedSelection.ensemble, m_startedSelection.service,
                             m_startedSelection.component, 0);
     layer.SetTpegBroadcaster(kTpegKbs);
-    m_selection = {static_cast<int32_t>(item->uiEnsembleID), static_cast<int32_t>(item->uiChannelIDX),
-                   0};
+    m_selection = {static_cast<int32_t>(item->uiEnsembleID),
+                   static_cast<int32_t>(item->uiChannelIDX), 0};
     m_lastResult = layer.SelectEnsemble(m_selection.ensemble, 0);
     if (m_lastResult == 0)
-        m_lastResult =
-            layer.StartComponent(m_selection.ensemble, m_selection.service, m_selection.component, 0);
+        m_lastResult = layer.StartComponent(m_selection.ensemble, m_selection.service,
+                                            m_selection.component, 0);
     if (m_lastResult != 0)
         return 0;
     m_startedSelection = m_selection;
@@ -459,8 +454,7 @@ void CTDMBCtrl::OnSlide(const void* record) {
     if (TM_DAB_Jpeg_Decode(const_cast<char*>(slide.data), static_cast<int>(slide.length),
                            reinterpret_cast<char*>(decoded.data()), &width, &height) == 0 ||
         !tm::SlideFits(width, height)) {
-        NKDbgPrintfW(L"DmbDataCallback: a slide of %ux%u does not fit; dropped\r\n", width,
-                     height);
+        NKDbgPrintfW(L"DmbDataCallback: a slide of %ux%u does not fit; dropped\r\n", width, height);
         return;
     }
     {
@@ -495,8 +489,7 @@ bool CTDMBCtrl::CopySlide(std::vector<uint8_t>& pixels, uint32_t& width, uint32_
     std::lock_guard<std::mutex> guard(m_slideLock);
     width = m_slideWidth;
     height = m_slideHeight;
-    pixels.assign(m_slideImage.begin(),
-                  m_slideImage.begin() + tm::SlideRowBytes(width) * height);
+    pixels.assign(m_slideImage.begin(), m_slideImage.begin() + tm::SlideRowBytes(width) * height);
     return width != 0 && height != 0;
 }
 

@@ -38,7 +38,7 @@ TEST(ChannelFile, DateLinesOnATwelveHourClock) {
         int hour, minute;
         const wchar_t* text;
     } cases[] = {
-        {0, 5, L"2024년3월7일 오전12시5분"},   {11, 59, L"2024년3월7일 오전11시59분"},
+        {0, 5, L"2024년3월7일 오전12시5분"},    {11, 59, L"2024년3월7일 오전11시59분"},
         {12, 30, L"2024년3월7일 오후12시30분"}, {13, 7, L"2024년3월7일 오후1시7분"},
         {23, 0, L"2024년3월7일 오후11시0분"},
     };
@@ -52,8 +52,8 @@ TEST(ChannelFile, ThreeItemsGiveFiveHundredTwentyNineBytes) {
     const std::vector<uint8_t> bytes = dmb::EncodeChannelFile(items, At(13, 7));
     ASSERT_EQ(bytes.size(), 529u);
 
-    std::vector<uint8_t> header = {'D', 'M', 'B', 'C', 'H', '@', 0, 0, 0x00, 0x00, 0x80, 0x3F,
-                                   3,   0,   0,   0};
+    std::vector<uint8_t> header = {'D',  'M',  'B',  'C',  'H', '@', 0, 0,
+                                   0x00, 0x00, 0x80, 0x3F, 3,   0,   0, 0};
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 16), header);
     const std::wstring date = L"2024년3월7일 오후1시7분";
     std::vector<uint8_t> dateBytes(60, 0);

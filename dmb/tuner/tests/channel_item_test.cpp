@@ -32,9 +32,9 @@ TEST(ChannelItem, KindOfEachComponentType) {
     const struct {
         int32_t type;
         int32_t kind;
-    } cases[] = {{1, dmb::kChannelTdmb}, {0, dmb::kChannelDab},  {3, dmb::kChannelDab},
-                 {4, dmb::kChannelData}, {5, dmb::kChannelData}, {6, dmb::kChannelData},
-                 {7, dmb::kChannelData}, {-1, dmb::kChannelData}, {2, dmb::kChannelOther},
+    } cases[] = {{1, dmb::kChannelTdmb},  {0, dmb::kChannelDab},   {3, dmb::kChannelDab},
+                 {4, dmb::kChannelData},  {5, dmb::kChannelData},  {6, dmb::kChannelData},
+                 {7, dmb::kChannelData},  {-1, dmb::kChannelData}, {2, dmb::kChannelOther},
                  {8, dmb::kChannelOther}, {-2, dmb::kChannelOther}};
     for (const auto& c : cases)
         EXPECT_EQ(dmb::ChannelKindOf(c.type), c.kind) << "type " << c.type;
@@ -47,7 +47,8 @@ TEST(ChannelItem, ItemsOfAnEnsembleInServiceOrder) {
         uint32_t sid;
         const char* label;
         int32_t type;
-    } services[] = {{0xE0510011, "KBS1 TV   ", 1}, {0xE0510031, "KBS Music\t \t", 0},
+    } services[] = {{0xE0510011, "KBS1 TV   ", 1},
+                    {0xE0510031, "KBS Music\t \t", 0},
                     {0xF1E00248, "KBS TPEG", 5}};
     for (int i = 0; i < 3; ++i) {
         dmb::ServiceDesc& service = ensemble->svr_desc[i];
@@ -79,7 +80,9 @@ TEST(ChannelItem, LabelsAreReadWithinTheirFieldAndConverted) {
     std::memset(ensemble->svr_desc[0].label, 'A', dmb::kLabelBytes);
     ensemble->svr_desc[0].comp_desc[0].subch_id = 0x42424242;
     // Korean in the unit's code page (949): "제1라디오".
-    SetLabel(ensemble->svr_desc[1].label, "\xC1\xA6" "1" "\xB6\xF3\xB5\xF0\xBF\xC0");
+    SetLabel(ensemble->svr_desc[1].label, "\xC1\xA6"
+                                          "1"
+                                          "\xB6\xF3\xB5\xF0\xBF\xC0");
     // No services' components at all: other.
     SetLabel(ensemble->svr_desc[2].label, "");
     const std::vector<dmb::ChannelItem> items = dmb::BuildChannelItems(*ensemble, 0);

@@ -80,9 +80,7 @@ class TunerWithoutReceiver : public ::testing::Test {
         DeleteFileW(kChannelFile);
     }
 
-    bool Init() {
-        return m_tuner.Init(m_owner.Handle(), 94, 79, 369, 290, 800, 480, 0x80008) == 1;
-    }
+    bool Init() { return m_tuner.Init(m_owner.Handle(), 94, 79, 369, 290, 800, 480, 0x80008) == 1; }
     // The progress and end messages the owner got, in order.
     std::vector<PeerWindow::Message> Received(UINT message) const {
         std::vector<PeerWindow::Message> found;
@@ -183,8 +181,8 @@ TEST_F(TunerTest, TelevisionPlaysThroughTheVideoPlayer) {
     ASSERT_TRUE(WaitFor(
         [] {
             const std::vector<std::string> log = tuner_test::MiddlewareLog();
-            return tuner_test::FindLine(log, "event 1280", tuner_test::FindLine(log, "event 1050")) >=
-                   0;
+            return tuner_test::FindLine(log, "event 1280",
+                                        tuner_test::FindLine(log, "event 1050")) >= 0;
         },
         kLimitMs))
         << "playing again";
@@ -228,8 +226,8 @@ TEST_F(TunerTest, TpegBytesReachTheDecoderInOrder) {
     const wchar_t received[] = L"\\TEMP\\TpegParser.dat";
     DeleteFileW(received);
     test_support::ClearLog(L"TpegParser");
-    test_support::StartedProcess decoder(
-        L"D:\\ResidentFlash\\System\\OmbrelTDMB\\TpegParser.EXE", L"K");
+    test_support::StartedProcess decoder(L"D:\\ResidentFlash\\System\\OmbrelTDMB\\TpegParser.EXE",
+                                         L"K");
     ASSERT_TRUE(decoder.Started());
     HWND window = test_support::WaitForWindow(L"tpegparser", kLimitMs);
     ASSERT_NE(window, nullptr);
@@ -259,8 +257,8 @@ TEST_F(TunerTest, TpegBytesReachTheDecoderInOrder) {
     std::fclose(file);
     DeleteFileW(received);
     EXPECT_EQ(bytes.size() % 14336, 0u);
-    EXPECT_TRUE(
-        receiver_test::IsLoopedPrefix(bytes, receiver_test::TwoMultiplexStreams().at("ytn_tpeg.bin")))
+    EXPECT_TRUE(receiver_test::IsLoopedPrefix(
+        bytes, receiver_test::TwoMultiplexStreams().at("ytn_tpeg.bin")))
         << "the decoder got the service's bytes in order";
 }
 

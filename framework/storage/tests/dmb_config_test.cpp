@@ -59,8 +59,7 @@ TEST_F(DmbConfigTest, StoredImagesAreReadOverTheDefaultsAndChecked) {
         {"unknown play mode", Image({6, 7, 0, 0}), 6, 0, 0, 0},
         {"negative play mode", Image({6, -1, 0, 0}), 6, 0, 0, 0},
         {"negative positions", Image({8, 1, -3, INT32_MIN}), 8, 1, 0, 0},
-        {"large positions kept for the list to check", Image({8, 1, 100000, 40}), 8, 1, 100000,
-         40},
+        {"large positions kept for the list to check", Image({8, 1, 100000, 40}), 8, 1, 100000, 40},
     };
     for (const Case& c : cases) {
         const std::wstring path = PathOf(L"DMB.cfg");
@@ -77,7 +76,8 @@ TEST_F(DmbConfigTest, VolumeResetKeepsTheRestOfTheRecord) {
     ASSERT_TRUE(dmb::ResetStoredDmbVolume(path));
     EXPECT_EQ(ReadBytes(path), Image({8, 1, 6, 3}));
     ASSERT_TRUE(dmb::ResetStoredDmbVolume(PathOf(L"new.cfg")));
-    EXPECT_EQ(ReadBytes(PathOf(L"new.cfg")), Image({8, 0, 0, 0})) << "a missing file gets the defaults";
+    EXPECT_EQ(ReadBytes(PathOf(L"new.cfg")), Image({8, 0, 0, 0}))
+        << "a missing file gets the defaults";
 }
 
 } // namespace

@@ -61,8 +61,7 @@ class ReceiverDriverTest : public ::testing::Test {
         std::memset(&record, 0, sizeof(record));
         for (const rd::SubchannelEntry& entry : entries)
             record.entries[record.count++] = entry;
-        return Control(rd::DMB_IOCTL_SET_CHANNEL, &record, sizeof(record), &record,
-                       sizeof(record));
+        return Control(rd::DMB_IOCTL_SET_CHANNEL, &record, sizeof(record), &record, sizeof(record));
     }
     static rd::SubchannelEntry Entry(uint32_t freq, uint8_t kind, uint8_t subch, uint32_t sid) {
         rd::SubchannelEntry entry;
@@ -81,8 +80,8 @@ class ReceiverDriverTest : public ::testing::Test {
         int count = 0;
         while (GetTickCount() - start < ms) {
             DWORD read = 0;
-            ASSERT_TRUE(ce::StreamReadFile(m_device, buffer.data(), sizeof(rd::ReadBlock), &read,
-                                           nullptr));
+            ASSERT_TRUE(
+                ce::StreamReadFile(m_device, buffer.data(), sizeof(rd::ReadBlock), &read, nullptr));
             ASSERT_EQ(read, sizeof(rd::ReadBlock));
             const auto* block = reinterpret_cast<const rd::ReadBlock*>(buffer.data());
             ASSERT_LE(block->video_length, rd::kStreamBytes);
@@ -236,7 +235,7 @@ TEST_F(ReceiverDriverTest, ALostSignalReceivesNothingAndTunesNothing) {
     ASSERT_TRUE(Select({Entry(183008, 0, 5, 0xE0510031)}));
 
     test_support::StartedProcess tool(L"D:\\ResidentFlash\\System\\ReceiverTool.exe",
-                                       L"signal lost");
+                                      L"signal lost");
     ASSERT_TRUE(tool.Started());
     ASSERT_TRUE(tool.WaitForExit(10000));
     rd::SignalStatus status;

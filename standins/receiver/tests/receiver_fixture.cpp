@@ -12,8 +12,8 @@ bool WriteFileBytes(const std::wstring& path, const void* data, size_t size) {
     if (file == INVALID_HANDLE_VALUE)
         return false;
     DWORD written = 0;
-    const bool ok = WriteFile(file, data, static_cast<DWORD>(size), &written, nullptr) &&
-                    written == size;
+    const bool ok =
+        WriteFile(file, data, static_cast<DWORD>(size), &written, nullptr) && written == size;
     CloseHandle(file);
     return ok;
 }

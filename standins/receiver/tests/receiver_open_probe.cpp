@@ -9,9 +9,8 @@
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-    HANDLE device =
-        ce::StreamCreateFile(receiver_driver::kDeviceName, GENERIC_READ | GENERIC_WRITE, 0,
-                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE device = ce::StreamCreateFile(receiver_driver::kDeviceName, GENERIC_READ | GENERIC_WRITE,
+                                         0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (device == INVALID_HANDLE_VALUE)
         return GetLastError() == ERROR_SHARING_VIOLATION ? 1 : 2;
     if (argc > 1)

@@ -31,9 +31,9 @@ std::vector<std::string> Parse(const std::vector<uint8_t>& stream, size_t piece)
 
 TEST(DabFrameParser, FramesComeOutWhateverThePieces) {
     std::vector<uint8_t> stream = Frame(dab_frames::kDabAudio, std::string(300, 'a'));
-    for (const auto& more : {Frame(dab_frames::kDabLabel, "KBS Music FM"),
-                             Frame(dab_frames::kDabSlide, "JPEG"),
-                             Frame(dab_frames::kDabAudio, "")})
+    for (const auto& more :
+         {Frame(dab_frames::kDabLabel, "KBS Music FM"), Frame(dab_frames::kDabSlide, "JPEG"),
+          Frame(dab_frames::kDabAudio, "")})
         stream.insert(stream.end(), more.begin(), more.end());
     const std::vector<std::string> expected = {"0:" + std::string(300, 'a'), "1:KBS Music FM",
                                                "2:JPEG", "0:"};
@@ -56,8 +56,9 @@ TEST(DabFrameParser, NoiseAndFalseStartsAreSkipped) {
 TEST(DabFrameParser, AnUnfinishedFrameWaitsForTheRest) {
     const std::vector<uint8_t> frame = Frame(dab_frames::kDabSlide, std::string(1000, 's'));
     std::vector<std::string> frames;
-    dab_frames::FrameParser parser(
-        [&](FrameType, const uint8_t*, uint32_t length) { frames.push_back(std::to_string(length)); });
+    dab_frames::FrameParser parser([&](FrameType, const uint8_t*, uint32_t length) {
+        frames.push_back(std::to_string(length));
+    });
     parser.Feed(frame.data(), 500);
     EXPECT_TRUE(frames.empty());
     EXPECT_EQ(parser.Pending(), 500u);

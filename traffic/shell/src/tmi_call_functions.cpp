@@ -152,8 +152,9 @@ int32_t CTmiCallFunctions::ModemReStart() {
     const uint16_t count = m_walk.Count();
     const ChannelStep step = m_walk.Restart(m_channels);
     if (step.action == ChannelStep::kScan) {
-        ColorMsg(kColorInfo, count <= 1 ? L"[1]usTpegChSelectIdx  (%d), GetCount(%d)\r\n"
-                                        : L"[0]usTpegChSelectIdx  (%d), GetCount(%d)\r\n",
+        ColorMsg(kColorInfo,
+                 count <= 1 ? L"[1]usTpegChSelectIdx  (%d), GetCount(%d)\r\n"
+                            : L"[0]usTpegChSelectIdx  (%d), GetCount(%d)\r\n",
                  index, count);
         StartScan();
         return 1;

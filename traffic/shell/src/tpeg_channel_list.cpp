@@ -10,10 +10,9 @@ bool IsPreferredTpegId(uint32_t serviceId) {
 
 void AddSorted(std::vector<TpegChannelItem>& list, const TpegChannelItem& item) {
     list.push_back(item);
-    std::stable_sort(list.begin(), list.end(),
-                     [](const TpegChannelItem& a, const TpegChannelItem& b) {
-                         return a.dwSignal < b.dwSignal;
-                     });
+    std::stable_sort(
+        list.begin(), list.end(),
+        [](const TpegChannelItem& a, const TpegChannelItem& b) { return a.dwSignal < b.dwSignal; });
 }
 
 std::vector<TpegChannelItem> BuildTpegChannelList(const dmb::EnsembleDatabase& database,
@@ -36,8 +35,8 @@ std::vector<TpegChannelItem> BuildTpegChannelList(const dmb::EnsembleDatabase& d
             item.Freq = ensemble.freq;
             item.SIndex = static_cast<uint16_t>(s);
             item.Sid = service.sid;
-            item.Type = service.comp_count > 0 ? static_cast<uint16_t>(service.comp_desc[0].type)
-                                               : 0;
+            item.Type =
+                service.comp_count > 0 ? static_cast<uint16_t>(service.comp_desc[0].type) : 0;
             item.dwSignal = ensemble.scan_signal;
             if (report.added)
                 report.added(item, service);

@@ -17,8 +17,7 @@ constexpr UINT kTpegSendTimeoutMs = 1000;
 } // namespace
 
 Win32ShellPorts::Win32ShellPorts(HWND frame)
-    : m_frame(frame),
-      m_antennaLevel(RegisterWindowMessageW(ipc::message_name::ANTENNA_LEVEL)) {}
+    : m_frame(frame), m_antennaLevel(RegisterWindowMessageW(ipc::message_name::ANTENNA_LEVEL)) {}
 
 void Win32ShellPorts::SetTimer(UINT_PTR id, UINT periodMs) {
     if (::SetTimer(m_frame, id, periodMs, nullptr) == 0)

@@ -75,8 +75,7 @@ class CNetworkManager {
     int32_t IsComponentRunning(uint32_t receiver) const;
     // Builds the selection list of the stored selection for this build.
     int32_t SetChannelInfoA(SelectionList& list, uint32_t receiver, int32_t* packetData);
-    int32_t StartComponent(int32_t ensemble, int32_t service, int32_t component,
-                           uint32_t receiver);
+    int32_t StartComponent(int32_t ensemble, int32_t service, int32_t component, uint32_t receiver);
     void StopComponent(int32_t ensemble, int32_t service, int32_t component, uint32_t receiver);
     // 0 with the status read and the level mapped from the CER; 1 when it
     // cannot be read, with every output saying no signal.

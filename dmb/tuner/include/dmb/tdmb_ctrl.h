@@ -51,8 +51,8 @@ class CTDMBCtrl {
     // screen rectangle through the key colour, and opens the receiver. The
     // DAB player's creation result (1 = created); 0 without a video player,
     // when the program runs without reception.
-    int32_t Init(HWND owner, int x, int y, int width, int height, int screenWidth,
-                 int screenHeight, uint32_t keyColor);
+    int32_t Init(HWND owner, int x, int y, int width, int height, int screenWidth, int screenHeight,
+                 uint32_t keyColor);
     // Opens the receiver and builds the channel list from the stored
     // database; the layer's error, after the modem error notice, when the
     // receiver cannot be opened.

@@ -21,7 +21,7 @@ struct TpegChannelItem {
     uint32_t position = 0; // the list's size when the entry was added
     int16_t EIndex = 0;    // ensemble index in the database
     uint16_t Eid = 0;
-    uint32_t Freq = 0; // kHz
+    uint32_t Freq = 0;   // kHz
     uint16_t SIndex = 0; // service index in the ensemble
     uint32_t Sid = 0;
     uint16_t Type = 0; // type of the service's first component
