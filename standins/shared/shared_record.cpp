@@ -12,9 +12,8 @@ CrossProcessLock::~CrossProcessLock() {
         ReleaseMutex(m_mutex);
 }
 
-SharedRecord::SharedRecord(const wchar_t* file, const wchar_t* mappingName,
-                           const wchar_t* lockName, size_t size,
-                           const std::function<void(void*)>& prepare)
+SharedRecord::SharedRecord(const wchar_t* file, const wchar_t* mappingName, const wchar_t* lockName,
+                           size_t size, const std::function<void(void*)>& prepare)
     : m_size(size) {
     m_lock = CreateMutexW(nullptr, FALSE, lockName);
     CrossProcessLock guard(m_lock);
@@ -51,9 +50,9 @@ void SharedRecord::Flush() const {
 }
 
 void AppendLine(const wchar_t* path, const std::string& line) {
-    HANDLE log = CreateFileW(path, FILE_APPEND_DATA,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                             OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE log =
+        CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (log == INVALID_HANDLE_VALUE)
         return;
     const std::string text = line + "\n";
