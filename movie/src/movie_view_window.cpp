@@ -1,0 +1,288 @@
+#include "movie_view_window.h"
+
+#include "movie_layout.h"
+#include "movie_screen.h"
+
+#include "ui/image_table.h"
+#include "ui/mem_dc.h"
+#include "ui/window.h"
+#include "ui/window_messages.h"
+
+namespace movie {
+
+CUL2DWindow g_MovieViewWnd;
+
+namespace {
+
+constexpr COLORREF kListTextColour = 0x0E0E0E;
+constexpr COLORREF kListPressedColour = 0xB89A00;
+constexpr COLORREF kTimeColour = 0x000000;
+constexpr int kSeekTimeFormatHours = 2;
+constexpr UINT kCentred = DT_CENTER | DT_VCENTER;
+
+void BuildButton(CUL2DButton& button, const MovieButtonLayout& desc) {
+    button.SetVisible(desc.shown);
+    button.SetPos(desc.x, desc.y);
+    button.SetSize(desc.width, desc.height);
+    button.SetTouchPos(desc.touchX, desc.y);
+    button.SetTouchSize(desc.width, desc.height);
+    button.SetStateCount(desc.stateCount);
+    for (int state = 0; state < desc.stateCount; ++state)
+        button.SetStateImages(state, desc.images[state][0], desc.images[state][1],
+                              desc.images[state][2]);
+    if (desc.disabledImage >= 0)
+        button.SetDisabledImage(desc.disabledImage);
+    if (desc.transparent) {
+        button.SetTransparent(true);
+        button.SetColourKey(kMovieKeyColour);
+    }
+}
+
+void BuildFmLabel(CUL2DButton& button) {
+    CUL2DButtonLabel& label = button.Label();
+    button.SetLabelShown(true);
+    label.SetFormat(kCentred);
+    label.SetStyleNormal(false, 27, 0xFFFFFF);
+    label.SetStylePressed(false, 27, 0xFFFFFF);
+    label.SetStyleSelected(false, 27, 0xFFFFFF);
+    label.SetRectSize(198, 76);
+    label.SetOffset(0, 0);
+}
+
+void BuildItem(CUL2DImageItem& item, const MovieItemLayout& desc) {
+    item.SetVisible(desc.shown);
+    item.SetImage(desc.image);
+    item.SetFrameCount(desc.frames);
+    item.SetFrame(desc.frame);
+    item.SetPos(desc.x, desc.y);
+    item.SetSize(desc.width, desc.height);
+    if (desc.transparent) {
+        item.SetTransparent(true);
+        item.SetColourKey(kMovieKeyColour);
+    }
+}
+
+void BuildText(CUL2DText& text, const MovieTextLayout& desc) {
+    text.SetVisible(desc.shown);
+    text.SetTransparent(true);
+    text.SetRect(desc.x, desc.y, desc.width, desc.height);
+    text.SetFont(kMovieFontFace, desc.colour, kMovieFontWeight, desc.fontHeight,
+                 desc.multiLine ? DT_CENTER : kCentred);
+    text.SetMultiLine(desc.multiLine);
+}
+
+void BuildPanel(CUL2DPanel& panel, CWnd* host) {
+    panel.SetParent(host);
+    panel.SetRect(kPanelX, kPanelY, kPanelWidth, kPanelHeight);
+    panel.SetColours(kVideoKeyColour, 0,
+                     RECT{kNormalVideoRect.left, kNormalVideoRect.top, kNormalVideoRect.right,
+                          kNormalVideoRect.bottom});
+    panel.SetMessage(kPanelTapMessage);
+    panel.SetVisible(true);
+}
+
+void BuildSeekBar(CUL2DSeekBar& bar, CUL2DImageTable* images) {
+    bar.SetImageTable(images);
+    bar.SetRect(kSeekBarX, kSeekBarY, kSeekBarWidth, kSeekBarHeight);
+    bar.SetVisible(true);
+    bar.SetMessage(kSeekMessage);
+    bar.SetTransparent(true);
+    bar.SetColourKey(kMovieKeyColour);
+    bar.SetTimeText(true, kSeekTimeFormatHours, RECT{94, 364, 184, 386}, RECT{373, 364, 463, 386},
+                    kTimeColour, kTimeColour, DT_VCENTER, DT_RIGHT | DT_VCENTER, kMovieFontFace, 26,
+                    kMovieFontWeight);
+    bar.SetImages(RECT{94, 347, 463, 355}, RECT{84, 337, 473, 365}, movie_image::kTimeBar,
+                  movie_image::kTimeBarFill, movie_image::kTimeBarThumb);
+}
+
+void SetListText(CUL2DListTextColumn& column, const RECT& rect) {
+    column.rect = rect;
+    column.crNormal = kListTextColour;
+    column.crPressed = column.crSelected = kListPressedColour;
+    column.font.Set(kMovieFontFace, kListTextColour, kMovieFontWeight, 28, DT_VCENTER);
+}
+
+void SetListIcon(CUL2DListIconColumn& column, const RECT& rect) {
+    column.rect = rect;
+    column.bUseItemIcon = 1;
+    column.bTransparent = 1;
+    column.crKey = kMovieKeyColour;
+}
+
+void BuildList(CUL2DList& list, CUL2DItemList* movies) {
+    list.SetRect(kListX, kListY, kListWidth, kListHeight);
+    list.SetVisible(true);
+    list.m_pItemList = movies;
+    list.m_uiMsgFileTap = kFileTapMessage;
+    list.m_uiMsgFolderTap = kFolderTapMessage;
+    list.m_nBackgroundImage = movie_image::kListBackground;
+    list.m_nDefaultMediaType = 2;
+    list.m_bTopHeader = 0;
+    CUL2DListLayout& layout = list.m_layout;
+    layout.bNumbering = 1;
+    layout.nScrollMode = kListScrollPaged;
+    layout.nItemsPerPage = kListRowsPerPage;
+    layout.rcRow = RECT{510, 83, 689, 129};
+    layout.AllocTextColumns(2);
+    SetListText(layout.textColumns.items[0], RECT{524, 96, 679, 120});
+    SetListText(layout.textColumns.items[1], RECT{547, 96, 702, 120});
+    layout.AllocIconColumns(2);
+    SetListIcon(layout.iconColumns.items[0], RECT{510, 101, 520, 113});
+    SetListIcon(layout.iconColumns.items[1], RECT{522, 101, 541, 113});
+    CUL2DListScrollBar& bar = list.m_scrollBar;
+    bar.rcTrack = RECT{689, 94, 716, 356};
+    bar.rcTrackTouch = bar.rcTrack;
+    bar.nTrackImage = movie_image::kScrollTrack;
+    bar.rcThumb = RECT{689, 94, 716, 149};
+    bar.rcThumbRange = RECT{689, 94, 716, 356};
+    bar.nThumbImages[0] = bar.nThumbImages[1] = movie_image::kScrollThumb;
+}
+
+// The full-screen painter, after the window has painted itself (enabled
+// only in full screen): the key colour over the whole window while the
+// video shows, black otherwise, and the full-screen subtitle over it. In
+// the normal view the window draws the subtitle with its other texts.
+void PaintFullScreen(CDC* surface) {
+    CUL2DWindow& view = g_MovieViewWnd;
+    if (surface == nullptr || !view.m_bFreeze || view.m_crFreeze == kFreezeShowsScreen)
+        return;
+    const COLORREF fill = view.m_panel.GetMode() == kPanelVideo ? kVideoKeyColour : 0;
+    surface->FillSolidRect(0, 0, kMovieViewWidth, kMovieViewHeight, fill);
+    view.DrawText(surface, kTextFullScreenSubtitle);
+}
+
+// The time bar and its texts over the background, composed off the
+// screen and copied in one go.
+void RedrawSeekArea() {
+    CUL2DWindow& view = g_MovieViewWnd;
+    if (view.m_hWnd == nullptr || view.IsEffectRunning() || view.m_bFreeze)
+        return;
+    CUL2DDrawLockScope lock(view.DrawLock());
+    CClientDC dc(&view);
+    CUL2DMemDC surface;
+    if (dc.GetSafeHdc() == nullptr || !surface.Create(&dc, kSeekAreaWidth, kSeekAreaHeight))
+        return;
+    if (CUL2DImageTable* images = view.GetImageTable())
+        images->DrawPartEx(&surface, movie_image::kBackground, 0, 0, kSeekAreaWidth,
+                           kSeekAreaHeight, kSeekAreaX, kSeekAreaY, SRCCOPY);
+    view.m_seekBar.DrawAt(&surface, kSeekAreaX - kSeekBarX, kSeekAreaY - kSeekBarY, true);
+    dc.BitBlt(kSeekAreaX, kSeekAreaY, kSeekAreaWidth, kSeekAreaHeight, &surface, 0, 0, SRCCOPY);
+}
+
+// The video area with the subtitle over it.
+void RedrawPanel() {
+    CUL2DWindow& view = g_MovieViewWnd;
+    if (view.m_hWnd == nullptr || view.IsEffectRunning())
+        return;
+    if (view.m_bFreeze) {
+        view.Invalidate(FALSE);
+        return;
+    }
+    view.RedrawPanel();
+    CUL2DDrawLockScope lock(view.DrawLock());
+    CClientDC dc(&view);
+    if (dc.GetSafeHdc())
+        view.DrawText(&dc, kTextSubtitle);
+}
+
+} // namespace
+
+bool BuildMovieViewWindow(CWnd* frame, CUL2DImageTable* images, CUL2DItemList* movies) {
+    CUL2DWindow& view = g_MovieViewWnd;
+    view.m_uiMsgButtonDown = UM_BUTTON_DOWN;
+    view.m_uiMsgButtonUp = UM_BUTTON_UP;
+    view.m_uiMsgFreezeLButtonUp = kPanelTapMessage;
+    view.SetImageTable(images);
+    view.m_nBackgroundImage = movie_image::kBackground;
+    view.m_crFreeze = 0;
+    view.m_nButtonCount = static_cast<int>(kMovieButtonCount);
+    for (size_t i = 0; i < kMovieButtonCount; ++i)
+        BuildButton(view.m_buttonArray[i], kMovieButtons[i]);
+    BuildFmLabel(view.m_buttonArray[kButtonFm]);
+    view.m_nImageCount = static_cast<int>(kMovieItemCount);
+    for (size_t i = 0; i < kMovieItemCount; ++i)
+        BuildItem(view.m_imageArray[i], kMovieItems[i]);
+    view.m_nTextCount = static_cast<int>(kMovieTextCount);
+    for (size_t i = 0; i < kMovieTextCount; ++i)
+        BuildText(view.m_textArray[i], kMovieTexts[i]);
+    BuildPanel(view.m_panel, &view);
+    BuildSeekBar(view.m_seekBar, images);
+    BuildList(view.m_list, movies);
+    view.m_pfnDraw = PaintFullScreen;
+    view.m_bDrawCallback = FALSE;
+    return view.Create(frame, 0, 0, kMovieViewWidth, kMovieViewHeight, kMovieViewId);
+}
+
+void ApplyMovieScreen(const MovieScreen& screen) {
+    CUL2DWindow& view = g_MovieViewWnd;
+    view.m_nBackgroundImage = screen.background;
+    for (size_t i = 0; i < kMovieButtonCount; ++i) {
+        CUL2DButton& button = view.m_buttonArray[i];
+        const MovieButtonLayout& desc = kMovieButtons[i];
+        const MovieButtonState& state = screen.buttons[i];
+        button.SetVisible(state.shown);
+        button.SetCurrentState(static_cast<UINT>(state.state));
+        button.SetDisabled(state.disabled);
+        button.SetTouchSize(state.touchable ? desc.width : 0, state.touchable ? desc.height : 0);
+    }
+    view.m_buttonArray[kButtonFm].Label().SetText(screen.fmLabel.c_str());
+    for (size_t i = 0; i < kMovieTextCount; ++i) {
+        view.m_textArray[i].SetText(screen.texts[i].text.c_str());
+        view.m_textArray[i].SetVisible(screen.texts[i].shown);
+    }
+    const MovieTextLayout& volume = kMovieTexts[kTextVolume];
+    view.m_textArray[kTextVolume].SetRect(screen.volumeTextX, volume.y, volume.width,
+                                          volume.height);
+    for (size_t i = 0; i < kMovieItemCount; ++i) {
+        CUL2DImageItem& item = view.m_imageArray[i];
+        item.SetVisible(screen.items[i].shown);
+        item.SetFrame(screen.items[i].frame);
+    }
+    view.m_panel.SetVisible(screen.panelShown);
+    if (view.m_panel.GetMode() != screen.panelMode)
+        view.m_panel.SetMode(screen.panelMode, false);
+    view.m_seekBar.SetVisible(screen.seekShown);
+    view.m_seekBar.SetCurrentTime(screen.seekPosition);
+    view.m_seekBar.SetTotalTime(screen.seekDuration);
+    view.m_seekBar.SetTouchDisabled(screen.seekTouchDisabled);
+    view.m_list.SetVisible(screen.listShown);
+    view.m_list.SetTopIndex(screen.listTop);
+    view.m_list.SetInputLock(screen.listLocked);
+    view.m_bFreeze = screen.frozen;
+    view.m_crFreeze = screen.freezeShowsScreen ? kFreezeShowsScreen : 0;
+    view.m_bDrawCallback = screen.drawCallback ? TRUE : FALSE;
+}
+
+void RedrawMovieScreen(const MovieScreen& screen, MovieRedraw what, int index) {
+    ApplyMovieScreen(screen);
+    CUL2DWindow& view = g_MovieViewWnd;
+    if (view.m_hWnd == nullptr)
+        return;
+    switch (what) {
+    case MovieRedraw::Button:
+        view.RedrawButton(index);
+        break;
+    case MovieRedraw::Text:
+        view.RedrawText(index);
+        break;
+    case MovieRedraw::Item:
+        if (screen.items[index].shown)
+            view.RedrawImageItem(index);
+        break;
+    case MovieRedraw::List:
+        view.RedrawList();
+        break;
+    case MovieRedraw::Panel:
+        RedrawPanel();
+        break;
+    case MovieRedraw::SeekArea:
+        RedrawSeekArea();
+        break;
+    case MovieRedraw::Window:
+        view.Invalidate(TRUE);
+        view.UpdateWindow();
+        break;
+    }
+}
+
+} // namespace movie
