@@ -23,18 +23,12 @@ ControllerObjects& Controller() {
     return objects;
 }
 
-int LocalHour() {
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    return now.wHour;
-}
-
 void StartController(ControllerObjects& c) {
     namespace names = ipc::message_name;
     using controller::ModuleSlot;
 
     // The settings reach the board before any module acts.
-    controller::LoadAndApplyAtStartup(c.configStore, c.board, c.storage, LocalHour());
+    controller::LoadAndApplyAtStartup(c.configStore, c.board, c.storage, c.clock.LocalHour());
 
     // The navigation link's broadcast message.
     c.msgNaviBroadcast = Register(names::KVL_MSG_BROADCAST);
@@ -63,9 +57,12 @@ void StartController(ControllerObjects& c) {
     c.movie.SetGuiToControllerMessage(c.msgGuiToController);
     c.telmo.SetGuiToControllerMessage(c.msgGuiToController);
     c.dmb.SetGuiToControllerMessage(c.msgGuiToController);
+    c.setting.SetGuiToControllerMessage(c.msgGuiToController);
+    c.setting.SetGpsClose([&c] { c.boardModules.gps.CloseGps(); });
     c.modules.Install(ModuleSlot::kNavi, &c.navi);
     c.modules.Install(ModuleSlot::kMainGui, &c.mainGui);
     c.modules.Install(ModuleSlot::kPhoto, &c.photo);
+    c.modules.Install(ModuleSlot::kSetting, &c.setting);
     c.modules.Install(ModuleSlot::kMusic, &c.music);
     c.modules.Install(ModuleSlot::kMovie, &c.movie);
     c.modules.Install(ModuleSlot::kTelmo, &c.telmo);

@@ -18,12 +18,15 @@
 #include "navi/navi_controller.h"
 #include "telmo/telmo_controller.h"
 #include "picture/photo_controller.h"
+#include "services/win32/win32_clock.h"
 #include "services/win32/win32_files.h"
 #include "services/win32/win32_frame.h"
 #include "services/win32/win32_messages.h"
 #include "services/win32/win32_processes.h"
 #include "services/win32/win32_windows.h"
 #include "board/storage_probe.h"
+#include "setting/player_settings_files.h"
+#include "setting/setting_controller.h"
 #include "storage_watch/win32/storage_watch_module.h"
 #include "switch/switch_table.h"
 
@@ -45,6 +48,7 @@ struct ControllerObjects {
     controller::Win32Processes processes;
     controller::Win32Files files;
     controller::Win32Frame frame{controller::g_MessageGlobal};
+    controller::Win32Clock clock;
     controller::Services Services() { return {windows, messages, processes, files, board, frame}; }
 
     // The launcher and window control, its flags cleared, and the
@@ -70,6 +74,12 @@ struct ControllerObjects {
     // the process ends.
     controller::BoardModules& boardModules =
         *new controller::BoardModules(settings, global, {windows, messages, board, configStore});
+    setting::StoredPlayerSettingsFiles playerFiles;
+    setting::SettingController setting{settings,
+                                       global,
+                                       {windows, messages, frame, board, configStore, clock,
+                                        storage, playerFiles, files, navi,
+                                        boardModules.speedVolume}};
 
     // Registered message ids.
     UINT msgGuiToController = 0;
@@ -88,9 +98,6 @@ struct ControllerObjects {
 
 // The one set of controller objects.
 ControllerObjects& Controller();
-
-// The local hour 0-23, for the brightness rule.
-int LocalHour();
 
 // Brings the objects up in order: the settings applied to the board
 // before anything else, then the message ids and the window cache, then

@@ -96,7 +96,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     c.settings.nCurrentScreen = ipc::kScreenMainMenu;
     c.board.BootingDone();
 
-    controller::LoadAndApplyOnCreate(c.configStore, c.board, c.storage, LocalHour());
+    controller::LoadAndApplyOnCreate(c.configStore, c.board, c.storage, c.clock.LocalHour());
     c.messages.CopyToAll(ipc::copydata_to_gui::CONTROLLER_SEND_TO_GUI_ALL_CONFIG, &c.settings,
                          sizeof c.settings);
 
@@ -121,7 +121,7 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
     ControllerObjects& c = m_objects;
     switch (nIDEvent) {
     case controller::TID_BRIGHTNESS:
-        controller::ApplyBrightnessRule(c.settings, c.board, LocalHour());
+        c.setting.ApplyBrightnessRule();
         return;
     case controller::TID_SCREENSAVER:
         OnScreenSaverTimer();

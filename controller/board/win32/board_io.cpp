@@ -77,6 +77,10 @@ void BoardIO::SetLcdPower(bool on) {
     ::SetLCDPower(on);
 }
 
+void BoardIO::CalibrateTouch() {
+    ::CalibrateTouch();
+}
+
 void BoardIO::BootingDone() {
     ::SetBootingDone();
     m_bootingDone = 1;

@@ -15,6 +15,7 @@ class BoardIO : public controller::BoardControl {
     void SetAudioSource(int source) override;
     void SetLcdPower(bool on) override;
     void BootingDone() override;
+    void CalibrateTouch() override;
     void SetTelmo(uint8_t on) override;
     void SetTelmoVolume(int32_t volume) override;
     void SetTelmoArea(int32_t left, int32_t top, int32_t right, int32_t bottom) override;

@@ -3,10 +3,11 @@
 namespace controller {
 
 bool IsDaytime(const ipc::SettingsRecord& record, int hour) {
+    // "12 AM" starts the day at 00:00; read as noon it would make the whole
+    // morning night after one hour of day at midnight.
+    const int dayStart = record.nAmHour == 12 ? 0 : record.nAmHour;
     const int nightStart = record.nPmHour + 12;
-    if (record.nAmHour <= hour && hour < nightStart)
-        return true;
-    return record.nAmHour == 12 && hour == 0 && hour < nightStart;
+    return dayStart <= hour && hour < nightStart;
 }
 
 int BrightnessLevel(const ipc::SettingsRecord& record, int hour) {

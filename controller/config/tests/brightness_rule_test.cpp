@@ -5,31 +5,50 @@
 
 namespace {
 
-TEST(BrightnessRuleTest, ManualAndDayNight) {
+TEST(BrightnessRuleTest, ManualModeIgnoresTheHour) {
     ipc::SettingsRecord manual;
     manual.bAutoBright = 0;
     manual.nBrightSys = 6;
     manual.nDayBright = 9;
-    EXPECT_EQ(controller::BrightnessLevel(manual, 12), 6);
+    manual.nNightBright = 2;
+    for (int hour = 0; hour < 24; ++hour)
+        EXPECT_EQ(controller::BrightnessLevel(manual, hour), 6) << "hour " << hour;
+}
 
-    ipc::SettingsRecord automatic;
-    automatic.bAutoBright = 1;
-    automatic.nAmHour = 8;
-    automatic.nPmHour = 7;
-    automatic.nDayBright = 9;
-    automatic.nNightBright = 3;
-    struct Case {
-        int hour;
-        int level;
-    } cases[] = {{7, 3}, {8, 9}, {12, 9}, {18, 9}, {19, 3}, {23, 3}, {0, 3}};
-    for (const Case& c : cases)
-        EXPECT_EQ(controller::BrightnessLevel(automatic, c.hour), c.level) << "hour " << c.hour;
-
-    // A day start of 12 also counts midnight as day.
-    automatic.nAmHour = 12;
-    EXPECT_EQ(controller::BrightnessLevel(automatic, 0), 9);
-    EXPECT_EQ(controller::BrightnessLevel(automatic, 1), 3);
-    EXPECT_EQ(controller::BrightnessLevel(automatic, 13), 9);
+// Each hour of the day against the day start and the night start: day is
+// one run of hours from the start to the night start (exclusive).
+TEST(BrightnessRuleTest, DayByHourDayStartAndNightStart) {
+    const struct Case {
+        const char* name;
+        int32_t amHour;
+        int32_t pmHour;
+        int firstDayHour; // day is [firstDayHour, endOfDay)
+        int endOfDay;
+    } cases[] = {
+        {"8 AM to 7 PM: day 08:00 to 18:59", 8, 7, 8, 19},
+        {"12 AM starts the day at midnight", 12, 7, 0, 19},
+        {"0 is midnight too", 0, 7, 0, 19},
+        {"1 AM, the hour after 12 on the picker", 1, 7, 1, 19},
+        {"night at 12 PM comes at midnight", 6, 12, 6, 24},
+        {"night at 1 PM", 6, 1, 6, 13},
+        {"night at 0 PM is noon", 6, 0, 6, 12},
+        {"12 AM to 12 PM: always day", 12, 12, 0, 24},
+        {"11 AM to 1 PM", 11, 1, 11, 13},
+    };
+    for (const Case& c : cases) {
+        ipc::SettingsRecord record;
+        record.bAutoBright = 1;
+        record.nAmHour = c.amHour;
+        record.nPmHour = c.pmHour;
+        record.nDayBright = 10;
+        record.nNightBright = 0;
+        for (int hour = 0; hour < 24; ++hour) {
+            const bool day = hour >= c.firstDayHour && hour < c.endOfDay;
+            EXPECT_EQ(controller::IsDaytime(record, hour), day) << c.name << ", hour " << hour;
+            EXPECT_EQ(controller::BrightnessLevel(record, hour), day ? 10 : 0)
+                << c.name << ", hour " << hour;
+        }
+    }
 }
 
 } // namespace

@@ -333,6 +333,10 @@ void FakeMessages::PostToAll(uint32_t code, int32_t argument) {
     m_unit.Record("post-all" + Numbers({code, argument}));
 }
 
+void FakeMessages::SendToAll(uint32_t code, int32_t argument) {
+    m_unit.Record("send-all" + Numbers({code, argument}));
+}
+
 void FakeMessages::SendNaviCommand(uint32_t command, std::optional<int32_t> value) {
     if (!m_unit.Cached(PeerWindow::kNavi))
         return;
@@ -495,6 +499,10 @@ void FakeBoard::SetLcdPower(bool on) {
 
 void FakeBoard::BootingDone() {
     m_calls.push_back("booting done");
+}
+
+void FakeBoard::CalibrateTouch() {
+    m_calls.push_back("calibrate touch");
 }
 
 void FakeBoard::SetTelmo(uint8_t on) {

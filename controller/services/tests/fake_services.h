@@ -12,6 +12,7 @@
 #pragma once
 
 #include "board/board_control.h"
+#include "services/clock.h"
 #include "services/files.h"
 #include "services/frame.h"
 #include "services/media_player.h"
@@ -178,6 +179,7 @@ class FakeMessages : public controller::Messages {
     void CopyToAll(uint32_t code, const void* data, uint32_t size) override;
     void CopyToMediaPrograms(uint32_t code, const void* data, uint32_t size) override;
     void PostToAll(uint32_t code, int32_t argument) override;
+    void SendToAll(uint32_t code, int32_t argument) override;
     void SendNaviCommand(uint32_t command, std::optional<int32_t> value) override;
     void SendDmbClose() override;
     void PostClose(PeerWindow window) override;
@@ -248,6 +250,7 @@ class FakeBoard : public controller::BoardControl {
     void SetAudioSource(int source) override;
     void SetLcdPower(bool on) override;
     void BootingDone() override;
+    void CalibrateTouch() override;
     void SetTelmo(uint8_t on) override;
     void SetTelmoVolume(int32_t volume) override;
     void SetTelmoArea(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
@@ -265,6 +268,13 @@ class FakeRecordStore : public controller::RecordStore {
 
   private:
     Calls& m_calls;
+};
+
+// A clock at a fixed hour.
+class FakeClock : public controller::Clock {
+  public:
+    int hour = 12;
+    int LocalHour() override { return hour; }
 };
 
 // A scripted media object.

@@ -28,6 +28,10 @@ void Win32Messages::PostToAll(uint32_t code, int32_t argument) {
     m_cache.postToAll(code, argument);
 }
 
+void Win32Messages::SendToAll(uint32_t code, int32_t argument) {
+    m_cache.sendToAll(code, argument);
+}
+
 void Win32Messages::SendNaviCommand(uint32_t command, std::optional<int32_t> value) {
     if (value) {
         const int32_t payload = *value;

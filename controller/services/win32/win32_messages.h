@@ -23,6 +23,7 @@ class Win32Messages : public Messages {
     void CopyToAll(uint32_t code, const void* data, uint32_t size) override;
     void CopyToMediaPrograms(uint32_t code, const void* data, uint32_t size) override;
     void PostToAll(uint32_t code, int32_t argument) override;
+    void SendToAll(uint32_t code, int32_t argument) override;
     void SendNaviCommand(uint32_t command, std::optional<int32_t> value) override;
     void SendDmbClose() override;
     void PostClose(PeerWindow window) override;

@@ -23,6 +23,8 @@ class BoardControl {
     virtual void SetLcdPower(bool on) = 0;
     // Tells the board and its driver that booting is done.
     virtual void BootingDone() = 0;
+    // Starts the touch screen's calibration.
+    virtual void CalibrateTouch() = 0;
 
     // The external AV input on or off, its volume and its picture area.
     virtual void SetTelmo(uint8_t on) = 0;

@@ -47,7 +47,16 @@ class SpeedVolumeEnv {
     virtual void ReportState(bool on) = 0;
 };
 
-class SpeedVolume {
+// Switching the speed-dependent volume on and off, as the settings and the
+// remote keys do.
+class SpeedVolumeSwitch {
+  public:
+    virtual ~SpeedVolumeSwitch() = default;
+    virtual void Start() = 0;
+    virtual void Stop() = 0;
+};
+
+class SpeedVolume : public SpeedVolumeSwitch {
   public:
     static constexpr uint32_t kPeriodMs = 500;
     static constexpr uint32_t kStepMs = 300;
@@ -62,8 +71,8 @@ class SpeedVolume {
     // On the UI thread. Start: bSpeedVolume = 1, the state to the settings
     // program, and the volume thread unless one runs already. Stop:
     // bSpeedVolume = 0 and the state; the thread ends at its next check.
-    void Start();
-    void Stop();
+    void Start() override;
+    void Stop() override;
 
     // Whether a volume thread runs, and a bounded wait for it to end.
     bool IsRunning() const { return m_running.load(); }

@@ -6,8 +6,9 @@
 
 namespace controller {
 
-// Day runs from nAmHour to nPmHour + 12 (exclusive); a day start of 12
-// also counts midnight as day. hour is the local hour 0-23.
+// Day runs from the day start to nPmHour + 12 (exclusive). The day start
+// is nAmHour on the 12-hour clock of the morning: 12 is midnight, as 0 is
+// (the hour pickers run from 1 to 12). hour is the local hour 0-23.
 bool IsDaytime(const ipc::SettingsRecord& record, int hour);
 
 // The level the rule gives; it may lie outside 0-10, which the board

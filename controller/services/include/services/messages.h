@@ -28,8 +28,10 @@ class Messages {
     virtual void Copy(PeerWindow window, uint32_t code, const void* data, uint32_t size) = 0;
     virtual void CopyToAll(uint32_t code, const void* data, uint32_t size) = 0;
     virtual void CopyToMediaPrograms(uint32_t code, const void* data, uint32_t size) = 0;
-    // "CONTROLLER_TO_GUI_MSG" posted to every top-level window.
+    // "CONTROLLER_TO_GUI_MSG" posted, or sent with a bound on each hung
+    // receiver, to every top-level window.
     virtual void PostToAll(uint32_t code, int32_t argument) = 0;
+    virtual void SendToAll(uint32_t code, int32_t argument) = 0;
 
     // A navigation command (WM_COPYDATA, wParam 0, no payload) to the
     // cached navigation window; an int32 payload when given.

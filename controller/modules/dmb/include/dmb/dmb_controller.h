@@ -7,6 +7,7 @@
 
 #include "frame/controller_module.h"
 #include "launcher/global.h"
+#include "services/dmb_layout.h"
 #include "services/frame.h"
 #include "services/messages.h"
 #include "services/record_store.h"
@@ -26,7 +27,7 @@ struct DmbServices {
     RecordStore& store;
 };
 
-class DMBController : public ControllerModule {
+class DMBController : public ControllerModule, public DmbLayoutControl {
   public:
     DMBController(ipc::SettingsRecord& record, launcher::Global& global,
                   const DmbServices& services)
@@ -38,7 +39,7 @@ class DMBController : public ControllerModule {
     void Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Layout 0-3 kept and told to the DMB; another layout is kept only.
-    void SetLayout(int32_t mode);
+    void SetLayout(int32_t mode) override;
 
   private:
     void OnDmbInit();

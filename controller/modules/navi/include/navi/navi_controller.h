@@ -14,6 +14,7 @@
 #include "services/media_volume.h"
 #include "services/messages.h"
 #include "services/record_store.h"
+#include "services/voice_guide.h"
 #include "services/windows.h"
 
 #include "common/settings_record.h"
@@ -33,7 +34,9 @@ struct NaviServices {
     MediaPlayer& media;
 };
 
-class NaviController : public ControllerModule, public MediaVolumePolicy {
+class NaviController : public ControllerModule,
+                       public MediaVolumePolicy,
+                       public VoiceGuideRequests {
   public:
     // How long the quick bar is given to close on a second main-menu call.
     static constexpr uint32_t kSwiftbarCloseWaitMs = 500;
@@ -55,7 +58,7 @@ class NaviController : public ControllerModule, public MediaVolumePolicy {
     // the AV input's own volumes.
     void ApplyMediaVolume() override;
     // Voice guidance on request (1) or off (0), when a navigation is there.
-    void RequestVoiceGuide(int32_t flag);
+    void RequestVoiceGuide(int32_t flag) override;
     // The system volume from the navigation's volume step 1-5.
     void SetVolumeStep(int32_t step);
 
