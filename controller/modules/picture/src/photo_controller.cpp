@@ -21,6 +21,22 @@ namespace to_controller = ipc::copydata_to_controller;
 namespace to_gui = ipc::copydata_to_gui;
 using controller::DebugLog;
 
+namespace {
+
+// Any program can send the settings' codes with any value. The photo
+// viewer offers slide intervals of 5, 10 and 15 s and shows the interval
+// by its step (nSlideTime / 5000 - 1); a rotation is 0-3.
+constexpr int32_t kMinSlideTimeMs = 5000;
+constexpr int32_t kMaxSlideTimeMs = 15000;
+constexpr int32_t kMinRotation = 0;
+constexpr int32_t kMaxRotation = 3;
+
+int32_t Clamp(int32_t value, int32_t low, int32_t high) {
+    return value < low ? low : value > high ? high : value;
+}
+
+} // namespace
+
 struct PhotoController::ThumbnailJob {
     PhotoController* owner;
     std::wstring path;
@@ -63,11 +79,11 @@ void PhotoController::OnCode(WPARAM code, LPARAM value) {
         ResetSettings();
         break;
     case g2c::PHOTO_SET_SLIDE_TIME:
-        m_record.nSlideTime = static_cast<int32_t>(value);
+        m_record.nSlideTime = Clamp(static_cast<int32_t>(value), kMinSlideTimeMs, kMaxSlideTimeMs);
         m_services.store.Write();
         break;
     case g2c::PHOTO_SET_ROTATION:
-        m_record.nPhotoRotation = static_cast<int32_t>(value);
+        m_record.nPhotoRotation = Clamp(static_cast<int32_t>(value), kMinRotation, kMaxRotation);
         m_services.store.Write();
         break;
     case g2c::PHOTO_SET_FILENAME:

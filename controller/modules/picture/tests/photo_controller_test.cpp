@@ -243,6 +243,28 @@ TEST_F(PhotoControllerTest, SettingsAreStoredAndTheResetIsToldButNotWritten) {
     EXPECT_EQ(copies[0].bytes.size(), sizeof(ipc::SettingsRecord));
 }
 
+TEST_F(PhotoControllerTest, SettingsFromAnySenderAreStoredInTheirRange) {
+    namespace g2c = ipc::gui_to_controller;
+    const struct Case {
+        ipc::Code code;
+        int32_t value;
+        int32_t ipc::SettingsRecord::*field;
+        int32_t stored;
+    } cases[] = {
+        {g2c::PHOTO_SET_SLIDE_TIME, 15000, &ipc::SettingsRecord::nSlideTime, 15000},
+        {g2c::PHOTO_SET_SLIDE_TIME, 0, &ipc::SettingsRecord::nSlideTime, 5000},
+        {g2c::PHOTO_SET_SLIDE_TIME, -1, &ipc::SettingsRecord::nSlideTime, 5000},
+        {g2c::PHOTO_SET_SLIDE_TIME, 600000, &ipc::SettingsRecord::nSlideTime, 15000},
+        {g2c::PHOTO_SET_ROTATION, 3, &ipc::SettingsRecord::nPhotoRotation, 3},
+        {g2c::PHOTO_SET_ROTATION, 4, &ipc::SettingsRecord::nPhotoRotation, 3},
+        {g2c::PHOTO_SET_ROTATION, -2, &ipc::SettingsRecord::nPhotoRotation, 0},
+    };
+    for (const Case& c : cases) {
+        Code(c.code, c.value);
+        EXPECT_EQ(record.*c.field, c.stored) << c.code << " with " << c.value;
+    }
+}
+
 TEST_F(PhotoControllerTest, ThumbnailIsAnsweredFromAWorkerWithItsPathFirst) {
     const std::wstring path = Quadrants(L"portrait.png", ce_test::PictureFormat::Png, 600, 800);
     record.nPhotoRotation = 3;
@@ -348,7 +370,7 @@ TEST_F(PhotoControllerTest, RecordsOffTheChannelOrMalformedAreIgnored) {
     const std::wstring path = L"\\SDMMC DISK\\x.jpg";
     Copy(48, path.data(), static_cast<DWORD>(path.size() * 2), kGuiToController + 1);
     Copy(49, path.data(), static_cast<DWORD>(path.size() * 2), 0);
-    Copy(51, nullptr, 4);     // size without data
+    Copy(51, nullptr, 4); // size without data
     Copy(145, path.data(), static_cast<DWORD>(path.size() * 2));
     photo.Handle(WM_COPYDATA, kGuiToController, 0);
     photo.Handle(kGuiToController + 1, ipc::gui_to_controller::PHOTO_SET_ROTATION, 2);
