@@ -9,8 +9,13 @@
 // and the screen shows the value once the controller answers (80, 103, 96,
 // 94); the line at the bottom tells what was sent and what came back.
 // "Back" asks for the main menu with the settings program's own code
-// (SETTING_TO_MAINSCREEN). It logs what it sends, the answers and what it
+// (SETTING_TO_MAINSCREEN). It logs what it sends, every answer and what it
 // shows, and closes on WM_CLOSE.
+//
+// Beside its screen it sends any of the settings program's codes with any
+// argument when asked to (setting_requests.h): SettingTool.exe, or a test,
+// drives every setting that way.
+#include "setting_requests.h"
 #include "standin_layouts.h"
 #include "standin_screen.h"
 #include "standin_window.h"
@@ -144,19 +149,36 @@ const AnswerRow kAnswers[] = {
     {c2g::CONTROLLER_2_SETTING_STARTMENU, L"CONTROLLER_2_SETTING_STARTMENU", &Shown::startScreen},
 };
 
-// An answer of the controller; false for codes the screen does not show.
-bool Answer(WPARAM code, LPARAM value) {
+// An answer of the controller, recorded whatever its code; the screen
+// shows the value of the codes it knows.
+void Answer(WPARAM code, LPARAM value) {
+    LogLine("answer %lu %ld", static_cast<unsigned long>(code), static_cast<long>(value));
+    g_status = L"The controller answered " + std::to_wstring(static_cast<unsigned long>(code)) +
+               L" " + std::to_wstring(static_cast<long>(value));
     for (const AnswerRow& row : kAnswers) {
         if (row.code != code)
             continue;
         g_shown.*row.field = static_cast<int>(value);
-        LogLine("answer %lu %ld", static_cast<unsigned long>(code), static_cast<long>(value));
         g_status = std::wstring(L"The controller answered ") + row.name + L" " +
                    std::to_wstring(static_cast<long>(value));
         LogShown();
-        return true;
+        return;
     }
-    return false;
+}
+
+// The registered message by which a test or SettingTool asks for a code.
+UINT g_sendRequest = 0;
+
+void SendRequested(WPARAM code, LPARAM argument) {
+    if (!IsSettingProgramCode(static_cast<uint32_t>(code))) {
+        LogLine("refused %lu %ld", static_cast<unsigned long>(code), static_cast<long>(argument));
+        return;
+    }
+    LogLine("send %lu %ld", static_cast<unsigned long>(code), static_cast<long>(argument));
+    PostToController(code, argument);
+    g_status = L"Sent " + std::to_wstring(static_cast<unsigned long>(code)) + L" " +
+               std::to_wstring(static_cast<long>(argument)) +
+               L": waiting for the controller's answer";
 }
 
 void TakeRecord(const ipc::SettingsRecord& record) {
@@ -223,6 +245,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     Behaviour behaviour;
     behaviour.title = ipc::title::SETTING;
     behaviour.startVisible = false;
+    g_sendRequest = RegisterWindowMessageW(kSettingSendMessage);
     behaviour.onCreate = [](HWND hwnd) {
         PostToController(g2c::SET_GUI_INIT, static_cast<LPARAM>(reinterpret_cast<uintptr_t>(hwnd)));
     };
@@ -231,8 +254,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
                              LRESULT& result) {
         const Messages& messages = RegisteredMessages();
         if (message == messages.controllerToGui && message != 0) {
-            if (Answer(wParam, lParam) || wParam == c2g::CONTROLLER_2_SETTING_REFRESH)
-                InvalidateRect(hwnd, nullptr, FALSE);
+            if (wParam != c2g::CONTROLLER_2_SETTING_REFRESH)
+                Answer(wParam, lParam);
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return true;
+        }
+        if (message == g_sendRequest && message != 0) {
+            SendRequested(wParam, lParam);
+            InvalidateRect(hwnd, nullptr, FALSE);
             return true;
         }
         switch (message) {

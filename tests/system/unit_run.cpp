@@ -109,6 +109,18 @@ bool UnitRun::End() {
     return gone;
 }
 
+std::optional<DWORD> UnitRun::WaitForControllerExit(DWORD limitMs) {
+    if (m_controller == nullptr)
+        return std::nullopt;
+    if (!test_support::WaitFor(
+            [this] { return WaitForSingleObject(m_controller, 0) == WAIT_OBJECT_0; }, limitMs))
+        return std::nullopt;
+    DWORD code = 0;
+    if (!GetExitCodeProcess(m_controller, &code))
+        return std::nullopt;
+    return code;
+}
+
 std::string UnitRun::DebugLog() const {
     return ReadWhole(m_debugLog);
 }

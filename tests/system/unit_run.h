@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ class UnitRun {
     // gone; true when they went in time.
     bool End();
     bool Running() const { return m_controller != nullptr; }
+    // Waits for Controller.exe to end by itself; its exit code, or nothing
+    // when it still runs after the limit.
+    std::optional<DWORD> WaitForControllerExit(DWORD limitMs);
 
     // The debug log of the run.
     std::string DebugLog() const;
