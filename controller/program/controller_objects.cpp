@@ -67,4 +67,6 @@ void StartController(ControllerObjects& c) {
     c.modules.Install(ModuleSlot::kMovie, &c.movie);
     c.modules.Install(ModuleSlot::kTelmo, &c.telmo);
     c.modules.Install(ModuleSlot::kDmb, &c.dmb);
+    c.remote.SetKeyClick([&c] { c.clickSound.PlayClick(); });
+    c.modules.Install(ModuleSlot::kRemote, &c.remote);
 }

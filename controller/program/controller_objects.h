@@ -18,6 +18,7 @@
 #include "navi/navi_controller.h"
 #include "telmo/telmo_controller.h"
 #include "picture/photo_controller.h"
+#include "remote/remote_controller.h"
 #include "services/win32/win32_clock.h"
 #include "services/win32/win32_files.h"
 #include "services/win32/win32_frame.h"
@@ -80,6 +81,11 @@ struct ControllerObjects {
                                        {windows, messages, frame, board, configStore, clock,
                                         storage, playerFiles, files, navi,
                                         boardModules.speedVolume}};
+    remote::RemoteController remote{
+        settings,
+        global,
+        setting,
+        {windows, messages, frame, board, configStore, boardModules.speedVolume, navi, dmb}};
 
     // Registered message ids.
     UINT msgGuiToController = 0;

@@ -134,12 +134,6 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
         KillTimer(nIDEvent);
         OnRemoteSearchingTimer();
         return;
-    case controller::TID_POPUP_ANSWER:
-        KillTimer(nIDEvent);
-        if (c.global.IsRunning(PeerWindow::kPopup))
-            c.messages.Post(PeerWindow::kPopup, ipc::controller_to_gui::CONTROLLER_2_POPUP_TIMEOUT,
-                            0);
-        return;
     case controller::TID_TRAVIQ_RESTART:
         KillTimer(nIDEvent);
         c.global.RestartTraviq();
@@ -155,8 +149,9 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
         return;
     default:
         // A remote key's delayed action fires once.
-        if (controller::IsRemoteKeyTimer(nIDEvent)) {
+        if (controller::IsRemoteKeyTimer(nIDEvent) || nIDEvent == controller::TID_POPUP_ANSWER) {
             KillTimer(nIDEvent);
+            c.remote.OnTimer(static_cast<uint32_t>(nIDEvent));
             return;
         }
         CFrameWnd::OnTimer(nIDEvent);
