@@ -8,18 +8,29 @@
 //   BoardTool log            print the call log
 //   BoardTool clearlog       empty the call log
 //   BoardTool poweron        back to the power-on state
+//   BoardTool key NAME...    the remote control's keys, one after the other,
+//                            as its driver sends them to the controller
+//                            (F1-F24, LEFT, UP, RIGHT, DOWN, SELECT, HELP
+//                            or a key code)
+#include "remote_keys.h"
 #include "shared_board.h"
+
+#include "common/fixed_messages.h"
+#include "common/window_titles.h"
+
+#include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
 int Usage() {
     std::fprintf(stderr, "usage: BoardTool state | rearcam N | gpsspeed M|fail | log | clearlog | "
-                         "poweron\n");
+                         "poweron | key NAME...\n");
     return 2;
 }
 
@@ -59,6 +70,31 @@ bool ParseDouble(const char* text, double& value) {
         return false;
     value = parsed;
     return true;
+}
+
+// Each key is posted as REMOTE_MESSAGE to the controller's window.
+int PressKeys(int count, char** names) {
+    std::vector<uint32_t> codes;
+    for (int i = 0; i < count; ++i) {
+        const auto code = board::RemoteKeyCode(names[i]);
+        if (!code) {
+            std::fprintf(stderr, "no such key: %s\n", names[i]);
+            return 2;
+        }
+        codes.push_back(*code);
+    }
+    HWND controller = FindWindowW(nullptr, ipc::title::CONTROLLER);
+    if (controller == nullptr) {
+        std::fprintf(stderr, "the controller is not running\n");
+        return 1;
+    }
+    for (uint32_t code : codes) {
+        if (!PostMessageW(controller, ipc::fixed_message::REMOTE_MESSAGE, code, 0)) {
+            std::fprintf(stderr, "the key %lu cannot be sent\n", static_cast<unsigned long>(code));
+            return 1;
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -110,6 +146,8 @@ int main(int argc, char** argv) {
     }
     if (command == "clearlog" && argc == 2)
         return board.ClearLog() ? 0 : 1;
+    if (command == "key" && argc >= 3)
+        return PressKeys(argc - 2, argv + 2);
     if (command == "poweron" && argc == 2) {
         board.PowerOn();
         return 0;
