@@ -5,7 +5,6 @@
 # relative to the source root. Any other named folder without one stops the
 # configure step.
 set(HEADUNIT_FOLDERS_NOT_BUILT
-    device/media
 )
 
 # The unit's programs not built yet, by target name: the system tests put
