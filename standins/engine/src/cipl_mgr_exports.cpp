@@ -66,19 +66,7 @@ extern "C" __declspec(dllexport) HRESULT
 }
 
 extern "C" __declspec(dllexport) int __stdcall CiplSimStat(const wchar_t* name) {
-    SimControl& control = SimControl::Instance();
     if (name == nullptr)
         return -1;
-    const std::wstring stat = name;
-    if (stat == L"engines")
-        return control.EngineCount();
-    if (stat == L"threads")
-        return control.ThreadCount();
-    if (stat == L"events")
-        return control.EventCount();
-    if (stat == L"wakeups")
-        return control.WakeupCount();
-    if (stat == L"execute_us")
-        return static_cast<int>(control.ExecuteMicroseconds());
-    return -1;
+    return SimControl::Instance().Stat(name);
 }

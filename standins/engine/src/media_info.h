@@ -1,5 +1,6 @@
-// What the simulated engine knows of a media file: read from the file's
-// own headers, never decoded.
+// What the simulated engine knows of a media file, read from its own
+// headers: durations and tags for the replies, and where the sound lies
+// for the decoders.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,13 @@ struct AudioInfo {
     int sampleRate = 0;
     int bitsPerSample = 0;
     int bitRate = 0;
+    // For decoding: the WAVE format chunk as stored (empty for MPEG audio),
+    // the byte range of the samples or frames, and an MPEG audio file's
+    // first frame length.
+    std::vector<uint8_t> waveFormat;
+    uint64_t dataOffset = 0;
+    uint64_t dataBytes = 0;
+    int frameBytes = 0;
 };
 
 struct VideoInfo {

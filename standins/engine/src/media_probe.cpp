@@ -192,6 +192,12 @@ bool ProbeMpegAudioSized(const std::vector<uint8_t>& bytes, int64_t fileSize, Me
     info->audio.sampleRate = first.sampleRate;
     info->audio.bitsPerSample = 16;
     info->audio.bitRate = first.bitRate;
+    info->audio.dataOffset = offset;
+    // The frames run to the ID3v1 tag of a whole file, else to its end.
+    const uint64_t framesEnd =
+        whole || fileSize < 0 ? end : std::max<uint64_t>(uint64_t(fileSize), end);
+    info->audio.dataBytes = framesEnd > offset ? framesEnd - offset : 0;
+    info->audio.frameBytes = static_cast<int>(first.length);
     ReadId3v2(bytes, &info->tag);
     if (whole)
         ReadId3v1(bytes, &info->tag);
@@ -227,6 +233,9 @@ bool ProbeWave(const std::vector<uint8_t>& bytes, MediaInfo* info) {
             info->audio.bitRate = ClampToInt(byteRate * 8);
             info->audio.bitsPerSample = Le16(format + 14);
             info->audio.codecName = info->audio.formatTag == 1 ? L"PCM" : L"WAVE";
+            const uint64_t stored = std::min<uint64_t>(chunk.size, bytes.size() - chunk.body);
+            info->audio.waveFormat.assign(bytes.begin() + static_cast<size_t>(chunk.body),
+                                          bytes.begin() + static_cast<size_t>(chunk.body + stored));
             haveFormat = true;
             return true;
         }
@@ -237,6 +246,8 @@ bool ProbeWave(const std::vector<uint8_t>& bytes, MediaInfo* info) {
             const uint64_t dataBytes = std::min<uint64_t>(chunk.size, bytes.size() - chunk.body);
             info->durationMs = ClampDuration(dataBytes * 1000 / byteRate);
             info->hasAudio = true;
+            info->audio.dataOffset = chunk.body;
+            info->audio.dataBytes = dataBytes;
             found = true;
         }
         return false;

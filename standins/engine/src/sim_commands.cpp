@@ -44,6 +44,15 @@ std::wstring PictureExtension(const std::string& mimeType) {
 
 } // namespace
 
+uint16_t SimEngine::VolumeLevel() const {
+    int minimum, maximum, step;
+    SimControl::Instance().VolumeRange(&minimum, &maximum, &step);
+    if (maximum <= minimum)
+        return 0xFFFF;
+    const int64_t volume = std::max(minimum, std::min(m_volume, maximum));
+    return static_cast<uint16_t>((volume - minimum) * 0xFFFF / (maximum - minimum));
+}
+
 HRESULT SimEngine::Execute(const wchar_t* sessionName, const std::wstring& command, wchar_t* reply,
                            int replyCapacity, int32_t* outValue) {
     if (reply != nullptr && replyCapacity > 0)
@@ -180,8 +189,12 @@ HRESULT SimEngine::Open(const std::wstring& name, Session& session,
     session.source.path = target;
     session.source.info = std::move(info);
     session.source.generation = m_nextGeneration++;
-    session.player = std::make_unique<SourcePlayer>(m_mutex, static_cast<PlayerHost&>(*this), name,
-                                                    session.source.generation, session.source.info);
+    session.player =
+        std::make_unique<SourcePlayer>(m_mutex, static_cast<PlayerHost&>(*this), name,
+                                       session.source.generation, target, session.source.info);
+    session.player->SetVideoWindow(session.videoWindow);
+    session.player->SetVideoOn(session.videoOn);
+    session.player->SetVolume(VolumeLevel());
     session.state = -1;
     *reply = L"0\n";
     SetState(name, session, kOpened);
@@ -290,12 +303,18 @@ HRESULT SimEngine::Set(const std::wstring& name, Session& session,
         if (number < minimum || number > maximum)
             return E_INVALIDARG;
         m_volume = static_cast<int>(number);
+        for (auto& entry : m_sessions) {
+            if (entry.second.player != nullptr)
+                entry.second.player->SetVolume(VolumeLevel());
+        }
         return S_OK;
     }
     if (property == L"video") {
         if (number != 0 && number != 1)
             return E_INVALIDARG;
         session.videoOn = number == 1;
+        if (session.player != nullptr)
+            session.player->SetVideoOn(session.videoOn);
         return S_OK;
     }
     return E_INVALIDARG;

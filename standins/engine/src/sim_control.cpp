@@ -3,6 +3,8 @@
 #include "command_text.h"
 #include "sim_engine.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -124,6 +126,11 @@ HRESULT SimControl::Apply(const std::wstring& line) {
         m_replies[rest.substr(0, bar)] = UnescapeControlText(rest.substr(bar + 1), 26);
     } else if (verb == L"clear") {
         ClearFaults();
+    } else if (verb == L"resetstats") {
+        m_audioFrames = 0;
+        m_audioPeak = 0;
+        m_audioVolume = -1;
+        m_videoFrames = 0;
     } else {
         return E_INVALIDARG;
     }
@@ -268,6 +275,49 @@ void SimControl::Wakeup() {
 int SimControl::WakeupCount() {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     return m_wakeups;
+}
+
+void SimControl::AudioPlayed(int64_t frames) {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_audioFrames += frames;
+}
+
+void SimControl::AudioPeak(int peak) {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_audioPeak = std::max(m_audioPeak, peak);
+}
+
+void SimControl::AudioVolume(int level) {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_audioVolume = level;
+}
+
+void SimControl::VideoFrameShown() {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    ++m_videoFrames;
+}
+
+int SimControl::Stat(const std::wstring& name) {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (name == L"engines")
+        return static_cast<int>(m_engines.size());
+    if (name == L"threads")
+        return m_threads;
+    if (name == L"events")
+        return m_events;
+    if (name == L"wakeups")
+        return m_wakeups;
+    if (name == L"execute_us")
+        return static_cast<int>(m_executeMicroseconds);
+    if (name == L"audio_frames")
+        return static_cast<int>(std::min<int64_t>(m_audioFrames, INT32_MAX));
+    if (name == L"audio_peak")
+        return m_audioPeak;
+    if (name == L"audio_volume")
+        return m_audioVolume;
+    if (name == L"video_frames")
+        return m_videoFrames;
+    return -1;
 }
 
 int SimControl::EventCount() {

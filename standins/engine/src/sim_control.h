@@ -44,6 +44,14 @@ class SimControl {
     // The engines' threads woke: an idle engine does not.
     void Wakeup();
     int WakeupCount();
+    // What reached wave-out and the video windows: frames played, the
+    // loudest sample written (16-bit units), the last volume set (0 to
+    // 0xFFFF) and the pictures drawn.
+    void AudioPlayed(int64_t frames);
+    void AudioPeak(int peak);
+    void AudioVolume(int level);
+    void VideoFrameShown();
+    int Stat(const std::wstring& name);
     // Time spent inside Execute, for benchmarks that compare the caller's
     // own time with the engine's.
     void AddExecuteTime(int64_t microseconds);
@@ -68,6 +76,10 @@ class SimControl {
     int m_threads = 0;
     int m_events = 0;
     int m_wakeups = 0;
+    int64_t m_audioFrames = 0;
+    int m_audioPeak = 0;
+    int m_audioVolume = -1;
+    int m_videoFrames = 0;
     int64_t m_executeMicroseconds = 0;
 };
 

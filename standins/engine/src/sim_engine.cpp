@@ -2,6 +2,7 @@
 
 #include "event_kinds.h"
 #include "sim_control.h"
+#include "video_painter.h"
 
 #include <algorithm>
 
@@ -28,6 +29,10 @@ SimEngine::SimEngine() : m_engineNumber(++g_engineNumbers) {
 SimEngine::~SimEngine() {
     Shutdown();
     SimControl::Instance().RemoveEngine(this);
+    // The last engine gives the video windows their own procedures back
+    // before the library can be unloaded.
+    if (SimControl::Instance().EngineCount() == 0)
+        video_painter::ReleaseAll();
 }
 
 void SimEngine::Shutdown() {
@@ -113,7 +118,10 @@ HRESULT SimEngine::SetSessionParam(const wchar_t* session, int paramId, const in
     if (values == nullptr)
         return E_POINTER;
     std::lock_guard<std::mutex> lock(m_mutex);
-    SessionFor(session).videoWindow = static_cast<HWND>(LongToHandle(values[1]));
+    Session& target = SessionFor(session);
+    target.videoWindow = static_cast<HWND>(LongToHandle(values[1]));
+    if (target.player != nullptr)
+        target.player->SetVideoWindow(target.videoWindow);
     return S_OK;
 }
 

@@ -118,6 +118,8 @@ class SimEngine : private PlayerHost {
     std::wstring VideoInfoReply(const Session& session) const;
 
     int64_t PositionMs(const Session& session) const;
+    // The engine's volume as a wave-out level, 0 to 0xFFFF.
+    uint16_t VolumeLevel() const;
     void SetState(const std::wstring& name, Session& session, int state);
 
     std::mutex m_mutex;

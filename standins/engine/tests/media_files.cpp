@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
@@ -133,6 +134,32 @@ std::vector<uint8_t> WaveBytes(int durationMs, int sampleRate, int channels, int
     PutLe32(out, dataBytes);
     out.insert(out.end(), dataBytes, bitsPerSample == 8 ? 0x80 : 0);
     return out;
+}
+
+std::vector<uint8_t> ToneWaveBytes(int durationMs, int sampleRate, int channels, int amplitude) {
+    std::vector<uint8_t> out = WaveBytes(durationMs, sampleRate, channels, 16);
+    const size_t header = 44;
+    const size_t frames = (out.size() - header) / (2 * size_t(channels));
+    for (size_t i = 0; i < frames; ++i) {
+        const double phase = 2 * 3.14159265358979 * 1000.0 * double(i) / sampleRate;
+        const int16_t sample = static_cast<int16_t>(amplitude * std::sin(phase));
+        for (int c = 0; c < channels; ++c) {
+            const size_t at = header + (i * channels + c) * 2;
+            out[at] = static_cast<uint8_t>(sample);
+            out[at + 1] = static_cast<uint8_t>(uint16_t(sample) >> 8);
+        }
+    }
+    return out;
+}
+
+std::wstring FixturePath(const wchar_t* name) {
+    wchar_t program[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, program, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return std::wstring();
+    std::wstring folder(program, length);
+    folder.resize(folder.rfind(L'\\') + 1);
+    return folder + L"media_fixtures\\" + name;
 }
 
 std::vector<uint8_t> Mp3Bytes(const Mp3Shape& desc) {

@@ -1,6 +1,8 @@
-// Small media files made by tests: a WAV header with silence, MPEG audio
-// frames with ID3 tags, an AVI header, subtitle files. Nothing is
-// decodable beyond its headers, which is all the simulated engine reads.
+// Small media files made by tests: WAV files of silence or of a tone, MPEG
+// audio frames with ID3 tags, an AVI header, subtitle files. Only the WAV
+// files hold sound; the others are headers, which is all the engine's
+// readers look at. Real MP3 songs and AVI clips, made at build time, are
+// the media fixtures beside the test programs (FixturePath).
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,12 @@ namespace testmedia {
 
 std::vector<uint8_t> WaveBytes(int durationMs, int sampleRate = 8000, int channels = 1,
                                int bitsPerSample = 8);
+// 16-bit PCM of a 1 kHz tone whose samples reach +-amplitude.
+std::vector<uint8_t> ToneWaveBytes(int durationMs, int sampleRate, int channels, int amplitude);
+
+// A file of the media fixtures made at build time beside the test
+// programs ("colours.avi", "tone.mp3", ...).
+std::wstring FixturePath(const wchar_t* name);
 
 struct Mp3Shape {
     // 128 kbit/s, 44.1 kHz stereo layer III frames of 1152 samples.

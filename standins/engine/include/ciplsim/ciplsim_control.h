@@ -17,6 +17,7 @@
 //   event <session>|<name>[|<value>]  raises an event ("-" session: none)
 //   clear                    undoes every fail, openflag, cdevice,
 //                            volumerange and reply line
+//   resetstats               the sound and picture counters from 0
 // The log holds one line per manager call and command ("[<session>] " in
 // front when one was named) and "event [<session>] <name> <value>" per
 // delivered event; CIPLSIM_LOG names a file that receives the same lines.
@@ -39,7 +40,10 @@ typedef HRESULT(__stdcall* CiplSimQueryFn)(const wchar_t* command, wchar_t* repl
 // "engines": live engines; "threads": running engine threads; "events":
 // events delivered so far; "wakeups": times the engines' threads woke;
 // "execute_us": microseconds spent inside Execute (the engine's side of
-// every command, logging included).
+// every command, logging included); "audio_frames": sample frames wave-out
+// has played; "audio_peak": the loudest sample written to it (16-bit
+// units); "audio_volume": the wave-out volume last set (0 to 65535, -1
+// none); "video_frames": pictures drawn into video windows.
 typedef int(__stdcall* CiplSimStatFn)(const wchar_t* name);
 }
 
