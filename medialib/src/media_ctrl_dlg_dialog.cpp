@@ -67,13 +67,13 @@ BOOL CMediaCtrlDlg::OnInitDialog() {
     Default();
     SendMessageW(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
     SendMessageW(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
-    // The template has no video area control: the container starts hidden
-    // and the video rectangle empty, so no window of the library covers or
-    // takes input from the screens, and the owner's first rectangle takes
-    // effect.
+    // The template has no video area control: the container, the video
+    // plane, covers the screen behind every program, and the video
+    // rectangle starts empty, so the owner's first rectangle takes effect.
     auto* host = new (std::nothrow) VideoWindowHost();
     if (host != nullptr) {
-        host->Init(m_hWnd, kVideoTapMessage, 0, nullptr);
+        const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        host->Init(m_hWnd, kVideoTapMessage, 0, &screen);
         m_pVideoWindows = host;
     }
     SwitchSession(0);

@@ -1,5 +1,11 @@
 // The video window host: one container window that the session video
 // windows live in, and the rectangle the videos share.
+//
+// The container is the unit's video plane. Without a video overlay it lies
+// behind every program's window (it is made before them and never raised),
+// lets every tap through, and is clear wherever no video window covers it;
+// the programs show it where they paint the video key colour
+// (ce/video_key.h).
 #pragma once
 
 #include "avplay/ref_counted.h"
@@ -47,6 +53,8 @@ class VideoWindowHost : public CRefCounted, public IVideoWindowHost {
     IUnknown* OwnInterface(REFIID iid) override;
 
   private:
+    static LRESULT CALLBACK ContainerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
     HWND m_hContainer;
     HWND m_hNotifyWindow;
     UINT m_uNotifyMessage;

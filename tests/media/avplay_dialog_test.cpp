@@ -3,6 +3,8 @@
 // engine.
 #include "media_fixture.h"
 
+#include "ce/video_key.h"
+
 #include <string>
 #include <thread>
 #include <vector>
@@ -220,24 +222,93 @@ TEST_F(AvplayDialog, TheNextSourceGetsTheSameVideoWindow) {
     EXPECT_EQ(placed.bottom - placed.top, 260);
 }
 
-TEST_F(AvplayDialog, VideoWindowsNeverShowOnTheScreen) {
-    LaunchMedia();
-    RECT full = {0, 0, 800, 480};
-    m_media->UpdateVideoWindow(&full);
-    PlayAndWaitForStart(Write(L"a.avi", testmedia::AviBytes(10000, 320, 240)));
-    // Without a video overlay nothing of the library may cover the screen
-    // or take its taps.
-    POINT centre = {400, 240};
-    HWND top = WindowFromPoint(centre);
-    DWORD process = 0;
-    const DWORD thread = top != nullptr ? GetWindowThreadProcessId(top, &process) : 0;
-    EXPECT_FALSE(thread == GetCurrentThreadId() && top != m_owner->Hwnd())
-        << "a window of the library is at the screen's centre";
-    for (HWND hwnd : ThreadWindows()) {
-        if (hwnd != m_owner->Hwnd()) {
-            EXPECT_FALSE(IsWindowVisible(hwnd)) << "visible library window";
-        }
+// A full-screen window of the test in front of the video plane: grey, with
+// the movie screen's video area in the key colour, and a grey popup over
+// part of that area.
+class ScreenInFront {
+  public:
+    static constexpr RECT kVideoArea = {94, 73, 464, 333};
+    static constexpr RECT kPopup = {200, 150, 300, 250};
+
+    ScreenInFront() {
+        WNDCLASSW windowClass = {};
+        windowClass.lpfnWndProc = &ScreenInFront::Proc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"AvplayTestScreen";
+        RegisterClassW(&windowClass);
+        m_hwnd = CreateWindowExW(0, windowClass.lpszClassName, L"screen in front", WS_POPUP, 0, 0,
+                                 800, 480, nullptr, nullptr, windowClass.hInstance, nullptr);
+        ce::ShowVideoThroughKeyColour(m_hwnd);
+        ShowWindow(m_hwnd, SW_SHOW);
+        UpdateWindow(m_hwnd);
     }
+    ~ScreenInFront() { DestroyWindow(m_hwnd); }
+    HWND Hwnd() const { return m_hwnd; }
+
+  private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message != WM_PAINT)
+            return DefWindowProcW(hwnd, message, wParam, lParam);
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(hwnd, &paint);
+        const RECT whole = {0, 0, 800, 480};
+        Fill(dc, whole, RGB(128, 128, 128));
+        Fill(dc, kVideoArea, ce::kVideoKeyColour);
+        Fill(dc, kPopup, RGB(128, 128, 128));
+        EndPaint(hwnd, &paint);
+        return 0;
+    }
+    static void Fill(HDC dc, const RECT& rect, COLORREF colour) {
+        HBRUSH brush = CreateSolidBrush(colour);
+        FillRect(dc, &rect, brush);
+        DeleteObject(brush);
+    }
+
+    HWND m_hwnd = nullptr;
+};
+
+COLORREF ScreenPixel(int x, int y) {
+    HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, x, y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+bool IsGrey(COLORREF c) {
+    return GetRValue(c) == 128 && GetGValue(c) == 128 && GetBValue(c) == 128;
+}
+
+// The video plane lies behind every window that is made after it, shows
+// only where a window paints the key colour, and lets every tap through.
+TEST_F(AvplayDialog, VideoShowsOnlyWhereTheScreenPaintsTheKeyColour) {
+    LaunchMedia();
+    ScreenInFront screen;
+    RECT area = ScreenInFront::kVideoArea;
+    m_media->UpdateVideoWindow(&area);
+    EngineControl(L"resetstats");
+    PlayAndWaitForStart(testmedia::FixturePath(L"colours.avi"));
+    const HWND video =
+        static_cast<HWND>(LongToHandle(_wtoi(EngineQuery(L"get videowindow").c_str())));
+    EXPECT_TRUE(IsWindowVisible(video)) << "the video window is shown";
+
+    // Half a second of red, then green: the frames show through the key
+    // colour and change.
+    const POINT inArea = {120, 100};
+    ASSERT_TRUE(PumpUntil([&] {
+        const COLORREF c = ScreenPixel(inArea.x, inArea.y);
+        return GetRValue(c) > 200 && GetGValue(c) < 60;
+    })) << "no red frame in the video area";
+    ASSERT_TRUE(PumpUntil([&] {
+        const COLORREF c = ScreenPixel(inArea.x, inArea.y);
+        return GetGValue(c) > 200 && GetRValue(c) < 60;
+    })) << "the frames do not change";
+    EXPECT_GT(EngineStat(L"video_frames"), 1);
+    EXPECT_TRUE(IsGrey(ScreenPixel(250, 200))) << "the popup over the area covers the video";
+    EXPECT_TRUE(IsGrey(ScreenPixel(50, 50))) << "the video shows only at the key colour";
+
+    // A tap on the video reaches the screen in front.
+    const POINT centre = {120, 100};
+    EXPECT_EQ(WindowFromPoint(centre), screen.Hwnd());
 }
 
 } // namespace
