@@ -7,6 +7,13 @@
 #include <string>
 #include <vector>
 
+class TextPainter;
+struct BitmapDescription;
+
+// A program's own drawing of a bitmap of Look::Custom, on a canvas filled
+// with the screen colour (or the key colour when keyed).
+using CustomPainter = void (*)(Canvas& canvas, TextPainter& text, const BitmapDescription& desc);
+
 enum class Look {
     Background, // a full screen or a large area: calm field with a title band
     Button,     // a rounded key with an optional pictogram and a label
@@ -17,6 +24,7 @@ enum class Look {
     Card,       // a light framed area that dark text is drawn on
     Folder,     // a small folder mark
     Ball,       // a round knob (a slider's thumb)
+    Custom,     // drawn by the program's own painter
 };
 
 enum class State { Plain, Normal, Pressed, Selected, Disabled };
@@ -45,4 +53,5 @@ struct BitmapDescription {
     std::vector<Caption> captions;
     // Cards: a thin line across every rowPitch pixels from rowStart on.
     int rowStart = 0, rowPitch = 0;
+    CustomPainter paint = nullptr; // Look::Custom only
 };

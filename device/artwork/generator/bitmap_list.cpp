@@ -89,3 +89,11 @@ BitmapList& BitmapList::Captions(std::vector<Caption> captions) {
         m_descs.back().captions = std::move(captions);
     return *this;
 }
+
+BitmapList& BitmapList::Custom(const std::string& path, int w, int h, CustomPainter paint,
+                               bool keyed, int frames) {
+    BitmapDescription desc{path, w, h, Look::Custom, State::Plain, keyed, {}, {}, frames};
+    desc.paint = paint;
+    m_descs.push_back(desc);
+    return *this;
+}

@@ -37,6 +37,9 @@ class BitmapList {
     BitmapList& Cards(std::vector<Rect> cards);
     // Texts on the last background added.
     BitmapList& Captions(std::vector<Caption> captions);
+    // A bitmap the program draws itself; `frames` equal frames side by side.
+    BitmapList& Custom(const std::string& path, int w, int h, CustomPainter paint,
+                       bool keyed = false, int frames = 1);
 
     std::vector<BitmapDescription> Take() { return std::move(m_descs); }
 

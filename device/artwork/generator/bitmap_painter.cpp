@@ -228,6 +228,10 @@ Canvas PaintBitmap(const BitmapDescription& desc, TextPainter& text) {
     case Look::Ball:
         PaintBall(canvas, desc);
         break;
+    case Look::Custom:
+        if (desc.paint)
+            desc.paint(canvas, text, desc);
+        break;
     }
     return canvas;
 }

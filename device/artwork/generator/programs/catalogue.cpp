@@ -4,7 +4,7 @@ std::vector<BitmapDescription> AllBitmaps() {
     std::vector<BitmapDescription> all;
     for (auto* program :
          {HubdeckBitmaps, TelmoBitmaps, SwiftbarBitmaps, FrameworkDemoBitmaps, PopupBitmaps,
-          MusicBitmaps, MovieBitmaps, PhotoBitmaps}) {
+          MusicBitmaps, MovieBitmaps, PhotoBitmaps, DmbBitmaps}) {
         std::vector<BitmapDescription> descs = program();
         all.insert(all.end(), descs.begin(), descs.end());
     }

@@ -14,5 +14,6 @@ std::vector<BitmapDescription> PopupBitmaps();
 std::vector<BitmapDescription> MusicBitmaps();
 std::vector<BitmapDescription> MovieBitmaps();
 std::vector<BitmapDescription> PhotoBitmaps();
+std::vector<BitmapDescription> DmbBitmaps();
 
 std::vector<BitmapDescription> AllBitmaps();
