@@ -11,7 +11,6 @@ set(HEADUNIT_FOLDERS_NOT_BUILT
 # the GUI stub at such a program's path, and only there.
 set(HEADUNIT_PROGRAMS_NOT_BUILT
     Lumipic
-    DMB
 )
 
 # Called once every component is in: a listed program that is built now

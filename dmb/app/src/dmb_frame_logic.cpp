@@ -24,6 +24,7 @@ DmbFrameLogic::DmbFrameLogic(DmbActions& actions, DmbTuner& tuner)
 
 void DmbFrameLogic::OnCreate(const DmbConfigInfo& config) {
     m_view.Build(config);
+    m_built = true;
     m_actions.PostToController(g2c::DMB_GUI_INIT, 0);
 
     const std::vector<ChannelItem> items = m_tuner.ChannelList();
@@ -233,7 +234,7 @@ void DmbFrameLogic::OnScanProgress(uint32_t percent, uint32_t counts) {
     m_view.PanelMode() = kPanelModePlain;
     m_view.m_playing = false;
     m_view.Repaint(false);
-    m_view.m_status = kStatusProgress;
+    m_view.StatusState() = kStatusProgress;
     m_dmbCount = video;
     m_dabCount = audio;
 }
@@ -330,7 +331,7 @@ int32_t DmbFrameLogic::PlayChannel(int32_t position) {
     m_view.HideText(kTextLabel);
     m_view.SetPanel(true, kPanelModePlain);
     m_view.ShowStatus(status_text::kChanging);
-    m_view.m_status = kStatusChanging;
+    m_view.StatusState() = kStatusChanging;
     m_actions.KillTimer(TID_SIGNAL);
     m_tuner.Stop();
     m_view.m_playing = false;
@@ -338,7 +339,7 @@ int32_t DmbFrameLogic::PlayChannel(int32_t position) {
     const int32_t count = static_cast<int32_t>(m_currentList.size());
     if (count == 0) {
         m_view.ShowStatus(status_text::kNoChannel);
-        m_view.m_status = kStatusNoChannel;
+        m_view.StatusState() = kStatusNoChannel;
         m_view.PanelMode() = kPanelModePlain;
         m_view.Repaint(false);
         m_actions.KillTimer(TID_RESCAN);
@@ -413,7 +414,10 @@ void DmbFrameLogic::OnTimer(uint32_t id) {
 void DmbFrameLogic::Close() {
     for (int i = 0; i < 4; ++i)
         NKDbgPrintfW(L"\nSpecial Close DMB is call");
-    m_view.SaveConfig();
+    // A close that comes before the start-up read the stored record (the
+    // receiver's error notice still up) leaves the file as it is.
+    if (m_built)
+        m_view.SaveConfig();
     m_tuner.Close();
 }
 
@@ -480,7 +484,7 @@ int32_t DmbFrameLogic::StoredPosition() const {
 }
 
 SignalFields DmbFrameLogic::Fields() {
-    return {m_view.Dab(),    m_view.m_status, m_view.m_savedStatus, m_view.PanelMode(),
+    return {m_view.Dab(),    m_view.StatusState(), m_view.m_savedStatus, m_view.PanelMode(),
             m_view.m_playing, m_weakArmed,     m_rescanArmed};
 }
 

@@ -73,7 +73,8 @@ class DmbFrameLogic {
     void OnDlsDisplay();
     void OnSlsDisplay();
     void OnTimer(uint32_t id);
-    // The close request: the configuration saved, the tuner closed.
+    // The close request: the configuration saved (once it was read at the
+    // start), the tuner closed.
     void Close();
 
     // Plays the channel at a position of the current list; the tuner's
@@ -119,6 +120,8 @@ class DmbFrameLogic {
     bool m_scanning = false;
     std::vector<ChannelItem> m_currentList;
     bool m_slideShown = false;
+    // The stored configuration was read and the screen built.
+    bool m_built = false;
 };
 
 } // namespace dmb

@@ -56,6 +56,8 @@ struct DmbScreen {
     DmbPanelState panel;
     DmbListState list;
     std::wstring fmLabel;
+    int32_t status = 0;   // DmbStatus, which the status painter shows
+    int32_t playMode = 0; // 0 the T-DMB list, 1 the DAB list
     int32_t layout = kLayoutNormal;
     bool freeze = false;
     bool freezeShowsScreen = false; // the freeze colour -1, else 0

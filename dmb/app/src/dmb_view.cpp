@@ -129,6 +129,7 @@ void DmbView::OnVoiceGuide(uint32_t code) {
 void DmbView::SetPlayMode(int32_t mode) {
     m_configInfo.nPlayMode = mode == kDmbPlayModeDab ? kDmbPlayModeDab : kDmbPlayModeTdmb;
     const int state = m_configInfo.nPlayMode;
+    m_screen.playMode = state;
     m_screen.texts[kTextLabel].text.clear();
     m_screen.panel.mode = kPanelModePlain;
     m_actions.ClearSlideSurfaces();
@@ -145,9 +146,9 @@ void DmbView::ShowScanning(bool on) {
         HideText(kTextChanging);
         HideText(kTextNoChannel);
         ShowStatus(status_text::kScanning);
-        m_status = kStatusScanning;
+        m_screen.status = kStatusScanning;
     } else {
-        m_status = kStatusScanDone;
+        m_screen.status = kStatusScanDone;
         ShowStatus(status_text::kScanDone);
     }
     Repaint(true);
@@ -183,8 +184,8 @@ void DmbView::SetSignalIcon(int32_t level, bool redraw) {
 
 void DmbView::OnDLSDisplay() {
     NKDbgPrintfW(L"OnDLSDisplay \r\n");
-    m_savedStatus = m_status;
-    m_status = kStatusShowing;
+    m_savedStatus = m_screen.status;
+    m_screen.status = kStatusShowing;
     HideStatus();
     m_screen.texts[kTextLabel].text = m_tuner.DlsText();
     m_screen.panel.mode = kPanelModeSurface;
@@ -195,8 +196,8 @@ bool DmbView::OnSLSDisplay() {
     NKDbgPrintfW(L"OnSLSDisplay \r\n");
     m_screen.panel.mode = kPanelModeSurface;
     const bool drawn = m_actions.DrawSlide();
-    m_savedStatus = m_status;
-    m_status = kStatusShowing;
+    m_savedStatus = m_screen.status;
+    m_screen.status = kStatusShowing;
     HideStatus();
     m_screen.texts[kTextLabel].text = m_tuner.DlsText();
     Repaint(true);

@@ -131,14 +131,15 @@ class DmbView {
     bool FmOn() const { return m_fmOn; }
     bool VoiceMuted() const { return m_voiceMute; }
     bool Dab() const { return m_configInfo.nPlayMode == kDmbPlayModeDab; }
+    int32_t Status() const { return m_screen.status; }
 
     // The state the frame and the signal watch share with the screen.
     int32_t m_nPlayIndex = 0;
     bool m_playing = false;
-    int32_t m_status = 0;
     int32_t m_savedStatus = 0;
     bool m_splitViewStart = true;
-    // The panel's mode lives in the screen model.
+    // The status state and the panel's mode live in the screen model.
+    int32_t& StatusState() { return m_screen.status; }
     int32_t& PanelMode() { return m_screen.panel.mode; }
 
   private:

@@ -60,7 +60,7 @@ TEST_F(DmbFrameLogicTest, WithoutChannelsAScanStartsAtOnce) {
     EXPECT_TRUE(m_actions.Posted(g2c::DMB_GUI_INIT, 0));
     EXPECT_EQ(m_tuner.scans, 1);
     EXPECT_TRUE(m_logic.Scanning());
-    EXPECT_EQ(m_logic.View().m_status, kStatusScanning);
+    EXPECT_EQ(m_logic.View().Status(), kStatusScanning);
     EXPECT_EQ(StatusText(), status_text::kScanning);
     EXPECT_FALSE(m_actions.Running(TID_PLAY));
     EXPECT_TRUE(m_actions.Running(TID_CLOCK));
@@ -78,7 +78,7 @@ TEST_F(DmbFrameLogicTest, TheScanShowsItsProgressThenListsAndPlaysTheFirstChanne
     Start();
     m_logic.OnScanProgress(40, 2 | 3u << 16);
     EXPECT_EQ(StatusText(), L"채널 탐색중... DMB (3) DAB (2)");
-    EXPECT_EQ(m_logic.View().m_status, kStatusProgress);
+    EXPECT_EQ(m_logic.View().Status(), kStatusProgress);
     // A mode switch while scanning waits for the scan's end.
     m_logic.OnButtonUp(kBtnMode);
     EXPECT_EQ(m_logic.View().Config().nPlayMode, kDmbPlayModeTdmb);
@@ -457,7 +457,7 @@ TEST_F(DmbFrameLogicTest, ASignalLostWhilePlayingShowsTheWeakSignalThenRescans) 
     EXPECT_EQ(m_actions.Period(TID_RESCAN), 180000u);
     Fire(TID_WEAK_SIGNAL);
     EXPECT_EQ(StatusText(), status_text::kWeakSignal);
-    EXPECT_EQ(m_logic.View().m_status, kStatusWeakSignal);
+    EXPECT_EQ(m_logic.View().Status(), kStatusWeakSignal);
     Fire(TID_SIGNAL);
     Fire(TID_RESCAN);
     EXPECT_EQ(m_tuner.scans, 1);
@@ -481,7 +481,7 @@ TEST_F(DmbFrameLogicTest, AnEmptyListRescansAfterThreeMinutes) {
     Fire(TID_LOADCHANNEL);
     Fire(TID_PLAY);
     EXPECT_EQ(StatusText(), status_text::kNoChannel);
-    EXPECT_EQ(m_logic.View().m_status, kStatusNoChannel);
+    EXPECT_EQ(m_logic.View().Status(), kStatusNoChannel);
     EXPECT_EQ(m_actions.Period(TID_RESCAN), 180000u);
     Fire(TID_RESCAN);
     EXPECT_EQ(m_tuner.scans, 1);
@@ -495,7 +495,7 @@ TEST_F(DmbFrameLogicTest, LabelsAndSlides) {
     m_logic.OnDlsDisplay();
     EXPECT_EQ(Screen().texts[kTextLabel].text, L"Now on air");
     EXPECT_EQ(Screen().panel.mode, kPanelModeSurface);
-    EXPECT_EQ(m_logic.View().m_status, kStatusShowing);
+    EXPECT_EQ(m_logic.View().Status(), kStatusShowing);
     EXPECT_EQ(StatusText(), L"(hidden)");
     m_logic.OnSlsDisplay();
     EXPECT_EQ(Screen().panel.mode, kPanelModeSurface);

@@ -293,10 +293,11 @@ TEST(DmbSignalWatchTest, WeakSignalAndRescanOverLevelSequences) {
         EXPECT_EQ(status, c.expectedStatus) << c.name;
         EXPECT_EQ(saved, c.expectedSaved) << c.name;
         EXPECT_EQ(panel, c.expectedPanel) << c.name;
-        if (c.text == nullptr)
+        if (c.text == nullptr) {
             EXPECT_EQ(text, nullptr) << c.name;
-        else
+        } else {
             EXPECT_EQ(std::wstring(text ? text : L"(none)"), c.text) << c.name;
+        }
         EXPECT_EQ(weakArmed, c.weakArmed) << c.name;
         EXPECT_EQ(rescanArmed, c.rescanArmed) << c.name;
         EXPECT_EQ(weakStarts, c.weakStarts) << c.name;
@@ -350,14 +351,17 @@ TEST(DmbStatusPainterTest, PlansByLayoutModeAndPanel) {
         in.label = L"label";
         const StatusPaintPlan plan = PlanStatusPaint(in);
         EXPECT_EQ(plan.fill, c.fill) << c.name;
-        if (c.fill != Fill::kNone)
+        if (c.fill != Fill::kNone) {
             EXPECT_EQ(plan.fillRect.right, c.fillWidth) << c.name;
+        }
         EXPECT_EQ(plan.picture, c.picture) << c.name;
-        if (c.picture != Picture::kNone)
+        if (c.picture != Picture::kNone) {
             EXPECT_TRUE(SameRect(plan.pictureRect, c.pictureRect)) << c.name;
+        }
         ASSERT_EQ(plan.texts.size(), c.texts) << c.name;
-        if (c.texts > 0)
+        if (c.texts > 0) {
             EXPECT_EQ(plan.texts[0].height, c.textHeight) << c.name;
+        }
         if (c.texts == 2) {
             EXPECT_EQ(plan.texts[0].colour, RGB(0, 0, 0)) << c.name << ": the shadow first";
             EXPECT_EQ(plan.texts[1].colour, RGB(0xFF, 0xFF, 0xFF)) << c.name;
