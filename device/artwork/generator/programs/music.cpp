@@ -65,7 +65,8 @@ std::vector<BitmapDescription> MusicBitmaps() {
     list.Button(common + "close_sel.bmp", State::Pressed, 47, 42, "×");
 
     // The status row: frame 0 off, frame 1 lit.
-    list.Strip(common + "annunciator.bmp", 7, 40, 25, "0|1|2|3|4|5|6");
+    // The signal level, drawn opaque over the DMB screen's status band.
+    list.Strip(common + "annunciator.bmp", 7, 40, 25, "0|1|2|3|4|5|6", false);
     list.Strip(common + "meta_ind_sd.bmp", 2, 28, 20, "SD|SD");
     list.Strip(common + "meta_ind_usb.bmp", 2, 28, 20, "USB|USB");
     list.Strip(common + "meta_ind_fmt.bmp", 2, 31, 25, "FM|FM");
