@@ -11,6 +11,7 @@
 
 #include <ce/debug.h>
 
+#include <cstring>
 #include <cwchar>
 
 namespace dmb {
@@ -18,6 +19,19 @@ namespace dmb {
 namespace c2g = ipc::controller_to_gui;
 namespace g2c = ipc::gui_to_controller;
 namespace copydata = ipc::copydata_to_gui;
+
+namespace {
+
+// The label of a packed item, which may lie at any address: copied out
+// unit by unit, up to its terminator or the end of its field.
+std::wstring LabelOf(const ChannelItem& item) {
+    wchar_t label[kChannelLabelCharacters];
+    std::memcpy(label, item.wszLabel, sizeof label);
+    label[kChannelLabelCharacters - 1] = L'\0';
+    return label;
+}
+
+} // namespace
 
 DmbFrameLogic::DmbFrameLogic(DmbActions& actions, DmbTuner& tuner)
     : m_actions(actions), m_tuner(tuner), m_view(actions, tuner) {}
@@ -362,14 +376,15 @@ int32_t DmbFrameLogic::PlayChannel(int32_t position) {
         config.nPlayDMBIndex = position;
     m_view.SaveConfig();
     const ChannelItem& item = m_currentList[position];
-    m_view.SetChannelName(item.wszLabel);
+    const std::wstring label = LabelOf(item);
+    m_view.SetChannelName(label);
     m_actions.StartTimer(TID_SIGNAL, kSignalPeriodMs);
     m_view.MarkRow(position, false);
     m_view.ScrollListToMark();
     m_view.RedrawList();
     m_view.Repaint(false);
     NKDbgPrintfW(L"\nPlay Channel %d: ", static_cast<int>(position));
-    NKDbgPrintfW(L"\nPlay Channel %s: ", item.wszLabel);
+    NKDbgPrintfW(L"\nPlay Channel %s: ", label.c_str());
     return m_tuner.Play(item);
 }
 
@@ -439,11 +454,12 @@ void DmbFrameLogic::RebuildChannelLists(const std::vector<ChannelItem>& items) {
     for (const ChannelItem& item : items) {
         if (!IsPlayableKind(item.nType))
             continue;
-        labels[item.nType].push_back(item.wszLabel);
+        const std::wstring label = LabelOf(item);
+        labels[item.nType].push_back(label);
         if (item.nType != mode)
             continue;
         NKDbgPrintfW(L"%x, %x, %x , item = %s\r\n", item.uiEnsembleID, item.uiChannelIDX,
-                     item.uiServiceID, item.wszLabel);
+                     item.uiServiceID, label.c_str());
         ChannelItem copy = item;
         copy.nListIndex = static_cast<int32_t>(m_currentList.size());
         m_currentList.push_back(copy);
@@ -457,7 +473,7 @@ void DmbFrameLogic::RebuildChannelLists(const std::vector<ChannelItem>& items) {
 
 void DmbFrameLogic::ShowRowName(int32_t row) {
     const bool known = row >= 0 && row < static_cast<int32_t>(m_currentList.size());
-    m_view.SetChannelName(known ? std::wstring(m_currentList[row].wszLabel) : std::wstring());
+    m_view.SetChannelName(known ? LabelOf(m_currentList[row]) : std::wstring());
 }
 
 void DmbFrameLogic::LoadChannels() {

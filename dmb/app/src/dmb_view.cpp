@@ -25,6 +25,16 @@ std::wstring Number(int32_t value) {
     return text;
 }
 
+// "%.1f MHz" of a frequency in 0.1 MHz, in whole numbers.
+std::wstring FmLabel(int32_t tenths) {
+    const int64_t value = tenths;
+    const int64_t magnitude = value < 0 ? -value : value;
+    wchar_t label[32];
+    swprintf(label, 32, L"%ls%lld.%lld MHz", value < 0 ? L"-" : L"",
+             static_cast<long long>(magnitude / 10), static_cast<long long>(magnitude % 10));
+    return label;
+}
+
 // The buttons a switch request disables until its lock timer.
 constexpr int kSwitchButtons[] = {kBtnHome,     kBtnNavigation, kBtnMusic,     kBtnVideo,
                                   kBtnSettings, kBtnClose,      kBtnSplitClose};
@@ -156,9 +166,7 @@ void DmbView::ShowScanning(bool on) {
 
 void DmbView::ShowFmtState(bool on, int32_t frequency, bool redraw) {
     if (on) {
-        wchar_t label[32];
-        swprintf(label, 32, L"%.1f MHz", frequency * 0.1);
-        m_screen.fmLabel = label;
+        m_screen.fmLabel = FmLabel(frequency);
     } else {
         m_screen.fmLabel.clear();
     }

@@ -6,7 +6,9 @@
 #include "dmb_screen.h"
 #include "dmb_tuner.h"
 
+#include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <map>
 #include <string>
 #include <utility>
@@ -20,7 +22,9 @@ inline ChannelItem Item(const wchar_t* label, int32_t type, uint32_t ensemble = 
                         uint32_t service = 0) {
     ChannelItem item;
     std::memset(&item, 0, sizeof item);
-    wcsncpy(item.wszLabel, label, kChannelLabelCharacters - 1);
+    // The packed label may lie at any address: copied as bytes.
+    std::memcpy(item.wszLabel, label,
+                std::min(std::wcslen(label), kChannelLabelCharacters - 1) * sizeof(wchar_t));
     item.bCheck = 1;
     item.nType = type;
     item.uiEnsembleID = ensemble;
@@ -33,7 +37,10 @@ class FakeTuner : public DmbTuner {
   public:
     std::vector<ChannelItem> ChannelList() const override { return channels; }
     int32_t Play(const ChannelItem& item) override {
-        played.push_back(item.wszLabel);
+        wchar_t label[kChannelLabelCharacters];
+        std::memcpy(label, item.wszLabel, sizeof label);
+        label[kChannelLabelCharacters - 1] = L'\0';
+        played.push_back(label);
         return playResult;
     }
     void Stop() override { ++stops; }
