@@ -54,7 +54,6 @@ const wchar_t kViewWindowName[] = L"ViewWindow";
 const wchar_t* const kScreenPrograms[] = {
     L"D:\\ResidentFlash\\System\\Lumipic.exe",
     L"D:\\ResidentFlash\\System\\Telmo.exe",
-    L"D:\\ResidentFlash\\System\\DMB.exe",
     L"D:\\ResidentFlash\\System\\Popup.exe",
     L"D:\\ResidentFlash\\System\\Swiftbar.exe",
     L"D:\\ResidentFlash\\System\\OmbrelTDMB\\Traviq.exe",

@@ -34,6 +34,18 @@ std::string ReadWhole(const std::wstring& path) {
     return text;
 }
 
+// A scenario is registered for the stand-in receiver already.
+bool ReceiverScenarioRegistered() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, receiver_standin::kReceiverDriver.key, 0, KEY_QUERY_VALUE,
+                      &key) != ERROR_SUCCESS)
+        return false;
+    const bool registered =
+        RegQueryValueExW(key, L"Scenario", nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+    RegCloseKey(key);
+    return registered;
+}
+
 } // namespace
 
 UnitRun::UnitRun(std::wstring debugLog) : m_debugLog(std::move(debugLog)) {}
@@ -50,6 +62,12 @@ bool UnitRun::Start() {
     // window (Wine closes a desktop no program uses); made here it runs
     // outside the job, so ending the run never takes the screen down.
     GetDesktopWindow();
+    // The device's own broadcast, unless the test brings one of its own.
+    if (!ReceiverScenarioRegistered()) {
+        m_receiver = std::make_unique<receiver_standin::ScopedReceiverDriver>();
+        if (!m_receiver->registered())
+            return false;
+    }
     m_job = CreateJobObjectW(nullptr, nullptr);
     if (m_job == nullptr)
         return false;
@@ -106,6 +124,7 @@ bool UnitRun::End() {
     CloseHandle(m_job);
     m_controller = nullptr;
     m_job = nullptr;
+    m_receiver.reset();
     return gone;
 }
 

@@ -1,10 +1,16 @@
 // The whole unit started as the device starts it: Controller.exe from the
-// device image, which starts every other program. All of them run in one
-// job, so a test ends every process it caused, even after a failure.
+// device image, which starts every other program, with the stand-in
+// broadcast receiver "DMB1:" broadcasting the device image's scenario
+// (unless the test registered a broadcast of its own first). All
+// of them run in one job, so a test ends every process it caused, even
+// after a failure.
 #pragma once
+
+#include "receiver_registration.h"
 
 #include <windows.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +44,7 @@ class UnitRun {
 
   private:
     std::wstring m_debugLog;
+    std::unique_ptr<receiver_standin::ScopedReceiverDriver> m_receiver;
     HANDLE m_job = nullptr;
     HANDLE m_controller = nullptr;
 };

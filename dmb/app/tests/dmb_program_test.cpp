@@ -23,6 +23,7 @@
 #include "testing/files.h"
 #include "testing/gui_program_test.h"
 #include "testing/logs.h"
+#include "testing/pixels.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -53,74 +54,16 @@ constexpr DWORD kPlayLimitMs = 15000;
 // The default broadcast's channels as the program lists them.
 const std::vector<std::wstring> kTdmbChannels = {L"KBS1 TV", L"KBS2 TV", L"MBC TV", L"YTN TV"};
 
-struct ScreenArea {
-    RECT rect; // left, top, right, bottom
-    std::vector<COLORREF> pixels;
-
-    size_t Count(const std::function<bool(COLORREF)>& match) const {
-        size_t n = 0;
-        for (COLORREF c : pixels)
-            n += match(c);
-        return n;
-    }
-};
-
-// The screen's pixels in a rectangle.
-ScreenArea Capture(const RECT& rect) {
-    ScreenArea area{rect, {}};
-    const int w = rect.right - rect.left;
-    const int h = rect.bottom - rect.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (bitmap != nullptr) {
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, w, h, screen, rect.left, rect.top, SRCCOPY);
-        GdiFlush();
-        const uint32_t* p = static_cast<const uint32_t*>(bits);
-        for (int i = 0; i < w * h; ++i)
-            area.pixels.push_back(RGB((p[i] >> 16) & 0xFF, (p[i] >> 8) & 0xFF, p[i] & 0xFF));
-        SelectObject(memory, old);
-        DeleteObject(bitmap);
-    }
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return area;
+// How many pixels of the screen's rectangle `match` takes.
+size_t Pixels(const RECT& rect, bool (*match)(COLORREF)) {
+    return CountScreenPixels(rect, match);
 }
 
-// The whole screen as a bitmap file on the device image, for a look at
-// what a failed expectation saw.
-std::wstring SaveScreen(const std::wstring& name) {
+// The whole screen in a bitmap file of the device image, named in a
+// failed expectation's message.
+std::string SaveScreen(const std::wstring& name) {
     const std::wstring path = L"\\TEMP\\" + name + L".bmp";
-    const ScreenArea screen = Capture({0, 0, 800, 480});
-    std::vector<uint8_t> file(54 + screen.pixels.size() * 3);
-    const int rowBytes = 800 * 3;
-    BITMAPFILEHEADER* header = reinterpret_cast<BITMAPFILEHEADER*>(file.data());
-    header->bfType = 0x4D42;
-    header->bfSize = static_cast<DWORD>(file.size());
-    header->bfOffBits = 54;
-    BITMAPINFOHEADER* info = reinterpret_cast<BITMAPINFOHEADER*>(file.data() + 14);
-    info->biSize = sizeof(BITMAPINFOHEADER);
-    info->biWidth = 800;
-    info->biHeight = 480;
-    info->biPlanes = 1;
-    info->biBitCount = 24;
-    for (size_t i = 0; i < screen.pixels.size(); ++i) {
-        const size_t x = i % 800, y = 479 - i / 800;
-        uint8_t* p = file.data() + 54 + y * rowBytes + x * 3;
-        p[0] = GetBValue(screen.pixels[i]);
-        p[1] = GetGValue(screen.pixels[i]);
-        p[2] = GetRValue(screen.pixels[i]);
-    }
-    WriteFileBytes(path, file);
-    return path;
+    return SaveScreenBitmap(path) ? std::string(path.begin(), path.end()) : "(not saved)";
 }
 
 bool IsWhite(COLORREF c) {
@@ -299,14 +242,14 @@ TEST_F(DmbProgramTest, ScansTheBandListsTheChannelsAndPlaysTheFirst) {
     EXPECT_EQ(std::memcmp(config.data(), expected, sizeof expected), 0);
 
     // On the screen: the clock, the list's rows with the first marked.
-    ASSERT_TRUE(WaitFor([] { return Capture({555, 11, 743, 32}).Count(IsWhite) > 20; }))
+    ASSERT_TRUE(WaitFor([] { return Pixels({555, 11, 743, 32}, IsWhite) > 20; }))
         << "the clock is drawn";
     ASSERT_TRUE(WaitFor([] {
         const POINT row = RowCentre(0);
-        return Capture({524, row.y - 12, 679, row.y + 12}).Count(IsMarked) > 20;
+        return Pixels({524, row.y - 12, 679, row.y + 12}, IsMarked) > 20;
     })) << "the first row is marked";
     const POINT second = RowCentre(1);
-    EXPECT_GT(Capture({524, second.y - 12, 679, second.y + 12}).Count(IsDark), 20u)
+    EXPECT_GT(Pixels({524, second.y - 12, 679, second.y + 12}, IsDark), 20u)
         << "the second row's name is drawn";
 }
 
@@ -324,10 +267,10 @@ TEST_F(DmbProgramTest, ADabStationShowsItsLabelAndSlide) {
     ShowOnScreen();
     // The slide fills the panel; the label is painted over its top (word
     // breaks put it there) with its black shadow.
-    EXPECT_TRUE(WaitFor([] { return Capture({110, 90, 440, 200}).Count(IsSlideBlue) > 10000; }))
+    EXPECT_TRUE(WaitFor([] { return Pixels({110, 90, 440, 200}, IsSlideBlue) > 10000; }))
         << "the slide is in the panel";
-    EXPECT_TRUE(WaitFor([] { return Capture({94, 79, 463, 140}).Count(IsBlack) > 30; }))
-        << "the label is painted; the screen is in " << SaveScreen(L"dmb_dab_label").c_str();
+    EXPECT_TRUE(WaitFor([] { return Pixels({94, 79, 463, 140}, IsBlack) > 30; }))
+        << "the label is painted; the screen is in " << SaveScreen(L"dmb_dab_label");
     const std::vector<uint8_t> config = ReadFileBytes(kConfigFile);
     ASSERT_EQ(config.size(), 16u);
     int32_t mode = -1;
@@ -357,8 +300,9 @@ TEST_F(DmbProgramTest, ATapAndTheRemoteCursorChangeTheChannel) {
 // The panel as the status texts show it: plain black with red writing;
 // while the video plays the picture shows through instead.
 bool PanelShowsAMessage() {
-    const ScreenArea panel = Capture({94, 79, 463, 369});
-    return panel.Count(IsBlack) > panel.pixels.size() * 3 / 4 && panel.Count(IsRed) > 30;
+    const RECT panel = {94, 79, 463, 369};
+    const size_t pixels = static_cast<size_t>(369) * 290;
+    return Pixels(panel, IsBlack) > pixels * 3 / 4 && Pixels(panel, IsRed) > 30;
 }
 
 TEST_F(DmbProgramTest, AWeakSignalShowsTheWeakStateThenARescan) {
@@ -370,7 +314,7 @@ TEST_F(DmbProgramTest, AWeakSignalShowsTheWeakStateThenARescan) {
     // The signal watch takes 2 s to see it, the weak-signal text 5 s more.
     ASSERT_TRUE(WaitFor(PanelShowsAMessage, kLimitMs + 5000))
         << "the weak-signal text is shown; the screen is in "
-        << SaveScreen(L"dmb_weak_signal").c_str();
+        << SaveScreen(L"dmb_weak_signal");
     // The rescan three minutes later, its timer's expiry handed over at once.
     const size_t scans = DebugLogCount("UM_DMB_SCAN");
     ASSERT_TRUE(PostMessageW(m_frame, WM_TIMER, 4, 0));
