@@ -2,14 +2,16 @@
 // status row and the FM transmitter key's frequency.
 #pragma once
 
-#include "common/status_clock.h"
+#include <windows.h>
 
 #include <cstdint>
 #include <string>
 
 namespace music {
 
-using status_bar::ClockText;
+// "MM월DD일 (요일)HH:MM" on a 12-hour clock without marker (0 and 12
+// show 12).
+std::wstring ClockText(const SYSTEMTIME& time);
 
 // The frequency in MHz of nFmtFreq (0.1 MHz units), "%.1f" directly
 // followed by "MHz".

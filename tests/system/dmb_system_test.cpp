@@ -4,8 +4,8 @@
 // plays the first; a tap and the remote's cursor change the channel; a
 // weak signal on the stand-in receiver shows the weak state and leads to
 // a rescan; the close key leaves the screen, the program saves DMB.cfg
-// and the channel list, ends and frees the receiver, and the controller
-// starts the traffic shell again.
+// and the channel list and ends, and the controller starts the traffic
+// shell again, which takes the receiver back.
 #include "unit_run.h"
 
 #include "main_menu_buttons.h"
@@ -17,8 +17,6 @@
 #include "common/storage_paths.h"
 #include "common/window_titles.h"
 
-#include <program_test_support.h>
-
 #include "testing/files.h"
 #include "testing/logs.h"
 #include "testing/pixels.h"
@@ -27,7 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,7 +40,6 @@ constexpr DWORD kScanLimitMs = 30000;
 constexpr DWORD kWeakSignalLimitMs = 15000;
 
 const wchar_t kDebugLog[] = L"D:\\TEMP\\dmb_system_test.log";
-const wchar_t kTrafficShell[] = L"D:\\ResidentFlash\\System\\OmbrelTDMB\\Traviq.exe";
 const wchar_t kChannelFile[] = L"\\DataStorage\\MyDmb.ch";
 const wchar_t kDmbConfig[] = L"\\DataStorage\\DMB.cfg";
 const wchar_t kMiddlewareLog[] = L"thintdmb";
@@ -95,7 +91,6 @@ class DmbSystemTest : public ::testing::Test {
         ipc::SettingsRecord record;
         record.bWarnScreen = 0;
         ASSERT_TRUE(test_support::WriteFileBytes(storage::kConfigFile, &record, sizeof record));
-        m_trafficShell = std::make_unique<launcher_test::StubCopy>(kTrafficShell);
         test_support::ClearLog(kMiddlewareLog);
         SignalAsScenario();
         ASSERT_TRUE(m_unit.Start());
@@ -130,7 +125,6 @@ class DmbSystemTest : public ::testing::Test {
     }
 
     system_test::UnitRun m_unit{kDebugLog};
-    std::unique_ptr<launcher_test::StubCopy> m_trafficShell;
     receiver_standin::SharedReceiver m_shared;
     HWND m_menu = nullptr;
 };
@@ -224,10 +218,16 @@ TEST_F(DmbSystemTest, FromTheMainMenuTheDmbScansPlaysAndHandsTheReceiverBack) {
         << m_unit.DebugLog();
     EXPECT_TRUE(LogHas("Special Close DMB is call"));
     EXPECT_TRUE(WaitFor([] { return system_test::IsShown(title::MAINSCREEN); }, kSwitchLimitMs));
-    EXPECT_TRUE(WaitFor([] { return FindWindowW(nullptr, title::TPEGSHELL) != nullptr; },
-                        kSwitchLimitMs))
-        << "the controller starts the traffic shell again";
-    EXPECT_EQ(m_shared.Snapshot().holderProcess, 0u) << "the receiver is free";
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            HWND shell = FindWindowW(nullptr, title::TPEGSHELL);
+            DWORD process = 0;
+            if (shell != nullptr)
+                GetWindowThreadProcessId(shell, &process);
+            return process != 0 && m_shared.Snapshot().holderProcess == process;
+        },
+        kSwitchLimitMs))
+        << "the controller starts the traffic shell again and it takes the receiver";
 
     const std::vector<uint8_t> config = test_support::ReadFileBytes(kDmbConfig);
     ASSERT_EQ(config.size(), sizeof(dmb::DmbConfigInfo));

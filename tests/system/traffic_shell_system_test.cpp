@@ -4,9 +4,6 @@
 // the antenna level; the DMB screen takes the receiver from it and gives
 // it back when the DMB program closes; a bad signal restarts it after ten
 // seconds unless a good level comes first.
-//
-// The DMB program runs as the GUI stub while it is not built; like the DMB
-// program, the stub opens "DMB1:" when it starts.
 #include "unit_run.h"
 
 #include "receiver_fixture.h"
@@ -27,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,7 +40,6 @@ constexpr DWORD kLimitMs = 15000;
 constexpr uint32_t kYtn = 207008;
 
 const wchar_t kDebugLog[] = L"D:\\TEMP\\traffic_shell_system_test.log";
-const wchar_t kDmbProgram[] = L"D:\\ResidentFlash\\System\\DMB.exe";
 const wchar_t kReceivedTpeg[] = L"\\TEMP\\TpegParser.dat";
 const wchar_t kReceiverTool[] = L"D:\\ResidentFlash\\System\\ReceiverTool.exe";
 const char kRestartLine[] = "TID_RESCAN -- (533)";
@@ -94,8 +89,6 @@ class TrafficShellTest : public ::testing::Test {
         std::fclose(file);
         DeleteFileW(kReceivedTpeg);
         test_support::ClearLog(L"TpegParser");
-        test_support::ClearLog(L"DMB");
-        m_dmbStub = std::make_unique<launcher_test::StubCopy>(kDmbProgram);
         m_antennaLevel = RegisterWindowMessageW(ipc::message_name::ANTENNA_LEVEL);
         m_guiToController = RegisterWindowMessageW(ipc::message_name::GUI_TO_CONTROLLER_MSG);
         ASSERT_TRUE(m_run.Start());
@@ -131,7 +124,6 @@ class TrafficShellTest : public ::testing::Test {
                                              receiver_test::TwoMultiplexScenario(),
                                              receiver_test::TwoMultiplexStreams()};
     test_support::PeerWindow m_listener{L"ANTENNA_LEVEL_LISTENER"};
-    std::unique_ptr<launcher_test::StubCopy> m_dmbStub;
     system_test::UnitRun m_run{kDebugLog};
     UINT m_antennaLevel = 0;
     UINT m_guiToController = 0;
@@ -160,16 +152,14 @@ TEST_F(TrafficShellTest, TheDmbScreenTakesTheReceiverAndGivesItBack) {
     PostToController(g2c::MAINSCREEN_TO_DMB);
     ASSERT_TRUE(WaitFor([] { return ProcessOfWindow(title::DMB) != 0; }, kLimitMs))
         << m_run.DebugLog();
-    ASSERT_TRUE(test_support::WaitFor(
-        [] {
-            return test_support::LogHas(L"DMB", "receiver open") ||
-                   test_support::LogHas(L"DMB", "receiver busy 32");
-        },
-        kLimitMs));
-    EXPECT_TRUE(test_support::LogHas(L"DMB", "receiver open"))
+    ASSERT_TRUE(WaitFor(
+        [&] { return m_broadcast.State().holderProcess == ProcessOfWindow(title::DMB); },
+        kLimitMs))
+        << "the DMB program holds the receiver\n"
+        << m_run.DebugLog();
+    EXPECT_EQ(m_run.CountInLog("ModemDriverInit Fail"), 0u)
         << "the traffic shell had let the receiver go before the DMB program started";
     EXPECT_EQ(FindWindowW(nullptr, title::TPEGSHELL), nullptr);
-    EXPECT_EQ(m_broadcast.State().holderProcess, ProcessOfWindow(title::DMB));
 
     // The DMB program's close button: three seconds after it is gone the
     // shell starts again and takes the receiver back.

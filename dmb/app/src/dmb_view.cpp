@@ -1,6 +1,6 @@
 #include "dmb_view.h"
 
-#include "common/status_clock.h"
+#include "player/status_texts.h"
 #include "dmb_status.h"
 #include "layout_cycle.h"
 
@@ -179,7 +179,7 @@ void DmbView::ShowFmtState(bool on, int32_t frequency, bool redraw) {
 }
 
 void DmbView::UpdateDateTimeText() {
-    m_screen.texts[kTextClock].text = status_bar::ClockText(m_actions.LocalTime());
+    m_screen.texts[kTextClock].text = player::ClockText(m_actions.LocalTime());
 }
 
 void DmbView::SetSignalIcon(int32_t level, bool redraw) {

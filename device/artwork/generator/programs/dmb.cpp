@@ -4,7 +4,8 @@
 // the mode, scan, mute and split-view keys; the T-DMB/DAB badge over the
 // split view. The screen draws its list rows, the volume figure and the
 // channel name in dark colours, so everything behind them is light. The
-// keys and status marks it shares with the music screen are drawn there.
+// keys and status marks it shares with the music screen are drawn there,
+// the list's card and the music key with the movie screen's.
 #include "bitmap_list.h"
 #include "palette.h"
 #include "programs/catalogue.h"
@@ -20,10 +21,6 @@ using palette::kCardMark;
 constexpr Rgb kVideoBlack{0x05, 0x07, 0x0A};
 constexpr Rgb kDabBadge{0x6A, 0x52, 0x20};
 
-// The list's rows are 46 pixels apart; the first starts 11 pixels above
-// the list's card.
-constexpr int kRowPitch = 46;
-constexpr int kFirstRowLine = kRowPitch - 11;
 
 void Text(Canvas& c, TextPainter& text, const std::string& label, Rect box, int height, Rgb colour) {
     if (label.empty())
@@ -116,7 +113,6 @@ void KeyPair(BitmapList& list, const std::string& stem, int w, int h, const std:
 
 std::vector<BitmapDescription> DmbBitmaps() {
     const std::string dmb = "DMB\\";
-    const std::string common = "Common\\";
     BitmapList list;
     list.Custom(dmb + "dmb_bg.bmp", 800, 480, PaintNormalPage);
     list.Custom(dmb + "NIP_BG.bmp", 800, 480, PaintSplitPage);
@@ -128,8 +124,6 @@ std::vector<BitmapDescription> DmbBitmaps() {
     KeyPair(list, dmb + "dmb_mute", 198, 76, "Mute", "♪");
     list.Button(dmb + "dmb_mute_foc.bmp", State::Selected, 198, 76, "Muted", "×");
     list.Card(dmb + "DMB_Scanning.bmp", 369, 290, "Scanning the band", "◎");
-    list.Card("Movie\\LIST_BG.bmp", 206, 262, "", {}, kFirstRowLine, kRowPitch);
-    KeyPair(list, common + "quick_mp3", 52, 52, "MUSIC", {}, true);
 
     // The split view's keys.
     KeyPair(list, dmb + "nip_back", 104, 50, "◀ Back");

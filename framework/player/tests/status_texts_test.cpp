@@ -1,10 +1,10 @@
 // The status bars' date and clock line: the 12-hour clock at the turns of
 // the day, the Korean month, day and weekday marks.
-#include "common/status_clock.h"
+#include "player/status_texts.h"
 
 #include <gtest/gtest.h>
 
-namespace status_bar {
+namespace player {
 namespace {
 
 SYSTEMTIME Time(WORD month, WORD day, WORD weekday, WORD hour, WORD minute) {
@@ -18,7 +18,7 @@ SYSTEMTIME Time(WORD month, WORD day, WORD weekday, WORD hour, WORD minute) {
     return time;
 }
 
-TEST(StatusClockTest, TwelveHourClockWithTheKoreanDateAndWeekday) {
+TEST(StatusTextsTest, TwelveHourClockWithTheKoreanDateAndWeekday) {
     const struct {
         const char* name;
         SYSTEMTIME time;
@@ -38,4 +38,4 @@ TEST(StatusClockTest, TwelveHourClockWithTheKoreanDateAndWeekday) {
 }
 
 } // namespace
-} // namespace status_bar
+} // namespace player
