@@ -72,7 +72,14 @@ bool ParseDouble(const char* text, double& value) {
     return true;
 }
 
-// Each key is posted as REMOTE_MESSAGE to the controller's window.
+// The cursor keys the remote's driver also gives the DMB program, which
+// moves its channel cursor with them.
+bool IsCursorKey(uint32_t code) {
+    return code == VK_UP || code == VK_DOWN;
+}
+
+// Each key is posted as REMOTE_MESSAGE to the controller's window; the
+// cursor keys also to the DMB program's window while it runs.
 int PressKeys(int count, char** names) {
     std::vector<uint32_t> codes;
     for (int i = 0; i < count; ++i) {
@@ -93,6 +100,8 @@ int PressKeys(int count, char** names) {
             std::fprintf(stderr, "the key %lu cannot be sent\n", static_cast<unsigned long>(code));
             return 1;
         }
+        if (HWND dmb = IsCursorKey(code) ? FindWindowW(nullptr, ipc::title::DMB) : nullptr)
+            PostMessageW(dmb, ipc::fixed_message::REMOTE_MESSAGE, code, 0);
     }
     return 0;
 }

@@ -1,7 +1,8 @@
 // The DMB screen in the running unit, from a first start without stored
 // channels: tapping DMB on the main menu starts the DMB program, which
 // scans the band with its progress on the screen, lists the channels and
-// plays the first; a tap and the remote's cursor change the channel; a
+// plays the first; a tap and the remote's cursor key (pressed with the
+// board's tool) change the channel; a
 // weak signal on the stand-in receiver shows the weak state and leads to
 // a rescan; the close key leaves the screen, the program saves DMB.cfg
 // and the channel list and ends, and the controller starts the traffic
@@ -12,7 +13,6 @@
 #include "receiver_state.h"
 
 #include "common/dmb_config.h"
-#include "common/fixed_messages.h"
 #include "common/settings_record.h"
 #include "common/storage_paths.h"
 #include "common/window_titles.h"
@@ -20,6 +20,7 @@
 #include "testing/files.h"
 #include "testing/logs.h"
 #include "testing/pixels.h"
+#include "testing/process.h"
 #include "testing/wait.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ const wchar_t kDebugLog[] = L"D:\\TEMP\\dmb_system_test.log";
 const wchar_t kChannelFile[] = L"\\DataStorage\\MyDmb.ch";
 const wchar_t kDmbConfig[] = L"\\DataStorage\\DMB.cfg";
 const wchar_t kMiddlewareLog[] = L"thintdmb";
-constexpr uint32_t kVkDown = 40;
+const wchar_t kBoardTool[] = L"D:\\ResidentFlash\\System\\BoardTool.exe";
 
 // The DMB screen's places: the video panel, a list row, the close key.
 constexpr RECT kPanel = {94, 79, 463, 369};
@@ -183,7 +184,11 @@ TEST_F(DmbSystemTest, FromTheMainMenuTheDmbScansPlaysAndHandsTheReceiverBack) {
     ASSERT_TRUE(system_test::Tap(view, kRowX, kFirstRowY + kRowPitch));
     EXPECT_TRUE(WaitFor([&] { return LogHas("Play Channel KBS2 TV"); }, kSwitchLimitMs))
         << m_unit.DebugLog();
-    ASSERT_TRUE(PostMessageW(frame, ipc::fixed_message::REMOTE_MESSAGE, kVkDown, 0));
+    // The remote's driver gives the cursor keys to the controller and to
+    // the DMB program.
+    test_support::StartedProcess tool(kBoardTool, L"key DOWN");
+    ASSERT_TRUE(tool.Started());
+    ASSERT_TRUE(tool.WaitForExit(kSwitchLimitMs) && tool.ExitCode() == 0);
     EXPECT_TRUE(WaitFor([&] { return LogHas("Play Channel MBC TV"); }, kSwitchLimitMs))
         << "the cursor's channel plays when it rests";
     ASSERT_TRUE(WaitFor([&] { return LogCount("UM_DMB_PLAY HERE 2") >= 3; }, kSwitchLimitMs))
