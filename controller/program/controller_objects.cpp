@@ -56,6 +56,7 @@ void StartController(ControllerObjects& c) {
     c.music.SetGuiToControllerMessage(c.msgGuiToController);
     c.movie.SetGuiToControllerMessage(c.msgGuiToController);
     c.telmo.SetGuiToControllerMessage(c.msgGuiToController);
+    c.rearCam.SetGuiToControllerMessage(c.msgGuiToController);
     c.dmb.SetGuiToControllerMessage(c.msgGuiToController);
     c.setting.SetGuiToControllerMessage(c.msgGuiToController);
     c.setting.SetGpsClose([&c] { c.boardModules.gps.CloseGps(); });
@@ -66,6 +67,7 @@ void StartController(ControllerObjects& c) {
     c.modules.Install(ModuleSlot::kMusic, &c.music);
     c.modules.Install(ModuleSlot::kMovie, &c.movie);
     c.modules.Install(ModuleSlot::kTelmo, &c.telmo);
+    c.modules.Install(ModuleSlot::kRearCam, &c.rearCam);
     c.modules.Install(ModuleSlot::kDmb, &c.dmb);
     c.remote.SetKeyClick([&c] { c.clickSound.PlayClick(); });
     c.modules.Install(ModuleSlot::kRemote, &c.remote);

@@ -20,6 +20,7 @@
 #include "picture/photo_controller.h"
 #include "remote/remote_controller.h"
 #include "services/win32/win32_clock.h"
+#include "rear_cam/rear_cam_controller.h"
 #include "services/win32/win32_files.h"
 #include "services/win32/win32_frame.h"
 #include "services/win32/win32_messages.h"
@@ -68,6 +69,9 @@ struct ControllerObjects {
     controller::MusicController music{{settings, media, messages, windows, navi, global}};
     controller::MovieController movie{{settings, media, messages, windows, navi, global}};
     controller::TelmoController telmo{settings, windows, messages, board};
+    controller::RearCamController rearCam{settings,
+                                          {windows, messages, processes, board, frame, movie,
+                                           [this] { setting.ApplyBrightnessRule(); }}};
     controller::DMBController dmb{settings, global, {windows, messages, frame, configStore}};
     storage_watch::StorageWatchModule storageWatch{
         settings, global, {storage, windows, messages, frame, configStore}};

@@ -121,7 +121,9 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent) {
     ControllerObjects& c = m_objects;
     switch (nIDEvent) {
     case controller::TID_BRIGHTNESS:
-        c.setting.ApplyBrightnessRule();
+        // Reversing keeps the full brightness the camera set.
+        if (!c.rearCam.CameraOn())
+            c.setting.ApplyBrightnessRule();
         return;
     case controller::TID_SCREENSAVER:
         OnScreenSaverTimer();

@@ -2,7 +2,14 @@
 // tests and for a person running the unit.
 //
 //   BoardTool state          print the board state
-//   BoardTool rearcam N      set the rear-camera status (0 no picture)
+//   BoardTool rearcam N [reverse|plugged]
+//                            set the rear-camera status (0 no picture) and,
+//                            as the board's driver does, tell the system:
+//                            the camera message (wParam 1 for a picture, 0
+//                            for none; lParam 2 for the reverse gear, the
+//                            default, or 1 for a camera plugged in or out)
+//                            to the controller, the parking guide lines and
+//                            the quick bar
 //   BoardTool gpsspeed M     the GPS ground speed in metres per second
 //                            ("nan" and "inf" too); "fail" refuses it
 //   BoardTool log            print the call log
@@ -29,8 +36,8 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: BoardTool state | rearcam N | gpsspeed M|fail | log | clearlog | "
-                         "poweron | key NAME...\n");
+    std::fprintf(stderr, "usage: BoardTool state | rearcam N [reverse|plugged] | gpsspeed M|fail | "
+                         "log | clearlog | poweron | key NAME...\n");
     return 2;
 }
 
@@ -106,6 +113,30 @@ int PressKeys(int count, char** names) {
     return 0;
 }
 
+// The camera message to each window that hears it; false when none runs.
+bool TellRearCam(int status, LPARAM cause) {
+    namespace fixed = ipc::fixed_message;
+    const WPARAM picture = status != 0 ? fixed::kRearCamOn : fixed::kRearCamOff;
+    bool told = false;
+    for (const wchar_t* title :
+         {ipc::title::CONTROLLER, ipc::title::REVGUIDE, ipc::title::SWIFTBAR}) {
+        const HWND window = FindWindowW(nullptr, title);
+        if (window != nullptr && PostMessageW(window, fixed::WM_REAR_CAM, picture, cause))
+            told = true;
+    }
+    return told;
+}
+
+bool ParseCause(const char* text, LPARAM& cause) {
+    if (std::strcmp(text, "reverse") == 0)
+        cause = ipc::fixed_message::kRearCamReverse;
+    else if (std::strcmp(text, "plugged") == 0)
+        cause = ipc::fixed_message::kRearCamInserted;
+    else
+        return false;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -121,9 +152,10 @@ int main(int argc, char** argv) {
         PrintState(board.Snapshot());
         return 0;
     }
-    if (command == "rearcam" && argc == 3) {
+    if (command == "rearcam" && (argc == 3 || argc == 4)) {
         int status = 0;
-        if (!ParseInt(argv[2], status))
+        LPARAM cause = ipc::fixed_message::kRearCamReverse;
+        if (!ParseInt(argv[2], status) || (argc == 4 && !ParseCause(argv[3], cause)))
             return Usage();
         if (!board.IsOpen()) {
             std::fprintf(stderr, "the board state cannot be opened\n");
@@ -131,6 +163,8 @@ int main(int argc, char** argv) {
         }
         board.Call("BoardTool rearcam " + std::to_string(status),
                    [&](board::BoardState& s) { s.rearCamStatus = status; });
+        if (!TellRearCam(status, cause))
+            std::printf("no program of the unit hears the camera\n");
         return 0;
     }
     if (command == "gpsspeed" && argc == 3) {

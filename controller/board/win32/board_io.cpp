@@ -113,3 +113,7 @@ void BoardIO::SetTelmoArea(int32_t left, int32_t top, int32_t right, int32_t bot
 int BoardIO::RearCamStatus() {
     return ::GetRearCamStatus();
 }
+
+void BoardIO::ChangeToParkingLine() {
+    ::ChangeToParkingLine();
+}

@@ -35,6 +35,7 @@ constexpr ProgramWindow kProgramWindows[] = {
     {L"TpegParser.EXE", ipc::title::TPEG_DECODER, false},
     {L"Qarvi_DMU.exe", ipc::title::NAVIGATION, true},
     {L"trip.exe", ipc::title::TRIP_PRESENCE, true},
+    {L"Revguide.exe", ipc::title::REVGUIDE, true},
 };
 
 // The windows the controller's findWindows refreshes.
@@ -173,7 +174,11 @@ bool FakeUnit::Exists(const wchar_t* title) const {
 }
 
 bool FakeUnit::Visible(PeerWindow window) const {
-    const auto it = m_windows.find(Key(ipc::PeerTitle(window)));
+    return Visible(ipc::PeerTitle(window));
+}
+
+bool FakeUnit::Visible(const wchar_t* title) const {
+    const auto it = m_windows.find(Key(title));
     return it != m_windows.end() && it->second.visible;
 }
 
@@ -463,6 +468,12 @@ void FakeFrame::SendToSelf(uint32_t code, int32_t argument) {
 
 void FakeFrame::PostToSelf(uint32_t code, int32_t argument) {
     m_unit.Record("post-self" + Numbers({code, argument}));
+}
+
+void FakeFrame::CopyToSelf(uint32_t code, const void* data, uint32_t size) {
+    m_unit.Record("copy-self" + Numbers({code, size}));
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    m_copies.push_back({code, std::vector<uint8_t>(bytes, bytes + size)});
 }
 
 void FakeFrame::Sleep(uint32_t ms) {

@@ -79,6 +79,7 @@ class FakeUnit {
     bool Exists(PeerWindow window) const;
     bool Exists(const wchar_t* title) const;
     bool Visible(PeerWindow window) const;
+    bool Visible(const wchar_t* title) const;
     bool Cached(PeerWindow window) const { return m_cache.count(window) != 0; }
     bool HasFile(const std::wstring& path) const { return m_files.count(path) != 0; }
     int Count(const std::string& call) const;
@@ -139,6 +140,7 @@ class FakeWindows : public controller::Windows {
     void LookupAll() override;
     void Forget(PeerWindow window) override { m_unit.Forget(window); }
     bool WindowExists(const wchar_t* title) override { return m_unit.Exists(title); }
+    bool WindowShown(const wchar_t* title) override { return m_unit.Visible(title); }
     void Show(PeerWindow window) override;
     void Hide(PeerWindow window) override;
     void BringToFront(PeerWindow window) override;
@@ -230,11 +232,15 @@ class FakeFrame : public controller::Frame {
     void KillTimer(uint32_t id) override;
     void SendToSelf(uint32_t code, int32_t argument) override;
     void PostToSelf(uint32_t code, int32_t argument) override;
+    // Recorded as "copy-self code size", the bytes kept in copies.
+    void CopyToSelf(uint32_t code, const void* data, uint32_t size) override;
+    const std::vector<SentCopy>& Copies() const { return m_copies; }
     void Sleep(uint32_t ms) override;
     void Log(const std::wstring& line) override { m_unit.Log(line); }
 
   private:
     FakeUnit& m_unit;
+    std::vector<SentCopy> m_copies;
 };
 
 class FakeBoard : public controller::BoardControl {
@@ -255,6 +261,7 @@ class FakeBoard : public controller::BoardControl {
     void SetTelmoVolume(int32_t volume) override;
     void SetTelmoArea(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
     int RearCamStatus() override { return rearCam; }
+    void ChangeToParkingLine() override { m_calls.push_back("parking-line"); }
 
   private:
     Calls& m_calls;

@@ -29,6 +29,11 @@ void Win32Frame::PostToSelf(uint32_t code, int32_t argument) {
         NKDbgPrintfW(L"\n\nCONTROLLER___cannot post %u to itself\n", code);
 }
 
+void Win32Frame::CopyToSelf(uint32_t code, const void* data, uint32_t size) {
+    if (m_cache.copyToSelf(code, data, size) != 0)
+        NKDbgPrintfW(L"\n\nCONTROLLER___cannot copy %u to itself\n", code);
+}
+
 void Win32Frame::Sleep(uint32_t ms) {
     ::Sleep(ms);
 }

@@ -21,6 +21,7 @@ class Win32Frame : public Frame {
     void KillTimer(uint32_t id) override;
     void SendToSelf(uint32_t code, int32_t argument) override;
     void PostToSelf(uint32_t code, int32_t argument) override;
+    void CopyToSelf(uint32_t code, const void* data, uint32_t size) override;
     void Sleep(uint32_t ms) override;
     void Log(const std::wstring& line) override;
 

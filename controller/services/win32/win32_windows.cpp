@@ -33,6 +33,11 @@ bool Win32Windows::WindowExists(const wchar_t* title) {
     return FindWindowW(nullptr, title) != nullptr;
 }
 
+bool Win32Windows::WindowShown(const wchar_t* title) {
+    const HWND hwnd = FindWindowW(nullptr, title);
+    return hwnd != nullptr && IsWindowVisible(hwnd);
+}
+
 void Win32Windows::Place(PeerWindow window, HWND after, UINT flags) {
     HWND hwnd = m_cache.window(window);
     if (hwnd && !SetWindowPos(hwnd, after, 0, 0, 0, 0, kKeepPlace | flags))

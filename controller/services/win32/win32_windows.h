@@ -17,6 +17,7 @@ class Win32Windows : public Windows {
     void LookupAll() override;
     void Forget(PeerWindow window) override;
     bool WindowExists(const wchar_t* title) override;
+    bool WindowShown(const wchar_t* title) override;
 
     void Show(PeerWindow window) override;
     void Hide(PeerWindow window) override;

@@ -32,6 +32,8 @@ class BoardControl {
     virtual void SetTelmoArea(int32_t left, int32_t top, int32_t right, int32_t bottom) = 0;
     // The rear camera: 0 off, otherwise its picture is up.
     virtual int RearCamStatus() = 0;
+    // The display shows the camera picture with the guide-line overlay.
+    virtual void ChangeToParkingLine() = 0;
 };
 
 } // namespace controller

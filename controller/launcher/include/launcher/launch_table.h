@@ -28,8 +28,7 @@ constexpr ProgramImage kSetting{L"\\ResidentFlash\\System\\Setting.exe", L"1", 1
                                 title::SETTING};
 constexpr ProgramImage kMusic{L"\\ResidentFlash\\System\\Music.exe", L"1", 500, title::MUSIC};
 constexpr ProgramImage kMovie{L"\\ResidentFlash\\System\\Movie.exe", L"1", 300, title::MOVIE};
-constexpr ProgramImage kLumipic{L"\\ResidentFlash\\System\\Lumipic.exe", L"1", 300,
-                                title::PHOTO};
+constexpr ProgramImage kLumipic{L"\\ResidentFlash\\System\\Lumipic.exe", L"1", 300, title::PHOTO};
 constexpr ProgramImage kTelmo{L"\\ResidentFlash\\System\\Telmo.exe", L"1", 300, title::TELMO};
 constexpr ProgramImage kDmb{L"\\ResidentFlash\\System\\DMB.exe", L"1", 500, title::DMB};
 // The DMB program without its split view beside the navigation.
@@ -42,16 +41,17 @@ constexpr ProgramImage kUpgradeView{L"\\ResidentFlash\\System\\UpgradeView.exe",
                                     title::UPGRADE};
 constexpr ProgramImage kFactory{L"\\ResidentFlash\\System\\Factory.exe", L"1", 300, kNone};
 // The screen saver's command line is the slide interval in decimal.
-constexpr ProgramImage kScreenSaver{L"\\ResidentFlash\\System\\ScreenSaver.exe", nullptr, 0,
+constexpr ProgramImage kScreenSaver{L"\\ResidentFlash\\System\\ScreenSaver.exe", nullptr, 0, kNone};
+constexpr ProgramImage kTpegDecoder{L"\\ResidentFlash\\System\\OmbrelTDMB\\TpegParser.EXE", L"K", 0,
                                     kNone};
-constexpr ProgramImage kTpegDecoder{L"\\ResidentFlash\\System\\OmbrelTDMB\\TpegParser.EXE", L"K",
-                                    0, kNone};
 constexpr ProgramImage kTraviq{L"\\ResidentFlash\\System\\OmbrelTDMB\\Traviq.exe", L"1", 500,
                                kNone};
 constexpr ProgramImage kNaviLogo{L"\\ResidentFlash\\System\\QarviFakeLogo.exe", L"", 200, kNone};
 constexpr ProgramImage kNavi{L"\\SDMMC DISK\\Routima_Qarvi\\Bin\\Qarvi_DMU.exe", L"1", 1000,
                              title::NAVIGATION};
 constexpr ProgramImage kTrip{L"\\SDMMC DISK\\Trip\\trip.exe", L"", 0, kNone};
+// Started without a wait or a look-up when the car reverses.
+constexpr ProgramImage kRevguide{L"\\ResidentFlash\\System\\Revguide.exe", L"1", 0, kNone};
 
 } // namespace program
 } // namespace launcher

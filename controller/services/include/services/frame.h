@@ -19,6 +19,8 @@ class Frame {
     // send runs the frame's handling before it returns, the post later.
     virtual void SendToSelf(uint32_t code, int32_t argument) = 0;
     virtual void PostToSelf(uint32_t code, int32_t argument) = 0;
+    // A WM_COPYDATA record to the frame, as a GUI would send it.
+    virtual void CopyToSelf(uint32_t code, const void* data, uint32_t size) = 0;
     // A plain wait on the UI thread.
     virtual void Sleep(uint32_t ms) = 0;
     // A line of the controller's debug log.

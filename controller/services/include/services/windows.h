@@ -25,6 +25,8 @@ class Windows {
     virtual void Forget(PeerWindow window) = 0;
     // Whether a top-level window with this title exists right now.
     virtual bool WindowExists(const wchar_t* title) = 0;
+    // Whether such a window exists and is shown.
+    virtual bool WindowShown(const wchar_t* title) = 0;
 
     // Placement.
     virtual void Show(PeerWindow window) = 0;

@@ -10,18 +10,20 @@
 
 #include "media/media_relay_module.h"
 
+#include "services/held_movie_request.h"
+
 #include <cstdint>
 #include <string>
 
 namespace controller {
 
-class MovieController : public MediaRelayModule {
+class MovieController : public MediaRelayModule, public HeldMovieRequest {
   public:
     explicit MovieController(MediaRelayContext context);
 
     // The held request: 174 with PendingPath(), 176, or 0 for none yet.
-    int32_t PendingCode() const { return m_pendingCode; }
-    const std::wstring& PendingPath() const { return m_pendingPath; }
+    int32_t PendingCode() const override { return m_pendingCode; }
+    const std::wstring& PendingPath() const override { return m_pendingPath; }
 
   protected:
     void OnCode(WPARAM code, LPARAM argument) override;
