@@ -10,7 +10,6 @@ set(HEADUNIT_FOLDERS_NOT_BUILT
 # The unit's programs not built yet, by target name: the system tests put
 # the GUI stub at such a program's path, and only there.
 set(HEADUNIT_PROGRAMS_NOT_BUILT
-    Lumipic
 )
 
 # Called once every component is in: a listed program that is built now

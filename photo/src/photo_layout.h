@@ -119,8 +119,12 @@ struct PhotoRect {
     int left, top, right, bottom;
 };
 
+struct PhotoArea {
+    int x, y, width, height;
+};
+
 struct PhotoListLayout {
-    PhotoRect rect; // left, top, width, height
+    PhotoArea area;
     int background;
     int itemsPerPage, itemsPerRow;
     int gapX, gapY;

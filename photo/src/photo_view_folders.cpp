@@ -4,6 +4,8 @@
 
 #include "storage/storage_helpers.h"
 
+#include <ce/debug.h>
+
 #include <utility>
 
 namespace photo {
@@ -41,6 +43,7 @@ bool PhotoView::ShowsFolderMap() const {
 
 void PhotoView::OnScanDone(CUL2DItemList map) {
     m_scanRunning = false;
+    NKDbgPrintfW(L"\nPHOTO___ folder map of %d folders", map.GetCount());
     if (ShowsFolderMap()) {
         ReplaceShownList(std::move(map));
         if (m_mode == PhotoMode::List) {

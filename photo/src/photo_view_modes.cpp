@@ -6,6 +6,8 @@
 
 #include "common/message_codes.h"
 
+#include <ce/debug.h>
+
 #include <initializer_list>
 
 namespace photo {
@@ -250,6 +252,7 @@ void PhotoView::LoadingOff(bool redraw) {
     m_screen.frozen = m_fullScreen;
     SetPageButtons();
     m_screen.loading = false;
+    NKDbgPrintfW(L"\nPHOTO___ loading picture off");
     if (redraw)
         Redraw(PhotoRedraw::Window);
 }

@@ -27,6 +27,8 @@
 
 namespace {
 
+using system_test::RestoreRoot;
+using system_test::TakenOut;
 using test_support::WaitFor;
 namespace c2g = ipc::controller_to_gui;
 
@@ -39,7 +41,6 @@ const wchar_t kSdRoot[] = L"D:\\SDMMC DISK";
 const wchar_t kUsbRoot[] = L"D:\\USB DISK";
 const wchar_t kRootFolder[] = L"D:\\storage news test";
 const wchar_t kNavigation[] = L"D:\\SDMMC DISK\\Routima_Qarvi\\Bin\\Qarvi_DMU.exe";
-const wchar_t kAwaySuffix[] = L".away";
 
 const wchar_t kBoardLog[] = L"D:\\TEMP\\board.log";
 
@@ -49,37 +50,6 @@ bool BoardLogHas(const std::string& line) {
             return true;
     }
     return false;
-}
-
-// A storage root of the device image taken out: its folder moved aside,
-// and moved back when put in again or at the latest when this goes.
-class TakenOut {
-  public:
-    explicit TakenOut(std::wstring root) : m_root(std::move(root)) {
-        m_out = MoveFileW(m_root.c_str(), Away(m_root).c_str()) != 0;
-    }
-    ~TakenOut() { PutBack(); }
-    TakenOut(const TakenOut&) = delete;
-    TakenOut& operator=(const TakenOut&) = delete;
-
-    bool Out() const { return m_out; }
-    bool PutBack() {
-        if (m_out && MoveFileW(Away(m_root).c_str(), m_root.c_str()))
-            m_out = false;
-        return !m_out;
-    }
-
-    static std::wstring Away(const std::wstring& root) { return root + kAwaySuffix; }
-
-  private:
-    std::wstring m_root;
-    bool m_out = false;
-};
-
-// A root left aside by a run that did not end is put back first.
-void RestoreRoot(const wchar_t* root) {
-    if (GetFileAttributesW(root) == INVALID_FILE_ATTRIBUTES)
-        MoveFileW(TakenOut::Away(root).c_str(), root);
 }
 
 // The used percentage as the controller measures the card.

@@ -52,7 +52,6 @@ const wchar_t kViewWindowName[] = L"ViewWindow";
 // Programs of the unit that may not be built yet, at the paths the
 // controller starts them from.
 const wchar_t* const kScreenPrograms[] = {
-    L"D:\\ResidentFlash\\System\\Lumipic.exe",
     L"D:\\ResidentFlash\\System\\Telmo.exe",
     L"D:\\ResidentFlash\\System\\Popup.exe",
     L"D:\\ResidentFlash\\System\\Swiftbar.exe",

@@ -213,4 +213,19 @@ void EmptyDataStorage() {
     FindClose(search);
 }
 
+TakenOut::TakenOut(std::wstring root) : m_root(std::move(root)) {
+    m_out = MoveFileW(m_root.c_str(), Away(m_root).c_str()) != 0;
+}
+
+bool TakenOut::PutBack() {
+    if (m_out && MoveFileW(Away(m_root).c_str(), m_root.c_str()))
+        m_out = false;
+    return !m_out;
+}
+
+void RestoreRoot(const wchar_t* root) {
+    if (GetFileAttributesW(root) == INVALID_FILE_ATTRIBUTES)
+        MoveFileW(TakenOut::Away(root).c_str(), root);
+}
+
 } // namespace system_test

@@ -70,4 +70,26 @@ std::wstring CommandLineOf(HWND window);
 // Every file in \DataStorage removed: the unit's first start.
 void EmptyDataStorage();
 
+// A storage root of the device image taken out: its folder moved aside,
+// and moved back when put in again or at the latest when this goes.
+class TakenOut {
+  public:
+    explicit TakenOut(std::wstring root);
+    ~TakenOut() { PutBack(); }
+    TakenOut(const TakenOut&) = delete;
+    TakenOut& operator=(const TakenOut&) = delete;
+
+    bool Out() const { return m_out; }
+    bool PutBack();
+
+    static std::wstring Away(const std::wstring& root) { return root + L".away"; }
+
+  private:
+    std::wstring m_root;
+    bool m_out = false;
+};
+
+// A root left aside by a run that did not end is put back.
+void RestoreRoot(const wchar_t* root);
+
 } // namespace system_test

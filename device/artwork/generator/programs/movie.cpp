@@ -16,8 +16,9 @@ std::vector<BitmapDescription> MovieBitmaps() {
     list.Background(movie + "video_option_bg.bmp", 800, 480, "Options: repeat, subtitles, resume")
         .Cards({{220, 190, 360, 52}, {220, 238, 360, 52}, {220, 286, 360, 52}});
     // Shared with the photo viewer's delete popup.
-    list.Background(common + "deleteing_popup_bg.bmp", 800, 480, "Delete this file?")
-        .Cards({{200, 150, 400, 200}});
+    list.Background(common + "deleteing_popup_bg.bmp", 800, 480, "Delete")
+        .Cards({{200, 150, 400, 200}})
+        .Captions({{{220, 180, 360, 56}, "Delete this file?"}});
 
     // The transport and screen keys along the bottom.
     const struct {
