@@ -78,7 +78,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         EndProgram();
     case WM_COPYDATA:
-        if (const COPYDATASTRUCT* record = g_MessageGlobal.acceptCopyData(message, wParam, lParam)) {
+        if (const COPYDATASTRUCT* record =
+                g_MessageGlobal.acceptCopyData(message, wParam, lParam)) {
             m_view.OnCopyData(static_cast<uint32_t>(record->dwData), record->lpData,
                               record->cbData);
             Apply();

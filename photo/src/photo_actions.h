@@ -19,8 +19,8 @@ struct PhotoScreen;
 enum class PhotoRedraw {
     Button,
     Item,
-    Clock, // text 0 over the list-mode background's part under it
-    Arrow, // a full-screen arrow, drawn on the screen as the model says
+    Clock,  // text 0 over the list-mode background's part under it
+    Arrow,  // a full-screen arrow, drawn on the screen as the model says
     Window, // invalidated and updated
 };
 

@@ -112,7 +112,8 @@ CUL2DItemList BuildFolderMap(bool sd, bool usb, const std::atomic<bool>* cancel)
         const wchar_t* path;
         int storage;
     };
-    const Root roots[] = {{sd, storage::kSdRoot, kStorageSd}, {usb, storage::kUsbRoot, kStorageUsb}};
+    const Root roots[] = {{sd, storage::kSdRoot, kStorageSd},
+                          {usb, storage::kUsbRoot, kStorageUsb}};
     for (const Root& root : roots) {
         if (!root.present || Cancelled(cancel))
             continue;

@@ -21,9 +21,8 @@ void PhotoFrameActions::SendToController(uint32_t code, int32_t value) {
 }
 
 void PhotoFrameActions::SendPath(uint32_t code, const std::wstring& path) {
-    g_MessageGlobal.sendToControllerWithData(static_cast<int>(code),
-                                             static_cast<int>(path.size() * sizeof(wchar_t)),
-                                             path.data());
+    g_MessageGlobal.sendToControllerWithData(
+        static_cast<int>(code), static_cast<int>(path.size() * sizeof(wchar_t)), path.data());
 }
 
 bool PhotoFrameActions::RequestThumbnail(uint32_t number, const std::wstring& path) {

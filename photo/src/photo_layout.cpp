@@ -6,9 +6,8 @@ using namespace photo_image;
 
 namespace {
 
-constexpr PhotoButtonLayout Key(int x, int y, int w, int h, int normal, int pressed,
-                                int disabled, bool transparent, bool visible,
-                                bool startDisabled = false) {
+constexpr PhotoButtonLayout Key(int x, int y, int w, int h, int normal, int pressed, int disabled,
+                                bool transparent, bool visible, bool startDisabled = false) {
     PhotoButtonLayout key = {};
     key.x = key.touchX = x;
     key.y = key.touchY = y;
@@ -36,8 +35,8 @@ constexpr PhotoButtonLayout HomeKey() {
 }
 
 constexpr PhotoButtonLayout FmKey() {
-    PhotoButtonLayout key = Key(601, 404, 199, 76, kFmOffNormal, kFmOffPressed, kFmOffNormal,
-                                false, true);
+    PhotoButtonLayout key =
+        Key(601, 404, 199, 76, kFmOffNormal, kFmOffPressed, kFmOffNormal, false, true);
     key.stateCount = 2;
     key.images[1][0] = kFmOnNormal;
     key.images[1][1] = kFmOnPressed;
@@ -60,8 +59,8 @@ constexpr bool kHidden = false;
 const PhotoButtonLayout kPhotoButtons[kPhotoButtonCount] = {
     Key(20, 186, 41, 72, kPreviousPictureNormal, kPreviousPicturePressed, kPreviousPictureNormal,
         kTransparent, kShown),
-    Key(739, 186, 41, 72, kNextPictureNormal, kNextPicturePressed, kNextPictureNormal,
-        kTransparent, kShown),
+    Key(739, 186, 41, 72, kNextPictureNormal, kNextPicturePressed, kNextPictureNormal, kTransparent,
+        kShown),
     Key(0, kBottom, 198, 76, kSlideNormal, kSlidePressed, kSlideDisabled, kOpaque, kShown, true),
     Key(200, kBottom, 198, 76, kDeleteNormal, kDeletePressed, kDeleteDisabled, kOpaque, kShown,
         true),

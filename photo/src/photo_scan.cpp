@@ -20,7 +20,8 @@ struct ScanJob {
 
 UINT RunScan(LPVOID parameter) {
     std::unique_ptr<ScanJob> job(static_cast<ScanJob*>(parameter));
-    auto map = std::make_unique<CUL2DItemList>(BuildFolderMap(job->sd, job->usb, job->cancel.get()));
+    auto map =
+        std::make_unique<CUL2DItemList>(BuildFolderMap(job->sd, job->usb, job->cancel.get()));
     if (job->cancel->load())
         return 0;
     if (PostMessageW(job->window, kScanDoneMessage, job->number,

@@ -20,8 +20,8 @@ constexpr uint32_t kKeyTimerMs = 100;
 
 // The elements no mode but its own shows.
 const std::initializer_list<int> kOptionButtons = {
-    kButtonOptionReset,   kButtonOptionClose,      kButtonSlideTimeBack,  kButtonSlideTimeForward,
-    kButtonRotationBack,  kButtonRotationForward,  kButtonFileNameBack,   kButtonFileNameForward};
+    kButtonOptionReset,  kButtonOptionClose,     kButtonSlideTimeBack, kButtonSlideTimeForward,
+    kButtonRotationBack, kButtonRotationForward, kButtonFileNameBack,  kButtonFileNameForward};
 const std::initializer_list<int> kSideButtons = {kButtonHome, kButtonNavigation, kButtonDmb,
                                                  kButtonMusic, kButtonMovie};
 const std::initializer_list<int> kOptionItems = {kItemSlideTime, kItemRotation, kItemFileName};
@@ -112,8 +112,8 @@ void PhotoView::EnterListMode(bool redraw) {
     SetPageButtons();
     m_screen.listVisible = ListHasStorage();
     m_screen.background = photo_image::kListBackground;
-    Show({kButtonPreviousPicture, kButtonNextPicture, kButtonCloseThumbnails, kButtonYes,
-          kButtonNo, kButtonPreviousPage, kButtonNextPage},
+    Show({kButtonPreviousPicture, kButtonNextPicture, kButtonCloseThumbnails, kButtonYes, kButtonNo,
+          kButtonPreviousPage, kButtonNextPage},
          false);
     Show(kSideButtons, false);
     Show(kOptionButtons, false);
@@ -169,8 +169,7 @@ void PhotoView::EnterPopup(PhotoMode mode) {
     m_previousMode = m_mode;
     m_mode = mode;
     const bool options = mode == PhotoMode::Options;
-    m_screen.background =
-        options ? photo_image::kOptionBackground : photo_image::kDeleteBackground;
+    m_screen.background = options ? photo_image::kOptionBackground : photo_image::kDeleteBackground;
     for (size_t i = 0; i < kPhotoButtonCount; ++i)
         m_screen.buttons[i].visible = false;
     Show(kOptionButtons, options);

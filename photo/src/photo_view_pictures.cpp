@@ -58,8 +58,9 @@ void PhotoView::RequestStep() {
         if (item.nItemType != kListItemFile || HasThumbnail(item))
             continue;
         const std::wstring path = static_cast<LPCWSTR>(item.strPath);
-        NKDbgPrintfW(L"\n\n\n\n\n ------------------------------> toi day sendToControllerWithData %s",
-                     path.c_str());
+        NKDbgPrintfW(
+            L"\n\n\n\n\n ------------------------------> toi day sendToControllerWithData %s",
+            path.c_str());
         m_requestOut = true;
         m_requestPath = path;
         if (!m_actions.RequestThumbnail(++m_requestNumber, path))

@@ -195,8 +195,7 @@ bool BuildPhotoViewWindow(CWnd* frame, CUL2DImageTable* images, CUL2DItemList* s
     if (!view.Create(frame, 0, 0, kPhotoViewWidth, kPhotoViewHeight, kPhotoViewId))
         return false;
     CClientDC dc(&view);
-    if (dc.GetSafeHdc() == nullptr ||
-        !g_picture.Create(&dc, kPhotoViewWidth, kPhotoViewHeight)) {
+    if (dc.GetSafeHdc() == nullptr || !g_picture.Create(&dc, kPhotoViewWidth, kPhotoViewHeight)) {
         NKDbgPrintfW(L"\nPHOTO___no surface for the full-screen picture");
         return false;
     }
@@ -229,7 +228,7 @@ void ApplyPhotoScreen(const PhotoScreen& screen) {
     CUL2DList& list = view.m_list;
     if (!g_layoutApplied || screen.listMode != g_appliedLayout) {
         ApplyListLayout(list, screen.listMode == PhotoListMode::Thumbnails ? kThumbnailLayout
-                                                                          : kFolderListLayout);
+                                                                           : kFolderListLayout);
         g_layoutApplied = true;
         g_appliedLayout = screen.listMode;
         g_appliedTop = -1;

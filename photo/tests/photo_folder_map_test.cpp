@@ -65,8 +65,8 @@ TEST_F(PhotoFolderMapTest, TheMapListsEveryFolderThatDirectlyHoldsAPicture) {
         {"deep nesting, sorted by the folders' own names",
          {L"\\SDMMC DISK\\Trips\\2023\\Summer\\s.jpg", L"\\SDMMC DISK\\Trips\\2023\\w.jpg",
           L"\\SDMMC DISK\\Trips\\a.jpg", L"\\SDMMC DISK\\Album\\x.gif"},
-         {L"\\SDMMC DISK\\Trips\\2023", L"\\SDMMC DISK\\Album", L"\\SDMMC DISK\\Trips\\2023\\Summer",
-          L"\\SDMMC DISK\\Trips"}},
+         {L"\\SDMMC DISK\\Trips\\2023", L"\\SDMMC DISK\\Album",
+          L"\\SDMMC DISK\\Trips\\2023\\Summer", L"\\SDMMC DISK\\Trips"}},
     };
     for (const MapCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -23,10 +23,10 @@ TEST(PhotoOptions, SlideTimeIndexAndMillisecondsIncludingBadValues) {
         int32_t ms;
         int index;
     } cases[] = {
-        {5000, 0},  {10000, 1}, {15000, 2},   // the three steps
-        {0, 0},     {-5000, 0}, {INT_MIN, 0}, // a record that never set it
-        {4999, 0},  {7500, 0},  {12000, 1},   // between the steps
-        {20000, 2}, {INT_MAX, 2},             // beyond the last
+        {5000, 0},  {10000, 1},   {15000, 2},   // the three steps
+        {0, 0},     {-5000, 0},   {INT_MIN, 0}, // a record that never set it
+        {4999, 0},  {7500, 0},    {12000, 1},   // between the steps
+        {20000, 2}, {INT_MAX, 2},               // beyond the last
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SlideTimeIndex(c.ms), c.index) << c.ms;
@@ -68,8 +68,8 @@ TEST(PhotoOptions, PageCountButtonsAndCounterFor0_8_9And20Pictures) {
         bool lastPage; // both page buttons disabled
         const wchar_t* counter;
     } cases[] = {
-        {0, 0, 0, true, L"1/1"},   {8, 0, 1, true, L"1/1"},    {9, 0, 2, false, L"1/2"},
-        {9, 8, 2, true, L"2/2"},   {20, 0, 3, false, L"1/3"},  {20, 8, 3, false, L"2/3"},
+        {0, 0, 0, true, L"1/1"},   {8, 0, 1, true, L"1/1"},   {9, 0, 2, false, L"1/2"},
+        {9, 8, 2, true, L"2/2"},   {20, 0, 3, false, L"1/3"}, {20, 8, 3, false, L"2/3"},
         {20, 16, 3, true, L"3/3"},
     };
     for (const auto& c : cases) {

@@ -41,7 +41,8 @@ TEST_F(PhotoViewTest, StartUpShowsTheFolderMapInListMode) {
     EXPECT_EQ(m_view.Mode(), PhotoMode::List);
     EXPECT_EQ(Screen().background, photo_image::kListBackground);
     EXPECT_EQ(Screen().texts[kTextVolume].text, L"6");
-    for (int button : {kButtonOptions, kButtonFm, kButtonCloseList, kButtonSlideShow, kButtonDelete})
+    for (int button :
+         {kButtonOptions, kButtonFm, kButtonCloseList, kButtonSlideShow, kButtonDelete})
         EXPECT_TRUE(Screen().buttons[button].visible) << button;
     for (int button : {kButtonPreviousPicture, kButtonHome, kButtonPreviousPage, kButtonYes})
         EXPECT_FALSE(Screen().buttons[button].visible) << button;

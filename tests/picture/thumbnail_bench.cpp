@@ -42,7 +42,7 @@ namespace to_gui = ipc::copydata_to_gui;
 constexpr DWORD kLimitMs = 30000;
 const wchar_t kDebugLog[] = L"D:\\TEMP\\thumbnail_bench.log";
 const wchar_t kHoliday[] = L"D:\\SDMMC DISK\\Pictures\\Holiday\\";
-const wchar_t* const kPage[] = {L"Beach.jpg",  L"Boats.png",      L"Cliffs.jpg", L"Dunes.jpg",
+const wchar_t* const kPage[] = {L"Beach.jpg",   L"Boats.png",      L"Cliffs.jpg", L"Dunes.jpg",
                                 L"Harbour.jpg", L"Lighthouse.jpg", L"Pier.jpg",   L"Shells.gif"};
 
 double NowMs() {
@@ -62,8 +62,8 @@ class CellSurface {
     CellSurface() {
         HDC screen = GetDC(nullptr);
         m_dc = CreateCompatibleDC(screen);
-        m_bitmap = CreateCompatibleBitmap(screen, picture::kThumbnailWidth,
-                                          picture::kThumbnailHeight);
+        m_bitmap =
+            CreateCompatibleBitmap(screen, picture::kThumbnailWidth, picture::kThumbnailHeight);
         ReleaseDC(nullptr, screen);
         m_old = SelectObject(m_dc, m_bitmap);
     }
@@ -73,8 +73,8 @@ class CellSurface {
         DeleteDC(m_dc);
     }
     bool CopyFrom(HDC source) {
-        return BitBlt(m_dc, 0, 0, picture::kThumbnailWidth, picture::kThumbnailHeight, source, 0,
-                      0, SRCCOPY) != 0;
+        return BitBlt(m_dc, 0, 0, picture::kThumbnailWidth, picture::kThumbnailHeight, source, 0, 0,
+                      SRCCOPY) != 0;
     }
 
   private:
@@ -198,10 +198,14 @@ int main(int argc, char** argv) {
     HWND controller = test_support::WaitForWindow(ipc::title::CONTROLLER, kLimitMs);
     const UINT guiToController = RegisterWindowMessageW(ipc::message_name::GUI_TO_CONTROLLER_MSG);
     // The viewer reports in, so that the controller knows its window.
-    if (controller == nullptr || !test_support::WaitFor([&] {
-            PostMessageW(controller, guiToController, ipc::gui_to_controller::PHOTO_GUI_INIT, 0);
-            return test_support::WaitFor([&] { return viewer.Initialised(); }, 2000);
-        }, kLimitMs)) {
+    if (controller == nullptr ||
+        !test_support::WaitFor(
+            [&] {
+                PostMessageW(controller, guiToController, ipc::gui_to_controller::PHOTO_GUI_INIT,
+                             0);
+                return test_support::WaitFor([&] { return viewer.Initialised(); }, 2000);
+            },
+            kLimitMs)) {
         std::fprintf(stderr, "thumbnail_bench: the controller never answered the viewer\n");
         return 1;
     }

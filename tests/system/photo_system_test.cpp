@@ -117,7 +117,8 @@ class PhotoSystemTest : public ::testing::Test {
   protected:
     void SetUp() override {
         for (const wchar_t* t : system_test::UnitWindowTitles())
-            ASSERT_EQ(FindWindowW(nullptr, t), nullptr) << "a window of an earlier run is still there";
+            ASSERT_EQ(FindWindowW(nullptr, t), nullptr)
+                << "a window of an earlier run is still there";
         ASSERT_TRUE(m_com.Ok());
         system_test::EmptyDataStorage();
         system_test::RestoreRoot(kSdRoot);
@@ -137,7 +138,8 @@ class PhotoSystemTest : public ::testing::Test {
     void StoreSettings(const ipc::SettingsRecord& record) {
         std::vector<uint8_t> bytes(sizeof record);
         std::memcpy(bytes.data(), &record, sizeof record);
-        ASSERT_TRUE(test_support::WriteFileBytes(std::wstring(L"D:") + storage::kConfigFile, bytes));
+        ASSERT_TRUE(
+            test_support::WriteFileBytes(std::wstring(L"D:") + storage::kConfigFile, bytes));
     }
 
     // A folder of the test's own holding copies of sample pictures.
@@ -146,7 +148,8 @@ class PhotoSystemTest : public ::testing::Test {
         ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr) ||
                     GetLastError() == ERROR_ALREADY_EXISTS);
         for (const auto& copy : copies)
-            ASSERT_TRUE(CopyFileW(copy.first.c_str(), (folder + L"\\" + copy.second).c_str(), FALSE));
+            ASSERT_TRUE(
+                CopyFileW(copy.first.c_str(), (folder + L"\\" + copy.second).c_str(), FALSE));
     }
 
     // Boots the unit, taps Pictures on the main menu and waits until the
@@ -155,14 +158,14 @@ class PhotoSystemTest : public ::testing::Test {
         ASSERT_TRUE(m_unit.Start());
         ASSERT_TRUE(WaitFor([] { return IsShown(title::MAINSCREEN); }, kBootLimitMs))
             << m_unit.DebugLog();
-        HWND mainView = FindWindowExW(FindWindowW(nullptr, title::MAINSCREEN), nullptr, nullptr,
-                                      L"ViewWindow");
+        HWND mainView =
+            FindWindowExW(FindWindowW(nullptr, title::MAINSCREEN), nullptr, nullptr, L"ViewWindow");
         ASSERT_NE(mainView, nullptr);
         const MainMenuButton& pictures = kMainMenuButtons[4];
         ASSERT_TRUE(system_test::Tap(mainView, pictures.x + kMainMenuButtonWidth / 2,
                                      pictures.y + kMainMenuButtonHeight / 2));
-        ASSERT_TRUE(WaitFor([] { return IsShown(title::PHOTO) && !IsShown(title::MAINSCREEN); },
-                            kLimitMs))
+        ASSERT_TRUE(
+            WaitFor([] { return IsShown(title::PHOTO) && !IsShown(title::MAINSCREEN); }, kLimitMs))
             << m_unit.DebugLog();
         m_frame = FindWindowW(nullptr, title::PHOTO);
         m_view = FindWindowExW(m_frame, nullptr, nullptr, L"ViewWindow");
@@ -206,31 +209,35 @@ class PhotoSystemTest : public ::testing::Test {
     // own colour rounding; skips rows from `skipFrom` down.
     bool ScreenShows(const picture_test::SurfaceShot& expected, POINT corner, int skipFrom,
                      std::string* mismatch) {
-        return WaitFor([&] {
-            for (int gy = 1; gy < 8; ++gy) {
-                for (int gx = 1; gx < 8; ++gx) {
-                    const int x = expected.width * gx / 8;
-                    const int y = expected.height * gy / 8;
-                    if (corner.y + y >= skipFrom)
-                        continue;
-                    const COLORREF shown = ScreenAt(corner.x + x, corner.y + y);
-                    if (!Near(shown, expected.At(x, y), 24)) {
-                        char line[128];
-                        std::snprintf(line, sizeof line, "at %d,%d the screen shows %06lx, not %06lx",
-                                      x, y, static_cast<unsigned long>(shown),
-                                      static_cast<unsigned long>(expected.At(x, y)));
-                        *mismatch = line;
-                        return false;
+        return WaitFor(
+            [&] {
+                for (int gy = 1; gy < 8; ++gy) {
+                    for (int gx = 1; gx < 8; ++gx) {
+                        const int x = expected.width * gx / 8;
+                        const int y = expected.height * gy / 8;
+                        if (corner.y + y >= skipFrom)
+                            continue;
+                        const COLORREF shown = ScreenAt(corner.x + x, corner.y + y);
+                        if (!Near(shown, expected.At(x, y), 24)) {
+                            char line[128];
+                            std::snprintf(line, sizeof line,
+                                          "at %d,%d the screen shows %06lx, not %06lx", x, y,
+                                          static_cast<unsigned long>(shown),
+                                          static_cast<unsigned long>(expected.At(x, y)));
+                            *mismatch = line;
+                            return false;
+                        }
                     }
                 }
-            }
-            return true;
-        }, 5000);
+                return true;
+            },
+            5000);
     }
 
     void ExpectCell(int cell, const std::wstring& path, int32_t rotation) {
         SCOPED_TRACE(std::string(path.begin(), path.end()));
-        const picture_test::SurfaceShot expected = Render(path, picture::ThumbnailRequest(rotation));
+        const picture_test::SurfaceShot expected =
+            Render(path, picture::ThumbnailRequest(rotation));
         ASSERT_EQ(expected.width, kCellWidth);
         std::string mismatch;
         EXPECT_TRUE(ScreenShows(expected, CellCorner(cell), kPhotoViewBottom, &mismatch))
@@ -275,8 +282,9 @@ TEST_F(PhotoSystemTest, FoldersThumbnailsFullScreenSlideShowAndDelete) {
     EXPECT_EQ(m_unit.CountInLog("Folder Map =Pictures"), 0u);
     EXPECT_EQ(m_unit.CountInLog("PHOTO___ folder map of 5 folders"), 1u) << m_unit.DebugLog();
     for (int row = 0; row < 5; ++row)
-        EXPECT_TRUE(WaitFor([&] { return ScreenAt(kRowIconX, kRowIconY + row * kRowPitch) ==
-                                         kFolderIconColour; }, 5000))
+        EXPECT_TRUE(WaitFor(
+            [&] { return ScreenAt(kRowIconX, kRowIconY + row * kRowPitch) == kFolderIconColour; },
+            5000))
             << "row " << row << " shows its folder";
 
     // "Photo test", the fourth row: its three pictures by name.
@@ -315,8 +323,8 @@ TEST_F(PhotoSystemTest, FoldersThumbnailsFullScreenSlideShowAndDelete) {
     ASSERT_TRUE(WaitFor([&] { return ScreenAt(kYesKey.x - 45, kYesKey.y - 12) == kKeyFace; }, 5000))
         << "the delete popup is up";
     Tap(kYesKey);
-    EXPECT_TRUE(WaitFor([] { return !test_support::FileExists(kTestFolder + L"\\Beach.jpg"); },
-                        kLimitMs))
+    EXPECT_TRUE(
+        WaitFor([] { return !test_support::FileExists(kTestFolder + L"\\Beach.jpg"); }, kLimitMs))
         << m_unit.DebugLog();
     ExpectCell(0, kTestFolder + L"\\Boats.png", kRotation);
     ExpectCell(1, kTestFolder + L"\\Lighthouse.jpg", kRotation);
@@ -337,8 +345,8 @@ TEST_F(PhotoSystemTest, TakingTheCardOutWhileAFolderIsShownLeavesAnEmptyList) {
         EXPECT_NE(SendMessageTimeoutW(m_frame, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored), 0)
             << "the viewer still answers";
         EXPECT_TRUE(WaitForLog("PHOTO___ thumbnail surfaces: 0", 1)) << "the thumbnails went";
-        EXPECT_TRUE(WaitFor([&] { return ScreenAt(kRowIconX, kRowIconY) != kFolderIconColour; },
-                            5000))
+        EXPECT_TRUE(
+            WaitFor([&] { return ScreenAt(kRowIconX, kRowIconY) != kFolderIconColour; }, 5000))
             << "no folder is listed";
     }
     EXPECT_TRUE(IsWindow(m_frame));
