@@ -198,6 +198,14 @@ class PhotoSystemTest : public ::testing::Test {
         ASSERT_TRUE(WaitForLog(kPictureShown, shown + 1)) << m_unit.DebugLog();
     }
 
+    // Taps away from the arrows and waits for the grid: a tap posted while
+    // the window is still frozen would reach the full-screen handler too.
+    void LeaveFullScreen() {
+        Tap(kAwayFromTheArrows);
+        ASSERT_TRUE(WaitFor([&] { return ScreenAt(40, 100) != RGB(0, 0, 0); }, 5000))
+            << "the grid is back";
+    }
+
     COLORREF ScreenAt(int x, int y) {
         POINT at = {x, y};
         ClientToScreen(m_view, &at);
@@ -299,7 +307,7 @@ TEST_F(PhotoSystemTest, FoldersThumbnailsFullScreenSlideShowAndDelete) {
     ExpectFullScreen(kTestFolder + L"\\Lighthouse.jpg", kRotation);
     EXPECT_EQ(ScreenAt(40, 100), RGB(0, 0, 0));
     EXPECT_NE(ScreenAt(400, 100), RGB(0, 0, 0));
-    Tap(kAwayFromTheArrows);
+    ASSERT_NO_FATAL_FAILURE(LeaveFullScreen());
 
     // The slide show from the lighthouse on: the next slide, the beach,
     // comes by itself after the slide time.
@@ -313,9 +321,7 @@ TEST_F(PhotoSystemTest, FoldersThumbnailsFullScreenSlideShowAndDelete) {
     EXPECT_GE(interval + test_support::kTickStepMs, 5000u);
     EXPECT_LT(interval, 9000u);
     ExpectFullScreen(kTestFolder + L"\\Beach.jpg", kRotation);
-    Tap(kAwayFromTheArrows);
-    ASSERT_TRUE(WaitFor([&] { return ScreenAt(40, 100) != RGB(0, 0, 0); }, 5000))
-        << "the grid is back";
+    ASSERT_NO_FATAL_FAILURE(LeaveFullScreen());
 
     // Delete the beach, the current picture: the file goes from the card,
     // the boats move into its cell.
