@@ -1,6 +1,7 @@
 // The decoded album art, through the unit's imaging API: the picture file
-// decoded into a bitmap, which draws itself scaled into the album-art
-// area.
+// read whole into memory, a stream on it, the factory's decoder for the
+// stream and a new bitmap it decodes into, which draws itself scaled into
+// the album-art area.
 #pragma once
 
 #include "album_art.h"
@@ -37,7 +38,21 @@ class AlbumArtPicture : public PictureDecoder, public PictureDrawer {
     UINT Height() const { return m_height; }
 
   private:
+    // The stream on the file and its decoder, with the picture's size and
+    // format; false (everything released) on a failure.
+    bool Prepare(const std::wstring& path);
+    // The picture decoded into a new bitmap; false (everything released)
+    // on a failure.
+    bool Decode();
+    void ReleaseSource();
+    void ReleaseBitmap();
+
     IImagingFactory* m_factory = nullptr;
+    IStream* m_stream = nullptr;
+    IImageDecoder* m_decoder = nullptr;
+    ImageInfo m_info = {};
+    IBitmapImage* m_bitmap = nullptr;
+    IImageSink* m_sink = nullptr;
     IImage* m_picture = nullptr; // the decoded bitmap
     UINT m_width = 0;
     UINT m_height = 0;

@@ -13,6 +13,12 @@ const IID IID_IBitmapImage = {
     0x327ABDAA, 0x072B, 0x11D3, {0x9D, 0x7B, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
 const IID IID_IBasicBitmapOps = {
     0x327ABDAF, 0x072B, 0x11D3, {0x9D, 0x7B, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
+const IID IID_IImageDecoder = {
+    0x327ABDAD, 0x072B, 0x11D3, {0x9D, 0x7B, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
+const IID IID_IImageSink = {
+    0x327ABDAE, 0x072B, 0x11D3, {0x9D, 0x7B, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
+const GUID FrameDimensionPage = {
+    0x7462DC86, 0x6180, 0x4C7E, {0x8E, 0x3F, 0xEE, 0x73, 0x33, 0xA7, 0xA4, 0x83}};
 }
 
 namespace ce::imaging {
@@ -43,6 +49,52 @@ STDMETHODIMP ImagingFactory::CreateImageFromFile(const WCHAR* filename, IImage**
     if (created == nullptr)
         return E_OUTOFMEMORY;
     *image = created;
+    return S_OK;
+}
+
+STDMETHODIMP ImagingFactory::CreateNewBitmap(UINT width, UINT height, PixelFormat pixelFormat,
+                                             IBitmapImage** bitmap) {
+    if (bitmap == nullptr)
+        return E_POINTER;
+    *bitmap = nullptr;
+    if (pixelFormat != PixelFormat24bppRGB && pixelFormat != PixelFormat32bppARGB &&
+        pixelFormat != PixelFormat32bppPARGB)
+        return E_NOTIMPL;
+    if (width == 0 || height == 0)
+        return E_INVALIDARG;
+    if (static_cast<uint64_t>(width) * height > kMaxBitmapPixels)
+        return E_OUTOFMEMORY;
+    PixelBuffer pixels;
+    try {
+        pixels.pixels.assign(static_cast<size_t>(width) * height, 0);
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    pixels.width = width;
+    pixels.height = height;
+    auto* created = new (std::nothrow) BitmapImage(m_wic, std::move(pixels));
+    if (created == nullptr)
+        return E_OUTOFMEMORY;
+    *bitmap = created;
+    return S_OK;
+}
+
+STDMETHODIMP ImagingFactory::CreateImageDecoder(IStream* stream, DecoderInitFlag flags,
+                                                IImageDecoder** decoder) {
+    if (decoder == nullptr)
+        return E_POINTER;
+    *decoder = nullptr;
+    if (stream == nullptr)
+        return E_INVALIDARG;
+    auto* created = new (std::nothrow) StreamDecoder(m_wic);
+    if (created == nullptr)
+        return E_OUTOFMEMORY;
+    const HRESULT hr = created->InitDecoder(stream, flags);
+    if (FAILED(hr)) {
+        created->Release();
+        return hr;
+    }
+    *decoder = created;
     return S_OK;
 }
 

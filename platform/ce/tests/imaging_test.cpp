@@ -1,6 +1,6 @@
 // The imaging layer under Wine: pictures written by WIC's encoders are
-// opened, measured, drawn, made into bitmaps and turned, and the pixels
-// that matter are probed.
+// opened, measured, drawn, made into bitmaps and turned, decoded from a
+// stream into a new bitmap, and the pixels that matter are probed.
 #include <ce/imaging.h>
 #include <ce/shared_surface.h>
 
@@ -13,6 +13,7 @@
 #include <wincodec.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -214,6 +215,132 @@ TEST_F(ImagingTest, DrawRefusesEmptyRectanglesAndSourceRectangles) {
     EXPECT_EQ(image->Draw(surface.GetDC(), &empty, nullptr), E_INVALIDARG);
     EXPECT_EQ(image->Draw(surface.GetDC(), nullptr, nullptr), E_INVALIDARG);
     EXPECT_EQ(image->Draw(surface.GetDC(), &whole, &whole), E_NOTIMPL);
+}
+
+// A stream over a copy of the file's bytes, as a program makes one on a
+// memory block it read the file into; null when it cannot be made.
+IStream* StreamOnFile(const std::wstring& path) {
+    const std::vector<uint8_t> bytes = test_support::ReadFileBytes(path);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+    if (block == nullptr)
+        return nullptr;
+    if (void* at = GlobalLock(block)) {
+        std::memcpy(at, bytes.data(), bytes.size());
+        GlobalUnlock(block);
+    }
+    IStream* stream = nullptr;
+    if (FAILED(CreateStreamOnHGlobal(block, TRUE, &stream))) {
+        GlobalFree(block);
+        return nullptr;
+    }
+    return stream;
+}
+
+// Decodes the stream's picture into a new bitmap of the size and format
+// its decoder tells; the status of the decode.
+HRESULT DecodeIntoNewBitmap(IImagingFactory* factory, IImageDecoder* decoder, UINT width,
+                            UINT height, IImage** picture) {
+    ImageInfo info;
+    HRESULT hr = decoder->GetImageInfo(&info);
+    if (FAILED(hr))
+        return hr;
+    Released<IBitmapImage> bitmap;
+    hr = factory->CreateNewBitmap(width ? width : info.Width, height ? height : info.Height,
+                                  info.PixelFormat, &bitmap);
+    Released<IImageSink> sink;
+    if (SUCCEEDED(hr))
+        hr = bitmap->QueryInterface(IID_IImageSink, reinterpret_cast<void**>(&sink));
+    if (SUCCEEDED(hr))
+        hr = bitmap->QueryInterface(IID_IImage, reinterpret_cast<void**>(picture));
+    if (SUCCEEDED(hr))
+        hr = decoder->BeginDecode(sink.p, nullptr);
+    if (FAILED(hr))
+        return hr;
+    while ((hr = decoder->Decode()) == E_PENDING)
+        Sleep(0);
+    return decoder->EndDecode(hr);
+}
+
+TEST_F(ImagingTest, DecodersOfStreamsFillNewBitmaps) {
+    struct Case {
+        const wchar_t* name;
+        PictureFormat format;
+        PixelFormat told;
+        int tolerance;
+    };
+    const Case cases[] = {
+        {L"stream.jpg", PictureFormat::Jpeg, PixelFormat24bppRGB, 48},
+        {L"stream.png", PictureFormat::Png, PixelFormat32bppARGB, 0},
+        {L"stream.bmp", PictureFormat::Bmp, PixelFormat24bppRGB, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::wstring(c.name).c_str());
+        Released<IStream> stream;
+        stream.p = StreamOnFile(WriteQuadrants(c.name, c.format, 64, 48));
+        ASSERT_NE(stream.p, nullptr);
+        Released<IImageDecoder> decoder;
+        ASSERT_EQ(m_factory->CreateImageDecoder(stream.p, DecoderInitFlagBuiltIn1st, &decoder),
+                  S_OK);
+        UINT frames = 0;
+        ASSERT_EQ(decoder->GetFrameCount(&FrameDimensionPage, &frames), S_OK);
+        EXPECT_EQ(frames, 1u);
+        EXPECT_EQ(decoder->SelectActiveFrame(&FrameDimensionPage, 0), S_OK);
+        EXPECT_EQ(decoder->SelectActiveFrame(&FrameDimensionPage, 1), E_INVALIDARG);
+        ImageInfo info;
+        ASSERT_EQ(decoder->GetImageInfo(&info), S_OK);
+        EXPECT_EQ(info.Width, 64u);
+        EXPECT_EQ(info.Height, 48u);
+        EXPECT_EQ(info.PixelFormat, c.told);
+
+        Released<IImage> picture;
+        ASSERT_EQ(DecodeIntoNewBitmap(m_factory.p, decoder.p, 0, 0, &picture), S_OK);
+        ASSERT_EQ(picture->GetImageInfo(&info), S_OK);
+        EXPECT_EQ(info.Width, 64u);
+        EXPECT_EQ(info.PixelFormat, PixelFormat32bppPARGB);
+        // The decoded bitmap draws itself scaled, as the album art does.
+        ce::SharedSurface surface;
+        ASSERT_TRUE(surface.Create(32, 24));
+        const RECT half = {0, 0, 32, 24};
+        ASSERT_EQ(picture->Draw(surface.GetDC(), &half, nullptr), S_OK);
+        EXPECT_TRUE(Near(GetPixel(surface.GetDC(), 8, 6), RGB(255, 0, 0), c.tolerance));
+        EXPECT_TRUE(Near(GetPixel(surface.GetDC(), 24, 6), RGB(0, 255, 0), c.tolerance));
+        EXPECT_TRUE(Near(GetPixel(surface.GetDC(), 8, 18), RGB(0, 0, 255), c.tolerance));
+        EXPECT_TRUE(Near(GetPixel(surface.GetDC(), 24, 18), RGB(255, 255, 255), c.tolerance));
+    }
+}
+
+TEST_F(ImagingTest, DecodersRefuseWhatIsNoPictureAndSinksOfAnotherSize) {
+    const std::wstring text = m_folder.File(L"notes.jpg");
+    ASSERT_TRUE(test_support::WriteFileBytes(text, {'n', 'o', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'}));
+    Released<IStream> notAPicture;
+    notAPicture.p = StreamOnFile(text);
+    ASSERT_NE(notAPicture.p, nullptr);
+    Released<IImageDecoder> none;
+    EXPECT_TRUE(FAILED(m_factory->CreateImageDecoder(notAPicture.p, DecoderInitFlagNone, &none)));
+    EXPECT_EQ(none.p, nullptr);
+    EXPECT_EQ(m_factory->CreateImageDecoder(nullptr, DecoderInitFlagNone, &none), E_INVALIDARG);
+
+    Released<IBitmapImage> refused;
+    EXPECT_EQ(m_factory->CreateNewBitmap(0, 10, PixelFormat24bppRGB, &refused), E_INVALIDARG);
+    EXPECT_EQ(m_factory->CreateNewBitmap(10, 10, PixelFormatDontCare, &refused), E_NOTIMPL);
+    EXPECT_EQ(refused.p, nullptr);
+
+    // A bitmap of another size than the picture's takes nothing; the
+    // decoder can be used again with the right one.
+    Released<IStream> stream;
+    stream.p = StreamOnFile(WriteQuadrants(L"sized.png", PictureFormat::Png, 16, 8));
+    Released<IImageDecoder> decoder;
+    ASSERT_EQ(m_factory->CreateImageDecoder(stream.p, DecoderInitFlagNone, &decoder), S_OK);
+    Released<IImage> wrong;
+    EXPECT_EQ(DecodeIntoNewBitmap(m_factory.p, decoder.p, 8, 8, &wrong), E_INVALIDARG);
+    Released<IImage> right;
+    EXPECT_EQ(DecodeIntoNewBitmap(m_factory.p, decoder.p, 0, 0, &right), S_OK);
+    // Decoding without a sink, or ending a decode that was never begun.
+    EXPECT_EQ(decoder->Decode(), E_UNEXPECTED);
+    EXPECT_EQ(decoder->EndDecode(S_OK), E_UNEXPECTED);
+    EXPECT_EQ(decoder->TerminateDecoder(), S_OK);
+    ImageInfo info;
+    EXPECT_EQ(decoder->GetImageInfo(&info), E_UNEXPECTED);
 }
 
 TEST_F(ImagingTest, OnlyTheImagingFactoryIsServedByTheLayer) {

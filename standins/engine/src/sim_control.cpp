@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -126,6 +127,8 @@ HRESULT SimControl::Apply(const std::wstring& line) {
         m_replies[rest.substr(0, bar)] = UnescapeControlText(rest.substr(bar + 1), 26);
     } else if (verb == L"clear") {
         ClearFaults();
+    } else if (verb == L"waverecord") {
+        m_waveRecord = TextAfterWords(line, 1);
     } else if (verb == L"resetstats") {
         m_audioFrames = 0;
         m_audioPeak = 0;
@@ -295,6 +298,23 @@ void SimControl::AudioVolume(int level) {
 void SimControl::VideoFrameShown() {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     ++m_videoFrames;
+}
+
+void SimControl::RecordWave(const char (&tag)[5], const void* bytes, size_t size) {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    if (m_waveRecord.empty() || size > UINT32_MAX)
+        return;
+    FILE* file = _wfopen(m_waveRecord.c_str(), L"ab");
+    if (file == nullptr)
+        return;
+    const uint32_t length = static_cast<uint32_t>(size);
+    const uint8_t header[8] = {static_cast<uint8_t>(tag[0]), static_cast<uint8_t>(tag[1]),
+                               static_cast<uint8_t>(tag[2]), static_cast<uint8_t>(tag[3]),
+                               static_cast<uint8_t>(length),       static_cast<uint8_t>(length >> 8),
+                               static_cast<uint8_t>(length >> 16), static_cast<uint8_t>(length >> 24)};
+    fwrite(header, 1, sizeof header, file);
+    fwrite(bytes, 1, size, file);
+    fclose(file);
 }
 
 int SimControl::Stat(const std::wstring& name) {

@@ -51,6 +51,8 @@ class SimControl {
     void AudioPeak(int peak);
     void AudioVolume(int level);
     void VideoFrameShown();
+    // Appends a chunk to the wave-out record, when one is kept.
+    void RecordWave(const char (&tag)[5], const void* bytes, size_t size);
     int Stat(const std::wstring& name);
     // Time spent inside Execute, for benchmarks that compare the caller's
     // own time with the engine's.
@@ -72,6 +74,7 @@ class SimControl {
     std::map<std::wstring, std::wstring> m_replies;
     std::vector<std::wstring> m_log;
     std::wstring m_logFile;
+    std::wstring m_waveRecord;
     std::vector<SimEngine*> m_engines;
     int m_threads = 0;
     int m_events = 0;

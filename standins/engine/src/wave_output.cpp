@@ -1,5 +1,7 @@
 #include "wave_output.h"
 
+#include "sim_control.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -28,6 +30,7 @@ bool WaveOutput::Open(const WAVEFORMATEX& format, size_t bufferBytes) {
         return false;
     }
     m_frameBytes = format.nBlockAlign;
+    SimControl::Instance().RecordWave("fmt ", &format, sizeof(WAVEFORMATEX));
     bufferBytes -= bufferBytes % m_frameBytes;
     for (Buffer& buffer : m_buffers) {
         buffer.data.assign(bufferBytes, 0);
@@ -64,6 +67,7 @@ bool WaveOutput::Write(const uint8_t* pcm, size_t bytes) {
         buffer.header.dwFlags &= ~WHDR_DONE;
         if (waveOutWrite(m_device, &buffer.header, sizeof(WAVEHDR)) != MMSYSERR_NOERROR)
             return false;
+        SimControl::Instance().RecordWave("data", buffer.data.data(), bytes);
         buffer.queued = true;
         return true;
     }

@@ -76,6 +76,51 @@ TEST_F(EnginePlayback, PcmSamplesReachWaveOutAtRealSpeed) {
     EXPECT_EQ(PositionMs(), 1000);
 }
 
+TEST_F(EnginePlayback, TheWaveRecordHoldsWhatWasWrittenToWaveOut) {
+    const std::vector<uint8_t> wave = ToneWaveBytes(600, 8000, 1, 12000);
+    const std::wstring record = m_folder + L"wave.rec";
+    ASSERT_EQ(m_control((L"waverecord " + record).c_str()), S_OK);
+    m_control(L"speed 2");
+    ASSERT_EQ(Open(Write(L"record.wav", wave)), S_OK);
+    ASSERT_EQ(Run(L"play"), S_OK);
+    ASSERT_TRUE(m_events.WaitFor(L"CIPL_MPL_CurrFileEOF"));
+    ASSERT_EQ(m_control(L"waverecord"), S_OK);
+
+    // One format chunk for the device, then the blocks of samples: at
+    // twice the speed every second sample of the file, in order.
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadBytes(record, &bytes));
+    std::vector<WAVEFORMATEX> formats;
+    std::vector<int16_t> written;
+    for (size_t at = 0; at + 8 <= bytes.size();) {
+        uint32_t size = 0;
+        std::memcpy(&size, &bytes[at + 4], 4);
+        ASSERT_LE(at + 8 + size, bytes.size());
+        const std::string tag(bytes.begin() + at, bytes.begin() + at + 4);
+        if (tag == "fmt ") {
+            ASSERT_EQ(size, sizeof(WAVEFORMATEX));
+            formats.emplace_back();
+            std::memcpy(&formats.back(), &bytes[at + 8], size);
+        } else {
+            ASSERT_EQ(tag, "data");
+            for (size_t i = 0; i + 1 < size; i += 2)
+                written.push_back(static_cast<int16_t>(bytes[at + 8 + i] | bytes[at + 9 + i] << 8));
+        }
+        at += 8 + size;
+    }
+    ASSERT_EQ(formats.size(), 1u);
+    EXPECT_EQ(formats[0].wFormatTag, WAVE_FORMAT_PCM);
+    EXPECT_EQ(formats[0].nSamplesPerSec, 8000u);
+    EXPECT_EQ(formats[0].nChannels, 1);
+    const size_t samples = (wave.size() - 44) / 2;
+    ASSERT_GE(written.size(), samples / 2 * 9 / 10);
+    ASSERT_LE(written.size(), samples / 2 + 1);
+    for (size_t i = 0; i < written.size(); ++i) {
+        const size_t from = 44 + 4 * i;
+        ASSERT_EQ(written[i], static_cast<int16_t>(wave[from] | wave[from + 1] << 8)) << "sample " << i;
+    }
+}
+
 TEST_F(EnginePlayback, Mp3IsDecodedToWaveOut) {
     const std::wstring song = FixturePath(L"tone.mp3");
     ASSERT_TRUE(FileExists(song)) << "the build makes the fixture";

@@ -18,6 +18,12 @@
 //   clear                    undoes every fail, openflag, cdevice,
 //                            volumerange and reply line
 //   resetstats               the sound and picture counters from 0
+//   waverecord <file>        what is written to wave-out from now on is
+//                            appended to <file> as chunks of a 4-byte tag
+//                            and a little-endian uint32 size (no padding):
+//                            "fmt " with the WAVEFORMATEX of each device
+//                            opened, "data" with each block of samples
+//                            handed to the device; "waverecord" alone stops
 // The log holds one line per manager call and command ("[<session>] " in
 // front when one was named) and "event [<session>] <name> <value>" per
 // delivered event; CIPLSIM_LOG names a file that receives the same lines.
