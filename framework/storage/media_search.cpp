@@ -17,7 +17,8 @@ void Search(const CString& folder, int type, bool& found) {
         if (entry.IsFolder()) {
             if (!entry.IsHidden() && !entry.IsSystem() && !IsBarredPath(entry.path))
                 Search(entry.path, type, found);
-            return true;
+            // A file found below ends the walk of every level above it.
+            return !found;
         }
         if (entry.IsHidden() || !HasMediaExtension(entry.name, type))
             return true;

@@ -283,14 +283,15 @@ class MusicSystemTest : public ::testing::Test {
         ASSERT_TRUE(WaitFor([] {
             return test_support::CountScreenPixels(kFirstRowText, IsRowInk) > 30;
         })) << "the root list shows the SD card; the screen is in " << SaveScreen("music_roots");
-        const char* const folders[] = {"\\SDMMC DISK\\Music", "\\SDMMC DISK\\Music\\Aurora Lanes",
-                                       "\\SDMMC DISK\\Music\\Aurora Lanes\\Night Drive"};
-        for (const char* folder : folders) {
-            const size_t listed = LogCount(std::string("Add Folder: ") + folder);
-            ASSERT_GE(listed, 1u) << folder << " is listed";
+        // Each tap on the first row opens it; its listing names what it holds.
+        const std::string opened[] = {"Add Folder: \\SDMMC DISK\\Music",
+                                      "Add Folder: \\SDMMC DISK\\Music\\Aurora Lanes",
+                                      "Add Folder: " + kAlbum.substr(0, kAlbum.size() - 1),
+                                      "Add Item: " + kFirstSong};
+        for (const std::string& listed : opened) {
+            const size_t before = LogCount(listed);
             TapRow(0);
-            // The folder's own listing names what it holds.
-            ASSERT_TRUE(WaitForLog(std::string(folder) + "\\", listed + 1)) << folder;
+            ASSERT_TRUE(WaitForLog(listed, before + 1)) << listed << "\n" << m_unit.DebugLog();
         }
         ASSERT_TRUE(WaitForLog("Add Item: " + kSecondSong)) << m_unit.DebugLog();
     }

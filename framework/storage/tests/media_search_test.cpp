@@ -70,6 +70,50 @@ TEST_F(StorageFiles, MediaFoundDeepBelowAFolder) {
     EXPECT_FALSE(HasMediaFile(L"\\SDMMC DISK\\Missing", kMediaAudio));
 }
 
+// The debug lines written while `run` runs (they go to the standard error
+// as well as to the debugger).
+template <typename Run> std::string DebugLinesOf(Run run) {
+    wchar_t folder[MAX_PATH];
+    wchar_t path[MAX_PATH];
+    if (GetTempPathW(MAX_PATH, folder) == 0 || GetTempFileNameW(folder, L"dbg", 0, path) == 0)
+        return "(no temporary file)";
+    const HANDLE file = CreateFileW(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                    CREATE_ALWAYS, FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return "(no temporary file)";
+    const HANDLE stderrBefore = GetStdHandle(STD_ERROR_HANDLE);
+    SetStdHandle(STD_ERROR_HANDLE, file);
+    run();
+    SetStdHandle(STD_ERROR_HANDLE, stderrBefore);
+    std::string text(static_cast<size_t>(GetFileSize(file, nullptr)), '\0');
+    DWORD got = 0;
+    SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+    if (!text.empty() && !ReadFile(file, &text[0], static_cast<DWORD>(text.size()), &got, nullptr))
+        text.clear();
+    CloseHandle(file);
+    return text;
+}
+
+size_t Count(const std::string& text, const std::string& what) {
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++count;
+    return count;
+}
+
+TEST_F(StorageFiles, TheSearchEndsAtTheFirstMediaFile) {
+    // Songs in several folders, each deep enough that a walk going on
+    // after the first would find the others.
+    for (const wchar_t* song : {L"\\SDMMC DISK\\A\\One\\a.mp3", L"\\SDMMC DISK\\B\\Two\\b.mp3",
+                                L"\\SDMMC DISK\\C\\Three\\c.mp3"})
+        ASSERT_TRUE(card.MakeFile(song));
+    bool found = false;
+    const std::string lines =
+        DebugLinesOf([&] { found = HasMediaFile(L"\\SDMMC DISK", kMediaAudio); });
+    EXPECT_TRUE(found);
+    EXPECT_EQ(Count(lines, "Folder has media file"), 1u) << lines;
+}
+
 TEST_F(StorageFiles, TheNavigationFolderIsNeverSearched) {
     ASSERT_TRUE(card.MakeFile(L"\\SDMMC DISK\\Routima_Qarvi\\Voice\\turn.mp3"));
     ASSERT_TRUE(card.MakeFile(L"\\SDMMC DISK\\RECYCLER\\old.mp3"));
