@@ -385,8 +385,8 @@ TEST_F(MusicSystemTest, ARestartedUnitResumesTheSongAtItsPosition) {
         return EngineLogHas("set position " + std::to_string(position * 1000));
     })) << "the engine seeks to " << position << " s";
     ASSERT_TRUE(WaitForLog("file path " + kSecondSong, 1)) << "the song ends and the next plays";
-    const WaveOut wave = ReadWaveRecord();
-    EXPECT_EQ(wave.devicesOpened, 2u);
+    EXPECT_TRUE(Playing(kSecondSongTone)) << "heard " << ToneOf(ReadWaveRecord()) << " Hz";
+    EXPECT_EQ(ReadWaveRecord().devicesOpened, 2u) << "one device for each song";
 }
 
 TEST_F(MusicSystemTest, TakingTheSdCardOutWhilePlayingStopsAndListsTheStorageGone) {
