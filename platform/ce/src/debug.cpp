@@ -46,7 +46,8 @@ void NKDbgPrintfW(LPCWSTR format, ...) {
     if (text.empty())
         return;
 
-    OutputDebugStringW(text.c_str());
+    if (IsDebuggerPresent())
+        OutputDebugStringW(text.c_str());
     const std::string utf8 = ce::detail::ToUtf8(text);
     WriteToStderr(utf8);
     ce::detail::AppendToDebugLog(utf8);

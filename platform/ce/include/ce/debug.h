@@ -5,7 +5,9 @@
 
 // Formats one debug text and writes it, unchanged (no line end is added),
 // to three places:
-//   - the program's debug output (OutputDebugStringW);
+//   - the program's debug output (OutputDebugStringW) while a debugger is
+//     attached (without one, Wine's debug output costs tens of
+//     microseconds a line and reaches no one);
 //   - stderr, as UTF-8, with one unbuffered write per call, so every line
 //     written before a kill survives it;
 //   - when the environment variable HEADUNIT_DEBUG_LOG names a file, that
