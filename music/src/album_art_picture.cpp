@@ -38,8 +38,8 @@ HGLOBAL ReadWhole(const std::wstring& path) {
     } else {
         void* bytes = GlobalLock(block);
         DWORD got = 0;
-        const bool read = bytes != nullptr && ReadFile(file, bytes, size, &got, nullptr) &&
-                          got == size;
+        const bool read =
+            bytes != nullptr && ReadFile(file, bytes, size, &got, nullptr) && got == size;
         if (!read)
             PrintLastError(L"ReadFile failed with GLE = %d\r\n");
         if (bytes != nullptr)
@@ -165,7 +165,8 @@ bool AlbumArtPicture::Decode() {
     hr = m_decoder->BeginDecode(m_sink, nullptr);
     if (FAILED(hr)) {
         // The unit's line prints the result in decimal digits.
-        NKDbgPrintfW(L"BeginDecode into Bitmap Image failed, hr = 0x%08d\r\n", static_cast<int>(hr));
+        NKDbgPrintfW(L"BeginDecode into Bitmap Image failed, hr = 0x%08d\r\n",
+                     static_cast<int>(hr));
         ReleaseBitmap();
         return false;
     }

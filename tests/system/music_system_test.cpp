@@ -217,8 +217,8 @@ class MusicSystemTest : public ::testing::Test {
         DeleteFileW(kEngineLog);
         // The engine in the controller reads its settings from the
         // environment it starts in.
-        const std::wstring control = L"speed " + std::to_wstring(kEngineSpeed) +
-                                     L";waverecord " + kWaveRecord;
+        const std::wstring control =
+            L"speed " + std::to_wstring(kEngineSpeed) + L";waverecord " + kWaveRecord;
         SetEnvironmentVariableW(L"CIPLSIM_CONTROL", control.c_str());
         SetEnvironmentVariableW(L"CIPLSIM_LOG", kEngineLog);
         BootToMainMenu();
@@ -235,8 +235,8 @@ class MusicSystemTest : public ::testing::Test {
     void BootToMainMenu() {
         ASSERT_TRUE(m_unit.Start());
         ASSERT_TRUE(WaitFor([] { return system_test::IsShown(title::MAINSCREEN); }, kBootLimitMs));
-        m_menu = FindWindowExW(FindWindowW(nullptr, title::MAINSCREEN), nullptr, nullptr,
-                               L"ViewWindow");
+        m_menu =
+            FindWindowExW(FindWindowW(nullptr, title::MAINSCREEN), nullptr, nullptr, L"ViewWindow");
         ASSERT_NE(m_menu, nullptr);
     }
 
@@ -282,12 +282,12 @@ class MusicSystemTest : public ::testing::Test {
         EXPECT_TRUE(LogHas("Add Folder: \\SDMMC DISK"));
         ASSERT_TRUE(WaitFor([] {
             return test_support::CountScreenPixels(kFirstRowText, IsRowInk) > 30;
-        })) << "the root list shows the SD card; the screen is in " << SaveScreen("music_roots");
+        })) << "the root list shows the SD card; the screen is in "
+            << SaveScreen("music_roots");
         // Each tap on the first row opens it; its listing names what it holds.
-        const std::string opened[] = {"Add Folder: \\SDMMC DISK\\Music",
-                                      "Add Folder: \\SDMMC DISK\\Music\\Aurora Lanes",
-                                      "Add Folder: " + kAlbum.substr(0, kAlbum.size() - 1),
-                                      "Add Item: " + kFirstSong};
+        const std::string opened[] = {
+            "Add Folder: \\SDMMC DISK\\Music", "Add Folder: \\SDMMC DISK\\Music\\Aurora Lanes",
+            "Add Folder: " + kAlbum.substr(0, kAlbum.size() - 1), "Add Item: " + kFirstSong};
         for (const std::string& listed : opened) {
             const size_t before = LogCount(listed);
             TapRow(0);
@@ -321,7 +321,8 @@ TEST_F(MusicSystemTest, ASongTappedPlaysAndTheTransportButtonsAct) {
                test_support::CountScreenPixels(kArtist, IsArtistInk) > 40 &&
                test_support::CountScreenPixels(kElapsed, IsTimeInk) > 40 &&
                test_support::CountScreenPixels(kTotal, IsTimeInk) > 40;
-    })) << "title, artist and times are drawn; the screen is in " << SaveScreen("music_playing");
+    })) << "title, artist and times are drawn; the screen is in "
+        << SaveScreen("music_playing");
     // The cover: a gradient from dark to light blue, top to bottom.
     const COLORREF top = test_support::ScreenPixel({kAlbumArt.left + 6, kAlbumArt.top + 4});
     const COLORREF bottom = test_support::ScreenPixel({kAlbumArt.left + 6, kAlbumArt.bottom - 4});
@@ -383,7 +384,8 @@ TEST_F(MusicSystemTest, ARestartedUnitResumesTheSongAtItsPosition) {
     // from there: far fewer samples than the song holds up to it remain.
     EXPECT_TRUE(WaitFor([&] {
         return EngineLogHas("set position " + std::to_string(position * 1000));
-    })) << "the engine seeks to " << position << " s";
+    })) << "the engine seeks to "
+        << position << " s";
     ASSERT_TRUE(WaitForLog("file path " + kSecondSong, 1)) << "the song ends and the next plays";
     EXPECT_TRUE(Playing(kSecondSongTone)) << "heard " << ToneOf(ReadWaveRecord()) << " Hz";
     EXPECT_EQ(ReadWaveRecord().devicesOpened, 2u) << "one device for each song";
@@ -404,7 +406,8 @@ TEST_F(MusicSystemTest, TakingTheSdCardOutWhilePlayingStopsAndListsTheStorageGon
     EXPECT_TRUE(WaitFor([] {
         return test_support::CountScreenPixels(kFirstRowText, IsRowInk) < 5 &&
                test_support::CountScreenPixels(kTitle, IsTitleInk) < 5;
-    })) << "the list is empty; the screen is in " << SaveScreen("music_sd_out");
+    })) << "the list is empty; the screen is in "
+        << SaveScreen("music_sd_out");
     EXPECT_EQ(rootsListed, LogCount("ListLoadFile"));
     EXPECT_TRUE(FindWindowW(nullptr, title::MUSIC) != nullptr) << "the music program goes on";
 }

@@ -36,8 +36,8 @@ STDMETHODIMP StreamDecoder::InitDecoder(IStream* stream, DecoderInitFlag) {
     if (m_stream)
         return E_FAIL;
     ComPtr<IWICBitmapDecoder> decoder;
-    HRESULT hr = m_wic->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnDemand,
-                                                &decoder);
+    HRESULT hr =
+        m_wic->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnDemand, &decoder);
     ComPtr<IWICBitmapFrameDecode> frame;
     if (SUCCEEDED(hr))
         hr = decoder->GetFrame(0, &frame);

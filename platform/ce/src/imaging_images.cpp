@@ -163,8 +163,7 @@ STDMETHODIMP BitmapImage::ReleasePixelDataBuffer(const BitmapData* bitmapData) {
 STDMETHODIMP BitmapImage::PushPixelData(const RECT* rect, BitmapData* bitmapData, BOOL) {
     if (!m_sinking)
         return E_UNEXPECTED;
-    if (rect == nullptr || bitmapData == nullptr || bitmapData->Scan0 == nullptr ||
-        !Inside(*rect))
+    if (rect == nullptr || bitmapData == nullptr || bitmapData->Scan0 == nullptr || !Inside(*rect))
         return E_INVALIDARG;
     if (bitmapData->PixelFormat != PixelFormat32bppPARGB)
         return E_NOTIMPL;

@@ -190,7 +190,8 @@ TEST_F(ImagingTest, TransparentPixelsLeaveWhatTheSurfaceHeld) {
 
 TEST_F(ImagingTest, FilesThatAreNoPictureAreRefused) {
     const std::wstring text = m_folder.File(L"notes.jpg");
-    ASSERT_TRUE(test_support::WriteFileBytes(text, {'n', 'o', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'}));
+    ASSERT_TRUE(
+        test_support::WriteFileBytes(text, {'n', 'o', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'}));
     const std::wstring empty = m_folder.File(L"empty.png");
     ASSERT_TRUE(test_support::WriteFileBytes(empty, {}));
     const std::wstring cases[] = {m_folder.File(L"missing.jpg"), text, empty, L""};
@@ -311,7 +312,8 @@ TEST_F(ImagingTest, DecodersOfStreamsFillNewBitmaps) {
 
 TEST_F(ImagingTest, DecodersRefuseWhatIsNoPictureAndSinksOfAnotherSize) {
     const std::wstring text = m_folder.File(L"notes.jpg");
-    ASSERT_TRUE(test_support::WriteFileBytes(text, {'n', 'o', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'}));
+    ASSERT_TRUE(
+        test_support::WriteFileBytes(text, {'n', 'o', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'}));
     Released<IStream> notAPicture;
     notAPicture.p = StreamOnFile(text);
     ASSERT_NE(notAPicture.p, nullptr);

@@ -308,10 +308,11 @@ void SimControl::RecordWave(const char (&tag)[5], const void* bytes, size_t size
     if (file == nullptr)
         return;
     const uint32_t length = static_cast<uint32_t>(size);
-    const uint8_t header[8] = {static_cast<uint8_t>(tag[0]), static_cast<uint8_t>(tag[1]),
-                               static_cast<uint8_t>(tag[2]), static_cast<uint8_t>(tag[3]),
-                               static_cast<uint8_t>(length),       static_cast<uint8_t>(length >> 8),
-                               static_cast<uint8_t>(length >> 16), static_cast<uint8_t>(length >> 24)};
+    const uint8_t header[8] = {
+        static_cast<uint8_t>(tag[0]),       static_cast<uint8_t>(tag[1]),
+        static_cast<uint8_t>(tag[2]),       static_cast<uint8_t>(tag[3]),
+        static_cast<uint8_t>(length),       static_cast<uint8_t>(length >> 8),
+        static_cast<uint8_t>(length >> 16), static_cast<uint8_t>(length >> 24)};
     fwrite(header, 1, sizeof header, file);
     fwrite(bytes, 1, size, file);
     fclose(file);

@@ -117,7 +117,8 @@ TEST_F(EnginePlayback, TheWaveRecordHoldsWhatWasWrittenToWaveOut) {
     ASSERT_LE(written.size(), samples / 2 + 1);
     for (size_t i = 0; i < written.size(); ++i) {
         const size_t from = 44 + 4 * i;
-        ASSERT_EQ(written[i], static_cast<int16_t>(wave[from] | wave[from + 1] << 8)) << "sample " << i;
+        ASSERT_EQ(written[i], static_cast<int16_t>(wave[from] | wave[from + 1] << 8))
+            << "sample " << i;
     }
 }
 
