@@ -13,17 +13,19 @@
 #include "storage/media_types.h"
 
 #include "testing/files.h"
+#include "testing/timing.h"
 
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
+
+using test_support::MedianMs;
 
 constexpr int kArtists = 20;
 constexpr int kAlbums = 10;
@@ -31,28 +33,6 @@ constexpr int kSongs = 35;
 constexpr int kScans = 8;
 constexpr int kPhotoFolders = 10;
 constexpr int kPhotos = 100;
-
-double NowMs() {
-    static const LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-double MedianMs(int rounds, const std::function<void()>& run) {
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        const double start = NowMs();
-        run();
-        times.push_back(NowMs() - start);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 std::wstring Numbered(const wchar_t* format, int n) {
     wchar_t text[64];
