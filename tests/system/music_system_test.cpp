@@ -8,7 +8,6 @@
 // shuffle act; a stopped and restarted unit resumes the song at its
 // position; taking the SD card out while it plays stops it and the list
 // shows the storage gone.
-#include "storage_roots.h"
 #include "unit_run.h"
 
 #include "main_menu_buttons.h"
@@ -46,6 +45,7 @@ constexpr DWORD kPlayLimitMs = 15000;
 // so that the buttons act well within a song.
 constexpr int kEngineSpeed = 1;
 
+const wchar_t kSdRoot[] = L"D:\\SDMMC DISK";
 const wchar_t kDebugLog[] = L"D:\\TEMP\\music_system_test.log";
 // The engine's log, "\TEMP\<name>.log".
 const wchar_t kEngineLogName[] = L"music_system_engine";
@@ -206,8 +206,8 @@ class MusicSystemTest : public ::testing::Test {
         for (const wchar_t* t : system_test::UnitWindowTitles())
             ASSERT_EQ(FindWindowW(nullptr, t), nullptr)
                 << "a window of an earlier run is still there";
-        system_test::RestoreRoot(system_test::kSdRoot);
-        ASSERT_NE(GetFileAttributesW(system_test::kSdRoot), INVALID_FILE_ATTRIBUTES);
+        system_test::RestoreRoot(kSdRoot);
+        ASSERT_NE(GetFileAttributesW(kSdRoot), INVALID_FILE_ATTRIBUTES);
         system_test::EmptyDataStorage();
         // The first start without the driving warning, so the main menu comes at once.
         ipc::SettingsRecord record;
@@ -228,7 +228,7 @@ class MusicSystemTest : public ::testing::Test {
         EXPECT_TRUE(m_unit.End());
         SetEnvironmentVariableW(L"CIPLSIM_CONTROL", nullptr);
         SetEnvironmentVariableW(L"CIPLSIM_LOG", nullptr);
-        system_test::RestoreRoot(system_test::kSdRoot);
+        system_test::RestoreRoot(kSdRoot);
         system_test::EmptyDataStorage();
     }
 
@@ -398,7 +398,7 @@ TEST_F(MusicSystemTest, TakingTheSdCardOutWhilePlayingStopsAndListsTheStorageGon
     ASSERT_TRUE(Playing(kFirstSongTone)) << "heard " << ToneOf(ReadWaveRecord()) << " Hz";
     const size_t rootsListed = LogCount("ListLoadFile");
 
-    system_test::TakenOut sd(system_test::kSdRoot);
+    system_test::TakenOut sd(kSdRoot);
     ASSERT_TRUE(sd.Out());
     EXPECT_TRUE(Silent()) << "the song stops";
     // The root list again, without the card (the USB disk of the device

@@ -4,7 +4,6 @@
 // top-level window hears: 82 with the SD card's used percentage or 83 on
 // every change, 84 only when the USB disk came or went. Taking the SD card
 // out under the navigation brings up popup kind 15 on top of it.
-#include "storage_roots.h"
 #include "unit_run.h"
 
 #include "common/message_codes.h"
@@ -32,16 +31,14 @@ using system_test::RestoreRoot;
 using system_test::TakenOut;
 using test_support::WaitFor;
 namespace c2g = ipc::controller_to_gui;
-using system_test::kSdRoot;
-using system_test::kUsbRoot;
-using system_test::RestoreRoot;
-using system_test::TakenOut;
 
 constexpr DWORD kBootLimitMs = 20000;
 constexpr DWORD kNewsLimitMs = 10000;
 constexpr DWORD kRestartLimitMs = 15000;
 
 const wchar_t kDebugLog[] = L"D:\\TEMP\\storage_news_test.log";
+const wchar_t kSdRoot[] = L"D:\\SDMMC DISK";
+const wchar_t kUsbRoot[] = L"D:\\USB DISK";
 const wchar_t kRootFolder[] = L"D:\\storage news test";
 const wchar_t kNavigation[] = L"D:\\SDMMC DISK\\Routima_Qarvi\\Bin\\Qarvi_DMU.exe";
 
