@@ -32,9 +32,9 @@
 
 namespace {
 
-using test_support::WaitFor;
 using system_test::IsShown;
 using system_test::UnitRun;
+using test_support::WaitFor;
 namespace g2c = ipc::gui_to_controller;
 namespace title = ipc::title;
 
