@@ -18,8 +18,8 @@ namespace {
 constexpr int kReplaceAttempts = 5;
 constexpr DWORD kReplacePauseMs = 10;
 
-bool WriteTemporaryFile(const std::wstring& path, const std::wstring& temporary,
-                        const void* record, size_t size) {
+bool WriteTemporaryFile(const std::wstring& path, const std::wstring& temporary, const void* record,
+                        size_t size) {
     FILE* file = _wfopen(temporary.c_str(), L"wb");
     if (file == nullptr) {
         NKDbgPrintfW(L"\n%ls: cannot create the new file\n", path.c_str());
@@ -33,23 +33,6 @@ bool WriteTemporaryFile(const std::wstring& path, const std::wstring& temporary,
         return false;
     }
     return true;
-}
-
-// The rename, again while the target is held open by a reader: error 5
-// under Wine, a sharing violation on the unit.
-DWORD ReplaceWithRetries(const std::wstring& temporary, const std::wstring& path) {
-    DWORD error = ERROR_SUCCESS;
-    for (int attempt = 0; attempt < kReplaceAttempts; ++attempt) {
-        if (attempt > 0)
-            Sleep(kReplacePauseMs);
-        if (MoveFileExW(temporary.c_str(), path.c_str(),
-                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return ERROR_SUCCESS;
-        error = GetLastError();
-        if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)
-            break;
-    }
-    return error;
 }
 
 // Writes the record over the held file from its start and cuts what lies
@@ -73,6 +56,25 @@ bool WriteInPlace(const std::wstring& path, const void* record, size_t size) {
 
 } // namespace
 
+DWORD ReplaceFileRetrying(const std::wstring& temporary, const std::wstring& path) {
+    DWORD error = ERROR_SUCCESS;
+    for (int attempt = 0; attempt < kReplaceAttempts; ++attempt) {
+        if (attempt > 0)
+            Sleep(kReplacePauseMs);
+        if (MoveFileExW(temporary.c_str(), path.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return ERROR_SUCCESS;
+        error = GetLastError();
+        if (!IsReplaceRefused(error))
+            break;
+    }
+    return error;
+}
+
+bool IsReplaceRefused(DWORD error) {
+    return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+}
+
 RecordFileRead ReadRecordFile(const std::wstring& path, void* record, size_t size) {
     FILE* file = _wfopen(path.c_str(), L"rb");
     if (file == nullptr)
@@ -91,11 +93,11 @@ bool WriteRecordFile(const std::wstring& path, const void* record, size_t size) 
     const std::wstring temporary = path + L".tmp";
     if (!WriteTemporaryFile(path, temporary, record, size))
         return false;
-    const DWORD error = ReplaceWithRetries(temporary, path);
+    const DWORD error = ReplaceFileRetrying(temporary, path);
     DeleteFileW(temporary.c_str());
     if (error == ERROR_SUCCESS)
         return true;
-    if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) {
+    if (!IsReplaceRefused(error)) {
         NKDbgPrintfW(L"\n%ls: replace failed, error %lu\n", path.c_str(), error);
         return false;
     }

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include <windows.h>
+
 namespace storage {
 
 enum class RecordFileRead {
@@ -27,6 +29,16 @@ RecordFileRead ReadRecordFile(const std::wstring& path, void* record, size_t siz
 // file: the old file then stays, and the caller's next write of its whole
 // record tries again.
 bool WriteRecordFile(const std::wstring& path, const void* record, size_t size);
+
+// Renames a finished temporary file over the file it replaces. While a
+// reader holds the target the rename is refused; it is tried again for a
+// short while. ERROR_SUCCESS, or the error of the last attempt; the
+// temporary file is left for the caller either way.
+DWORD ReplaceFileRetrying(const std::wstring& temporary, const std::wstring& path);
+
+// True for the error of a rename that a reader holding the target refused
+// (error 5 under Wine, a sharing violation on the unit).
+bool IsReplaceRefused(DWORD error);
 
 template <typename Record> RecordFileRead ReadRecord(const std::wstring& path, Record& record) {
     return ReadRecordFile(path, &record, sizeof(record));

@@ -4,6 +4,8 @@
 // database re-encodes to bytes that decode to the same database.
 #include "dmb/ensemble_file_codec.h"
 
+#include "ensemble_file_records.h"
+
 #include "fuzz/check.h"
 
 #include <algorithm>
@@ -61,8 +63,11 @@ void CheckFormat(const uint8_t* data, size_t size, EnsembleFileFormat format) {
 
     const std::vector<uint8_t> image = EncodeEnsembleFile(*database, format);
     FUZZ_CHECK(image.size() <= MaxEnsembleFileBytes(format));
-    // What was read in full is what a save writes back.
-    FUZZ_CHECK(loaded == 0 || image.size() <= size);
+    // What was read in full is what a save writes back, and a scan signal
+    // the image cut off, which a save writes as 0.
+    const size_t cutSignal =
+        format == EnsembleFileFormat::kWithScanSignal ? sizeof(SignalTrailer) : 0;
+    FUZZ_CHECK(loaded == 0 || image.size() <= size + cutSignal);
     EnsembleDatabase* again = NewDatabase();
     FUZZ_CHECK(DecodeEnsembleFile(image.data(), image.size(), format, *again) == loaded);
     FUZZ_CHECK(EncodeEnsembleFile(*again, format) == image);

@@ -4,9 +4,14 @@
 
 #include "common/storage_paths.h"
 
+#include "storage/record_file.h"
+
 #include <ce/debug.h>
 
+#include <windows.h>
+
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace dmb {
@@ -37,28 +42,74 @@ bool WriteAll(FILE* file, const void* data, uint32_t size) {
     return OsFileWrite(file, data, size) == size;
 }
 
-} // namespace
+enum class ImageWrite { NotCreated, Failed, Written };
 
-EnsembleFileResult SaveEnsembleFile(const char* path, const EnsembleDatabase& database,
-                                    EnsembleFileFormat format) {
+// Writes the image from scratch. The tag says "complete" only once every
+// record is in the file, so a write that stops half-way leaves a file that
+// no load accepts.
+ImageWrite WriteImage(const char* path, std::vector<uint8_t> image) {
     FILE* file = OsFileOpen(path, kOsFileCreate);
     if (file == nullptr)
-        return kEnsembleFileFailed;
-
-    std::vector<uint8_t> image = EncodeEnsembleFile(database, format);
-    if (format == EnsembleFileFormat::kWithScanSignal)
-        LogSignals(L"SaveEDB(%d) - %x.%x.%x.%x.%x\r\n", database,
-                   std::min(database.ensemble_count, kMaxEnsembles));
-
-    // The tag says "complete" only once every record is in the file, so a
-    // write that stops half-way leaves a file that no load accepts.
+        return ImageWrite::NotCreated;
     std::copy(kPendingTag, kPendingTag + sizeof(kPendingTag), image.begin());
     const bool written = WriteAll(file, image.data(), static_cast<uint32_t>(image.size())) &&
                          OsFileSeek(file, 0, kOsSeekStart) == 0 &&
                          WriteAll(file, kCompleteTag, sizeof(kCompleteTag)) &&
                          OsFileSeek(file, 0, kOsSeekEnd) == 0;
     const bool closed = OsFileClose(file) == 1;
-    return written && closed ? kEnsembleFileDone : kEnsembleFileFailed;
+    return written && closed ? ImageWrite::Written : ImageWrite::Failed;
+}
+
+std::wstring WidePath(const char* path) {
+    wchar_t* wide = AnsiToWide(path);
+    std::wstring result = wide != nullptr ? wide : L"";
+    OsFree(wide);
+    return result;
+}
+
+// Puts the finished temporary file in the database file's place; the
+// temporary file goes when the rename fails.
+DWORD ReplaceWithTemporary(const char* path, const std::string& temporary) {
+    const std::wstring wideTemporary = WidePath(temporary.c_str());
+    const DWORD error = storage::ReplaceFileRetrying(wideTemporary, WidePath(path));
+    if (error != ERROR_SUCCESS)
+        DeleteFileW(wideTemporary.c_str());
+    return error;
+}
+
+} // namespace
+
+EnsembleFileResult SaveEnsembleFile(const char* path, const EnsembleDatabase& database,
+                                    EnsembleFileFormat format) {
+    if (path == nullptr)
+        return kEnsembleFileFailed;
+    const std::vector<uint8_t> image = EncodeEnsembleFile(database, format);
+    if (format == EnsembleFileFormat::kWithScanSignal)
+        LogSignals(L"SaveEDB(%d) - %x.%x.%x.%x.%x\r\n", database,
+                   std::min(database.ensemble_count, kMaxEnsembles));
+
+    // The new file is made beside the old one and renamed over it, so a
+    // save cut off at any point leaves the old database or the new one.
+    const std::string temporary = std::string(path) + ".tmp";
+    switch (WriteImage(temporary.c_str(), image)) {
+    case ImageWrite::Written: {
+        const DWORD error = ReplaceWithTemporary(path, temporary);
+        if (error == ERROR_SUCCESS)
+            return kEnsembleFileDone;
+        if (!storage::IsReplaceRefused(error))
+            return kEnsembleFileFailed;
+        break;
+    }
+    case ImageWrite::Failed:
+        // The disk took only part of it; the old file stays whole.
+        DeleteFileW(WidePath(temporary.c_str()).c_str());
+        return kEnsembleFileFailed;
+    case ImageWrite::NotCreated:
+        break;
+    }
+    // No file beside it, or a reader holds the old one: written in place,
+    // where a cut save leaves "__02" and the next start scans again.
+    return WriteImage(path, image) == ImageWrite::Written ? kEnsembleFileDone : kEnsembleFileFailed;
 }
 
 EnsembleFileResult LoadEnsembleFile(const char* path, EnsembleDatabase& database,

@@ -38,11 +38,18 @@ class RecordCursor {
     size_t m_left;
 };
 
-// Totals of one ensemble, added to the database's once it was read in full.
+// Totals of the services read in full, added to the database's once their
+// ensemble is counted.
 struct ComponentTotals {
     uint32_t video = 0;
     uint32_t audio = 0;
     uint32_t other = 0;
+
+    void Add(const ComponentTotals& more) {
+        video += more.video;
+        audio += more.audio;
+        other += more.other;
+    }
 };
 
 void LoadComponent(const ComponentRecord& record, ComponentDesc& component,
@@ -63,7 +70,8 @@ void LoadComponent(const ComponentRecord& record, ComponentDesc& component,
         ++totals.other;
 }
 
-// True when the service and all its components were read in full.
+// True when the service and all its components were read in full; only
+// then are its components added to the totals.
 bool LoadService(RecordCursor& cursor, ServiceDesc& service, ComponentTotals& totals) {
     ServiceRecord record;
     if (!cursor.Take(record))
@@ -71,41 +79,52 @@ bool LoadService(RecordCursor& cursor, ServiceDesc& service, ComponentTotals& to
     service.sid = record.sid;
     std::memcpy(service.label, record.label, kLabelBytes);
     service.comp_count = 0;
+    ComponentTotals own;
     const uint32_t count = std::min<uint32_t>(record.component_count, kMaxComponents);
     for (uint32_t c = 0; c < count; ++c) {
         ComponentRecord component;
         if (!cursor.Take(component))
             return false;
-        LoadComponent(component, service.comp_desc[c], totals);
+        LoadComponent(component, service.comp_desc[c], own);
         service.comp_count = static_cast<uint16_t>(c + 1);
     }
+    totals.Add(own);
     return true;
 }
 
-// True when the ensemble, its services and its trailer were read in full.
-bool LoadEnsemble(RecordCursor& cursor, EnsembleFileFormat format, EnsembleDesc& ensemble,
-                  ComponentTotals& totals) {
+// How much of an ensemble the image held.
+enum class EnsembleRead {
+    Nothing, // not even its own record: it is not counted
+    Cut,     // the image ended in its services or its trailer
+    Whole,
+};
+
+// Reads one ensemble; its service count is the number of services read in
+// full, and a cut trailer leaves the scan signal 0.
+EnsembleRead LoadEnsemble(RecordCursor& cursor, EnsembleFileFormat format, EnsembleDesc& ensemble,
+                          ComponentTotals& totals) {
     EnsembleRecord record;
     if (!cursor.Take(record))
-        return false;
+        return EnsembleRead::Nothing;
     ensemble.freq = record.freq;
     ensemble.eid = record.eid;
     std::memcpy(ensemble.label, record.label, kLabelBytes);
     ensemble.svr_count = 0;
+    if (HasTrailer(format))
+        ensemble.scan_signal = 0;
     const uint32_t count = std::min<uint32_t>(record.service_count, kMaxServices);
     for (uint32_t s = 0; s < count; ++s) {
         if (!LoadService(cursor, ensemble.svr_desc[s], totals))
-            return false;
+            return EnsembleRead::Cut;
         ensemble.svr_count = static_cast<uint16_t>(s + 1);
     }
     if (!HasTrailer(format))
-        return true;
-    ensemble.scan_signal = 0;
+        return EnsembleRead::Whole;
     SignalTrailer trailer;
     if (!cursor.Take(trailer))
-        return false;
+        return EnsembleRead::Cut;
     ensemble.scan_signal = trailer.scan_signal;
-    return true;
+    return EnsembleRead::Whole;
 }
 
 } // namespace
@@ -179,12 +198,15 @@ uint32_t DecodeEnsembleFile(const uint8_t* image, size_t size, EnsembleFileForma
     const uint32_t count = std::min<uint32_t>(declared, kMaxEnsembles);
     for (uint32_t e = 0; e < count; ++e) {
         ComponentTotals totals;
-        if (!LoadEnsemble(cursor, format, database.ensembles[e], totals))
+        const EnsembleRead read = LoadEnsemble(cursor, format, database.ensembles[e], totals);
+        if (read == EnsembleRead::Nothing)
             break;
         database.ensemble_count = e + 1;
         AddToTotal(database.video_total, totals.video);
         AddToTotal(database.audio_total, totals.audio);
         AddToTotal(database.other_total, totals.other);
+        if (read == EnsembleRead::Cut)
+            break;
     }
     return database.ensemble_count;
 }

@@ -150,9 +150,28 @@ std::vector<DecodeCase> DecodeCases() {
     cases.push_back({"whole plain file", plain, TwoEnsembles(plain).Bytes(), 2, {1, 2}, 1, 1, 1});
     cases.push_back(
         {"whole file with signals", signal, TwoEnsembles(signal).Bytes(), 2, {1, 2}, 1, 1, 1});
-    // The second ensemble's last service lacks 30 bytes of its component.
-    cases.push_back({"cut in a service", plain, TwoEnsembles(plain).CutBy(30), 1, {1}, 1, 0, 0});
-    cases.push_back({"cut in the trailer", signal, TwoEnsembles(signal).CutBy(2), 1, {1}, 1, 0, 0});
+    // The second ensemble's last service lacks 30 bytes of its component:
+    // the ensemble keeps its first service, and only the kept services'
+    // components are counted.
+    cases.push_back({"cut in a service", plain, TwoEnsembles(plain).CutBy(30), 2, {1, 1}, 1, 1, 0});
+    cases.push_back(
+        {"cut in the trailer", signal, TwoEnsembles(signal).CutBy(2), 2, {1, 2}, 1, 1, 1});
+    cases.push_back({"cut in an ensemble's record",
+                     plain,
+                     TwoEnsembles(plain).CutBy(2 * (55 + 56) + 1),
+                     1,
+                     {1},
+                     1,
+                     0,
+                     0});
+    cases.push_back({"cut in an ensemble's first service",
+                     plain,
+                     TwoEnsembles(plain).CutBy(2 * (55 + 56) - 1),
+                     2,
+                     {1, 0},
+                     1,
+                     0,
+                     0});
     cases.push_back({"cut after the first ensemble",
                      plain,
                      TwoEnsembles(plain).CutBy(57 + 2 * (55 + 56)),
@@ -165,9 +184,10 @@ std::vector<DecodeCase> DecodeCases() {
         {"count byte only", plain, FileBytes().Tag("TM02").U8(3).Bytes(), 0, {}, 0, 0, 0});
     cases.push_back({"tag only", plain, FileBytes().Tag("TM02").Bytes(), 0, {}, 0, 0, 0});
     // A plain file read as one with signals takes the second ensemble's
-    // first bytes for the trailer and cannot finish the second ensemble.
+    // first bytes for the trailer and reads the rest out of step: three
+    // services without components fit before the image ends.
     cases.push_back(
-        {"plain file read with signals", signal, TwoEnsembles(plain).Bytes(), 1, {1}, 1, 0, 0});
+        {"plain file read with signals", signal, TwoEnsembles(plain).Bytes(), 2, {1, 3}, 1, 0, 0});
 
     // A count byte above the limit is followed by as many records as the
     // limit: the rest of the image is never read as records.
@@ -284,15 +304,7 @@ TEST(EnsembleFileCodec, TotalsStopAt255) {
 }
 
 TEST(EnsembleFileCodec, MaxImageHoldsTheFullestDatabase) {
-    auto database = dmb_test::NewDatabase();
-    for (uint32_t e = 0; e < dmb::kMaxEnsembles; ++e) {
-        dmb::EnsembleDesc& ensemble = dmb_test::AddEnsemble(*database, e, 0, "e");
-        for (uint32_t s = 0; s < dmb::kMaxServices; ++s) {
-            dmb::ServiceDesc& service = dmb_test::AddService(ensemble, s, "s");
-            for (uint32_t c = 0; c < dmb::kMaxComponents; ++c)
-                dmb_test::AddComponent(service, 0, c);
-        }
-    }
+    auto database = dmb_test::FullestDatabase();
     for (EnsembleFileFormat format : kBothFormats)
         EXPECT_EQ(Encode(*database, format).size(), dmb::MaxEnsembleFileBytes(format))
             << Name(format);

@@ -103,4 +103,17 @@ std::unique_ptr<dmb::EnsembleDatabase> ScannedDatabase() {
     return database;
 }
 
+std::unique_ptr<dmb::EnsembleDatabase> FullestDatabase() {
+    auto database = NewDatabase();
+    for (uint32_t e = 0; e < dmb::kMaxEnsembles; ++e) {
+        dmb::EnsembleDesc& ensemble = AddEnsemble(*database, e, 0, "e");
+        for (uint32_t s = 0; s < dmb::kMaxServices; ++s) {
+            dmb::ServiceDesc& service = AddService(ensemble, s, "s");
+            for (uint32_t c = 0; c < dmb::kMaxComponents; ++c)
+                AddComponent(service, 0, c);
+        }
+    }
+    return database;
+}
+
 } // namespace dmb_test

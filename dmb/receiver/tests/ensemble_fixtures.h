@@ -55,4 +55,7 @@ dmb::ComponentDesc& AddComponent(dmb::ServiceDesc& service, int32_t type, uint32
 // terminating zero.
 std::unique_ptr<dmb::EnsembleDatabase> ScannedDatabase();
 
+// The fullest database: 32 ensembles of 16 services of 16 components.
+std::unique_ptr<dmb::EnsembleDatabase> FullestDatabase();
+
 } // namespace dmb_test

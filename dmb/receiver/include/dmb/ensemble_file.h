@@ -28,10 +28,15 @@ constexpr EnsembleFileVariant kDmbEnsembleFile = {"\\DataStorage\\TMDB.dat",
 constexpr EnsembleFileVariant kTrafficEnsembleFile = {"\\DataStorage\\TPEG.dat",
                                                       EnsembleFileFormat::kWithScanSignal};
 
-// Writes the database from scratch. The file carries the tag "__02" until
-// every record is in it, then "TM02". kEnsembleFileFailed when the file
-// cannot be created or any write, seek or the close fails; the file then
-// keeps "__02", which no load accepts.
+// Writes the database from scratch into "<path>.tmp" beside the file,
+// tagged "__02" until every record is in it, then "TM02", and renames it
+// over the file, so a save cut off at any point leaves the old file or the
+// new one whole. When the rename is refused while another program reads
+// the file, or no file can be made beside it, the same bytes are written
+// over the file in place, where a cut save leaves "__02", which no load
+// accepts. kEnsembleFileFailed when no file can be created, or a write,
+// seek, close or the rename fails; a failure before the in-place write
+// leaves the old file as it was.
 EnsembleFileResult SaveEnsembleFile(const char* path, const EnsembleDatabase& database,
                                     EnsembleFileFormat format);
 

@@ -38,10 +38,12 @@ std::vector<uint8_t> EncodeEnsembleFile(const EnsembleDatabase& database,
 // - Otherwise the ensembles are read into their slots in file order, at
 //   most 32, each with at most 16 services of at most 16 components. A type
 //   byte above 7 loads as 7 and is not counted in a total.
-// - An image that ends early keeps the ensembles read in full before the
-//   cut. Every count is the number of records actually read in full, so no
-//   count ever promises a record the image did not hold; the slot of a cut
-//   ensemble holds what was read of it but is not counted.
+// - An image that ends early keeps what was read before the cut: the
+//   ensembles read in full, and the ensemble it ends in with the services
+//   read in full (a cut scan signal reads as 0). Every count is the number
+//   of records actually read in full, so no count ever promises a record
+//   the image did not hold, and the totals count only the components of
+//   counted services; a cut service's slot holds what was read of it.
 // - Slots and services beyond the counts keep what they held: the caller
 //   clears the database before loading.
 uint32_t DecodeEnsembleFile(const uint8_t* image, size_t size, EnsembleFileFormat format,
