@@ -140,6 +140,23 @@ std::optional<DWORD> UnitRun::WaitForControllerExit(DWORD limitMs) {
     return code;
 }
 
+std::vector<DWORD> UnitRun::ProcessIds() const {
+    if (m_job == nullptr)
+        return {};
+    // Room for far more processes than the unit ever runs.
+    constexpr DWORD kRoom = 256;
+    std::vector<uint8_t> buffer(sizeof(JOBOBJECT_BASIC_PROCESS_ID_LIST) +
+                                kRoom * sizeof(ULONG_PTR));
+    auto* list = reinterpret_cast<JOBOBJECT_BASIC_PROCESS_ID_LIST*>(buffer.data());
+    if (!QueryInformationJobObject(m_job, JobObjectBasicProcessIdList, list,
+                                   static_cast<DWORD>(buffer.size()), nullptr))
+        return {};
+    std::vector<DWORD> ids;
+    for (DWORD i = 0; i < list->NumberOfProcessIdsInList; ++i)
+        ids.push_back(static_cast<DWORD>(list->ProcessIdList[i]));
+    return ids;
+}
+
 std::string UnitRun::DebugLog() const {
     return ReadWhole(m_debugLog);
 }

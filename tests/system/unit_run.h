@@ -37,6 +37,10 @@ class UnitRun {
     // when it still runs after the limit.
     std::optional<DWORD> WaitForControllerExit(DWORD limitMs);
 
+    // The ids of every process of the run now (the controller and all it
+    // started); empty when the run has not started.
+    std::vector<DWORD> ProcessIds() const;
+
     // The debug log of the run.
     std::string DebugLog() const;
     // How often `text` is in the debug log.
