@@ -11,10 +11,14 @@
 //   - DMB_IOCTL_SET_CHANNEL decodes the listed subchannels of the tuned
 //     multiplex, each into the block area its kind names; a subchannel or
 //     service id the multiplex does not carry refuses the whole list;
-//   - ReadFile hands out one 29436-byte block about every 20 ms with what
-//     the decoded services carried meanwhile (their stream files, looped,
-//     at their rates; at most 8192 bytes per area), nothing while the
-//     signal is lost, and the FIC area at the multiplex's FIC interval.
+//   - ReadFile waits for and hands out one 29436-byte block with what the
+//     decoded services carried meanwhile (their stream files, looped, at
+//     their rates; at most 8192 bytes per area), nothing while the signal
+//     is lost, and the FIC area at the multiplex's FIC interval. A block
+//     is handed out once a service has 2048 bytes in it or the FIC is due,
+//     but no sooner than 20 ms and no later than 100 ms after the last, so
+//     a reader of a slow data service wakes about ten times a second, not
+//     fifty; a read makes no call into the system beyond that wait.
 // ReceiverTool changes the signal figures of every multiplex while it
 // runs and shows what the driver does; the driver logs its calls in
 // "\TEMP\DMB1.log".
@@ -38,9 +42,16 @@ using namespace receiver_standin;
 
 constexpr const wchar_t* kDefaultScenario = L"\\ResidentFlash\\System\\DMB1\\scenario.ini";
 constexpr const wchar_t* kLockFile = L"\\TEMP\\DMB1.lock";
-constexpr DWORD kBlockPeriodMs = 20;
+// A read waits for a block until a decoded service has this much for it,
+// as the receiver's buffer fills, but hands one out at most every
+// kMinBlockPeriodMs and at least every kMaxBlockPeriodMs.
+constexpr uint32_t kHandOutBytes = 2048;
+constexpr DWORD kMinBlockPeriodMs = 20;
+constexpr DWORD kMaxBlockPeriodMs = 100;
 // How long the tuner takes to lock on a frequency, found or not.
 constexpr DWORD kLockMs = 40;
+// How often the bytes handed out reach the shared state.
+constexpr DWORD kPublishMs = 500;
 // The most time one block makes up for, so a late read is no burst.
 constexpr DWORD kMaxCatchUpMs = 100;
 constexpr uint32_t kLostCer = 15000;
@@ -71,7 +82,8 @@ class Session {
   public:
     Session(Device& device, HANDLE lockFile) : m_device(device), m_lockFile(lockFile) {}
     ~Session() {
-        m_device.Shared().Change([](ReceiverState& s) {
+        m_device.Shared().Change([&](ReceiverState& s) {
+            AddHanded(s);
             s.holderProcess = 0;
             s.tunedFrequency = 0;
             s.decodedSubchannels = 0;
@@ -90,8 +102,12 @@ class Session {
     BOOL Status(PBYTE out, DWORD outSize, DWORD* actual);
     BOOL ScanSignal(PBYTE out, DWORD outSize, DWORD* actual);
     void StopDecoding();
+    const ReceiverState& Seen();
     SignalFigures Figures();
+    DWORD MsUntilNextBlock(DWORD now);
     void Fill(rd::ReadBlock& block, DWORD elapsedMs, DWORD now);
+    void AddHanded(ReceiverState& s);
+    void PublishHanded(DWORD now);
 
     Device& m_device;
     HANDLE m_lockFile;
@@ -102,6 +118,14 @@ class Session {
     DWORD m_lastRead = 0;
     DWORD m_lastFic = 0;
     bool m_readBefore = false;
+    // The shared state as last seen, and its change count then.
+    ReceiverState m_seen = {};
+    bool m_seenOnce = false;
+    // Handed out since the shared counts were last brought up to date:
+    // video, audio and packet bytes, and blocks.
+    uint32_t m_handed[3] = {};
+    uint32_t m_handedBlocks = 0;
+    DWORD m_lastPublish = 0;
 };
 
 // Milliseconds of a steady clock: Wine's tick count can lag behind Sleep.
@@ -121,10 +145,21 @@ BOOL Refuse(DWORD error) {
     return FALSE;
 }
 
+// Every read looks at the signal override: the shared state is taken again
+// only when some process changed it since, so a read costs no call into
+// the system for it.
+const ReceiverState& Session::Seen() {
+    if (!m_seenOnce || m_device.Shared().Changes() != m_seen.changes) {
+        m_seen = m_device.Shared().Snapshot();
+        m_seenOnce = true;
+    }
+    return m_seen;
+}
+
 SignalFigures Session::Figures() {
     if (m_tuned == nullptr)
         return SignalFigures{kNoSignal, kNoSignal, 0, 0};
-    const ReceiverState state = m_device.Shared().Snapshot();
+    const ReceiverState& state = Seen();
     if (state.overrideSignal != 0)
         return SignalFigures{state.ber, state.cer, state.snr, state.rssi};
     return m_tuned->signal;
@@ -282,6 +317,31 @@ BOOL Session::ScanSignal(PBYTE out, DWORD outSize, DWORD* actual) {
     return TRUE;
 }
 
+// A block is due once a decoded service has kHandOutBytes for it or the
+// FIC is due, at the earliest kMinBlockPeriodMs and at the latest
+// kMaxBlockPeriodMs after the last one.
+DWORD Session::MsUntilNextBlock(DWORD now) {
+    const DWORD since = now - m_lastRead;
+    DWORD due = kMaxBlockPeriodMs;
+    const bool receiving = m_tuned != nullptr && Figures().cer <= kLostCer;
+    const uint64_t wanted = uint64_t(kHandOutBytes) * 1000;
+    for (const Decoding& d : m_decoding) {
+        const uint64_t rate = d.service->rate;
+        if (!receiving || d.bytes == nullptr || rate == 0)
+            continue;
+        const uint64_t owed = d.budget + rate * since;
+        const uint64_t more = owed >= wanted ? 0 : (wanted - owed + rate - 1) / rate;
+        due = static_cast<DWORD>(std::min<uint64_t>(due, since + more));
+    }
+    if (receiving && m_tuned->ficIntervalMs != 0) {
+        const DWORD sinceFic = now - m_lastFic;
+        const DWORD interval = m_tuned->ficIntervalMs;
+        due = std::min(due, since + (sinceFic >= interval ? 0 : interval - sinceFic));
+    }
+    due = std::max(due, kMinBlockPeriodMs);
+    return due > since ? due - since : 0;
+}
+
 void Session::Fill(rd::ReadBlock& block, DWORD elapsedMs, DWORD now) {
     if (m_tuned == nullptr)
         return;
@@ -327,12 +387,28 @@ void Session::Fill(rd::ReadBlock& block, DWORD elapsedMs, DWORD now) {
         std::memcpy(block.fic + rd::kFicPresentOffset, &marker, sizeof(marker));
         std::memcpy(block.fic, "FIC", 3);
     }
-    m_device.Shared().Change([&](ReceiverState& s) {
-        s.videoBytes += handed[0];
-        s.audioBytes += handed[1];
-        s.packetBytes += handed[2];
-        ++s.blocks;
-    });
+    for (size_t slot = 0; slot < 3; ++slot)
+        m_handed[slot] += handed[slot];
+    ++m_handedBlocks;
+    PublishHanded(now);
+}
+
+void Session::AddHanded(ReceiverState& s) {
+    s.videoBytes += m_handed[0];
+    s.audioBytes += m_handed[1];
+    s.packetBytes += m_handed[2];
+    s.blocks += m_handedBlocks;
+    std::fill(std::begin(m_handed), std::end(m_handed), 0);
+    m_handedBlocks = 0;
+}
+
+// The shared counts take the cross-process lock: they are brought up to
+// date every kPublishMs, not with every block.
+void Session::PublishHanded(DWORD now) {
+    if (now - m_lastPublish < kPublishMs)
+        return;
+    m_lastPublish = now;
+    m_device.Shared().Change([&](ReceiverState& s) { AddHanded(s); });
 }
 
 DWORD Session::Read(PBYTE buffer, DWORD count) {
@@ -343,16 +419,16 @@ DWORD Session::Read(PBYTE buffer, DWORD count) {
     DWORD wait = 0;
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        const DWORD since = NowMs() - m_lastRead;
-        if (m_readBefore && since < kBlockPeriodMs)
-            wait = kBlockPeriodMs - since;
+        if (m_readBefore)
+            wait = MsUntilNextBlock(NowMs());
     }
     if (wait != 0)
         Sleep(wait);
 
     std::lock_guard<std::mutex> guard(m_lock);
     const DWORD now = NowMs();
-    const DWORD elapsed = m_readBefore ? std::min(now - m_lastRead, kMaxCatchUpMs) : kBlockPeriodMs;
+    const DWORD elapsed =
+        m_readBefore ? std::min(now - m_lastRead, kMaxCatchUpMs) : kMinBlockPeriodMs;
     m_lastRead = now;
     m_readBefore = true;
     auto* block = reinterpret_cast<rd::ReadBlock*>(buffer);

@@ -35,7 +35,12 @@ void SharedReceiver::Change(const std::function<void(ReceiverState&)>& change) {
     if (m_state == nullptr)
         return;
     change(*m_state);
+    __atomic_add_fetch(&m_state->changes, 1, __ATOMIC_RELEASE);
     m_record.Flush();
+}
+
+uint32_t SharedReceiver::Changes() const {
+    return m_state != nullptr ? __atomic_load_n(&m_state->changes, __ATOMIC_ACQUIRE) : 0;
 }
 
 ReceiverState SharedReceiver::Snapshot() {

@@ -1,8 +1,9 @@
 // The stand-in receiver's state shared by every process that loads its
 // driver and by ReceiverTool: a signal override that a person or a test
 // sets while the unit runs, and what the driver is doing (who holds it,
-// what is tuned and decoded, how many bytes it handed out). It lives in a
-// named mapping of "\TEMP\receiver.state" on the device root.
+// what is tuned and decoded, how many bytes it handed out, the byte counts
+// brought up to date about twice a second). It lives in a named mapping of
+// "\TEMP\receiver.state" on the device root.
 #pragma once
 
 #include "shared_record.h"
@@ -35,11 +36,15 @@ struct ReceiverState {
     uint32_t blocks;
     uint32_t opens;
     uint32_t refusedOpens; // opens refused while another handle lived
-    uint8_t reserved[64];
+    // One more with every change, so a driver sees without the lock
+    // whether anything changed since it last looked.
+    uint32_t changes;
+    uint8_t reserved[60];
 };
 static_assert(sizeof(ReceiverState) == 128, "the shared receiver state has a fixed size");
 static_assert(offsetof(ReceiverState, holderProcess) == 28);
 static_assert(offsetof(ReceiverState, videoBytes) == 40);
+static_assert(offsetof(ReceiverState, changes) == 64);
 
 constexpr uint32_t kReceiverStateMagic = 0x31524344; // "DCR1"
 constexpr const wchar_t* kStateFile = L"\\TEMP\\receiver.state";
@@ -58,6 +63,9 @@ class SharedReceiver {
     // Changes the state under the cross-process lock.
     void Change(const std::function<void(ReceiverState&)>& change);
     ReceiverState Snapshot();
+    // The state's change count, read without the lock: a look costs no
+    // call into the system, where a snapshot costs two.
+    uint32_t Changes() const;
 
   private:
     standin::SharedRecord m_record;

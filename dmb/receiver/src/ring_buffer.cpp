@@ -1,7 +1,7 @@
 #include "dmb/ring_buffer.h"
 
 #include "dmb/os_wrappers.h"
-#include "ring_buffer_shared_mutex.h"
+#include "ring_buffer_shared_lock.h"
 
 #include <windows.h>
 
@@ -11,54 +11,60 @@ namespace dmb {
 
 namespace {
 
-std::atomic<HANDLE> g_sharedMutex{nullptr};
+// The one lock of every ring: a critical section, which costs no call into
+// the system while no other thread holds it (a kernel mutex costs a round
+// trip to the Wine server each way, and the read thread writes to the ring
+// 50 times a second). It lives as long as the process, so no operation ever
+// waits on a lock that a Destroy took away; Create takes it up and Destroy
+// gives it up again, and an operation while it is given up finds no lock.
+class RingLock {
+  public:
+    static RingLock& Instance() {
+        static RingLock lock;
+        return lock;
+    }
 
-// Makes the shared mutex unless there is one; false when it cannot be made.
-bool EnsureSharedMutex() {
-    if (g_sharedMutex.load() != nullptr)
-        return true;
-    HANDLE created = CreateMutexW(nullptr, FALSE, nullptr);
-    if (created == nullptr)
-        return false;
-    HANDLE none = nullptr;
-    if (!g_sharedMutex.compare_exchange_strong(none, created))
-        CloseHandle(created); // another Create made one first
-    return true;
-}
+    CRITICAL_SECTION* Section() { return &m_section; }
+    bool TakenUp() const { return m_takenUp.load(); }
+    void TakeUp() { m_takenUp.store(true); }
+    void GiveUp() { m_takenUp.store(false); }
 
-// Holds the shared mutex for the whole of one operation. It releases the
-// handle it took, even when Destroy has meanwhile forgotten it.
+  private:
+    RingLock() { InitializeCriticalSection(&m_section); }
+    ~RingLock() { DeleteCriticalSection(&m_section); }
+
+    CRITICAL_SECTION m_section;
+    std::atomic<bool> m_takenUp{false};
+};
+
+// Holds the shared lock for the whole of one operation, when it is taken up.
 class SharedLock {
   public:
-    SharedLock() : m_mutex(g_sharedMutex.load()) {
-        if (m_mutex == nullptr)
+    SharedLock() : m_lock(RingLock::Instance()) {
+        if (!m_lock.TakenUp())
             return;
-        const DWORD wait = WaitForSingleObject(m_mutex, INFINITE);
-        // A thread ended while it held the mutex leaves it abandoned: the
-        // wait still hands it over.
-        m_held = wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
+        EnterCriticalSection(m_lock.Section());
+        m_held = true;
     }
     ~SharedLock() {
         if (m_held)
-            ReleaseMutex(m_mutex);
+            LeaveCriticalSection(m_lock.Section());
     }
     SharedLock(const SharedLock&) = delete;
     SharedLock& operator=(const SharedLock&) = delete;
 
     bool Held() const { return m_held; }
 
-    // Releases the mutex, closes it and forgets it, so the next Create
-    // makes a new one.
-    void ReleaseAndClose() {
-        ReleaseMutex(m_mutex);
+    // Releases the lock and gives it up, so operations find none until the
+    // next Create.
+    void ReleaseAndGiveUp() {
+        m_lock.GiveUp();
+        LeaveCriticalSection(m_lock.Section());
         m_held = false;
-        HANDLE current = m_mutex;
-        if (g_sharedMutex.compare_exchange_strong(current, nullptr))
-            CloseHandle(m_mutex);
     }
 
   private:
-    HANDLE m_mutex;
+    RingLock& m_lock;
     bool m_held = false;
 };
 
@@ -73,18 +79,16 @@ void SetUsedBytes(RingBuffer* ring, uint32_t used) {
 
 } // namespace
 
-HANDLE RingBufferSharedMutex() {
-    return g_sharedMutex.load();
+CRITICAL_SECTION* RingBufferSharedLock() {
+    RingLock& lock = RingLock::Instance();
+    return lock.TakenUp() ? lock.Section() : nullptr;
 }
 
 RingResult RingBuffer::Create(RingBuffer* ring, uint32_t size) {
     if (ring == nullptr)
         return kRingNotValid;
-    if (!EnsureSharedMutex())
-        return kRingNoMutex;
+    RingLock::Instance().TakeUp();
     SharedLock lock;
-    if (!lock.Held())
-        return kRingNoMutex;
     auto* area = static_cast<uint8_t*>(OsMalloc(size));
     if (area == nullptr)
         return kRingNoMemory;
@@ -107,7 +111,7 @@ RingResult RingBuffer::Destroy(RingBuffer* ring) {
     OsFree(ring->buffer);
     ring->buffer = nullptr;
     ring->marker = 0;
-    lock.ReleaseAndClose();
+    lock.ReleaseAndGiveUp();
     return kRingDone;
 }
 

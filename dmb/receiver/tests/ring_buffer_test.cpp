@@ -1,9 +1,9 @@
 // The ring buffer on one thread: runs of writes and reads checked against a
 // plain queue (result codes, positions, counts and the bytes that come
-// out), destroyed and never-created rings, and the shared mutex's life.
+// out), destroyed and never-created rings, and the shared lock's life.
 #include "dmb/ring_buffer.h"
 
-#include "ring_buffer_shared_mutex.h"
+#include "ring_buffer_shared_lock.h"
 
 #include <windows.h>
 
@@ -124,7 +124,7 @@ TEST(RingBuffer, CreateSetsUpAnEmptyRing) {
 }
 
 // Every operation on a header that is not a live ring answers 1 and leaves
-// it as it is, whether or not the shared mutex exists at the time.
+// it as it is, whether or not the shared lock is taken up at the time.
 TEST(RingBuffer, OperationsOnRingsThatAreNotLive) {
     uint8_t bytes[4] = {1, 2, 3, 4};
     auto expectNotLive = [&](RingBuffer* ring, const char* name) {
@@ -137,7 +137,7 @@ TEST(RingBuffer, OperationsOnRingsThatAreNotLive) {
     RingBuffer live;
     ASSERT_EQ(RingBuffer::Create(&live, 16), dmb::kRingDone);
     RingBuffer neverCreated;
-    expectNotLive(&neverCreated, "never created, mutex present");
+    expectNotLive(&neverCreated, "never created, lock taken up");
     expectNotLive(nullptr, "null header");
 
     RingBuffer failed;
@@ -147,35 +147,31 @@ TEST(RingBuffer, OperationsOnRingsThatAreNotLive) {
     expectNotLive(&failed, "failed create");
 
     ASSERT_EQ(RingBuffer::Destroy(&live), dmb::kRingDone);
-    expectNotLive(&live, "destroyed, mutex gone");
-    expectNotLive(&neverCreated, "never created, mutex gone");
+    expectNotLive(&live, "destroyed, lock given up");
+    expectNotLive(&neverCreated, "never created, lock given up");
 }
 
-TEST(RingBuffer, DestroyClosesTheSharedMutexAndCreateMakesANewOne) {
-    ASSERT_EQ(dmb::RingBufferSharedMutex(), nullptr) << "no ring is left from another test";
+TEST(RingBuffer, DestroyGivesUpTheSharedLockAndCreateTakesItUpAgain) {
+    ASSERT_EQ(dmb::RingBufferSharedLock(), nullptr) << "no ring is left from another test";
     RingBuffer ring;
     ASSERT_EQ(RingBuffer::Create(&ring, 64), dmb::kRingDone);
-    const HANDLE first = dmb::RingBufferSharedMutex();
-    ASSERT_NE(first, nullptr);
-    DWORD flags = 0;
-    EXPECT_TRUE(GetHandleInformation(first, &flags));
+    ASSERT_NE(dmb::RingBufferSharedLock(), nullptr);
 
     ASSERT_EQ(RingBuffer::Destroy(&ring), dmb::kRingDone);
-    EXPECT_EQ(dmb::RingBufferSharedMutex(), nullptr);
-    EXPECT_FALSE(GetHandleInformation(first, &flags)) << "the old mutex is closed";
+    EXPECT_EQ(dmb::RingBufferSharedLock(), nullptr);
 
     ASSERT_EQ(RingBuffer::Create(&ring, 64), dmb::kRingDone);
-    const HANDLE second = dmb::RingBufferSharedMutex();
-    ASSERT_NE(second, nullptr);
-    // The mutex is recursive, so only another thread can tell it is free.
-    DWORD wait = WAIT_FAILED;
+    CRITICAL_SECTION* lock = dmb::RingBufferSharedLock();
+    ASSERT_NE(lock, nullptr);
+    // The lock is recursive, so only another thread can tell it is free.
+    bool entered = false;
     std::thread other([&] {
-        wait = WaitForSingleObject(second, 0);
-        if (wait == WAIT_OBJECT_0)
-            ReleaseMutex(second);
+        entered = TryEnterCriticalSection(lock) != 0;
+        if (entered)
+            LeaveCriticalSection(lock);
     });
     other.join();
-    EXPECT_EQ(wait, WAIT_OBJECT_0) << "not left held by Create";
+    EXPECT_TRUE(entered) << "not left held by Create";
     const uint8_t in[3] = {7, 8, 9};
     uint8_t out[3] = {};
     EXPECT_EQ(RingBuffer::Write(&ring, in, 3), dmb::kRingDone);

@@ -214,7 +214,8 @@ TEST_F(ReceiverDriverTest, BlocksCarryOnlyTheDecodedSubchannelsAtTheirPace) {
     int blocks = 0;
     ReadFor(200, video, audio, packet, &blocks);
     EXPECT_TRUE(video.empty() && audio.empty() && packet.empty()) << "nothing decoded yet";
-    EXPECT_LE(blocks, 12) << "about one block every 20 ms";
+    EXPECT_GE(blocks, 1) << "a block at the latest every 100 ms";
+    EXPECT_LE(blocks, 4) << "and with nothing decoded, no sooner";
 
     ASSERT_TRUE(Select({Entry(183008, 0, 5, 0xE0510031), Entry(183008, 3, 9, 0xF1E00248)}));
     ReadFor(1000, video, audio, packet, &blocks);
