@@ -526,3 +526,77 @@ TEST_F(PhotoViewTest, TheLastStorageGoingLeavesAnEmptyHiddenListAfterTheLoadingP
 }
 
 } // namespace
+
+namespace {
+
+// With both storages in, one goes while the user browses.
+struct StorageGoing {
+    const char* name;
+    const wchar_t* open; // the folder open, nullptr in list mode
+    bool cardGoes;       // else the USB disk
+    PhotoMode mode;      // right after the removal
+    int shown;           // entries shown right after
+    int map;             // the folders of the storage left
+};
+
+class PhotoViewStorageTest : public PhotoViewTest,
+                             public ::testing::WithParamInterface<StorageGoing> {};
+
+// A folder of the storage that went, and list mode, return to the list,
+// which shows the other storage's map once scanned; a folder of the
+// storage that stays keeps its pictures and thumbnails, and the map
+// scanned meanwhile waits for the way back.
+TEST_P(PhotoViewStorageTest, OneOfTwoStoragesGoingWhileBrowsing) {
+    const StorageGoing& c = GetParam();
+    m_actions.usb = true;
+    m_actions.folders[L"\\USB DISK\\Trip"] = {L"x.jpg", L"y.jpg"};
+    StartUp(3);
+    ASSERT_EQ(m_view.ShownList()->GetCount(), 4);
+    if (c.open != nullptr) {
+        OpenFolder(c.open);
+        AnswerAllThumbnails();
+    }
+    const int thumbnails = Thumbnails();
+    const int scans = m_actions.scans;
+
+    (c.cardGoes ? m_actions.sd : m_actions.usb) = false;
+    if (c.cardGoes)
+        m_view.OnControllerMessage(c2g::CONTROLLER_2_GUI_SD_REMOVED, 0);
+    else
+        m_view.OnControllerMessage(c2g::CONTROLLER_2_GUI_USB_STATE, 0);
+    EXPECT_EQ(m_view.Mode(), c.mode);
+    EXPECT_EQ(m_view.ShownList()->GetCount(), c.shown);
+    EXPECT_EQ(Thumbnails(), c.shown == 0 ? 0 : thumbnails);
+    EXPECT_EQ(static_cast<int>(m_actions.surfaces.size()), Thumbnails()) << "none leaked";
+    EXPECT_EQ(Screen().items[c.cardGoes ? kItemSd : kItemUsb].frame, 0);
+    EXPECT_TRUE(Screen().loading);
+    ASSERT_EQ(m_actions.scans, scans + 1) << "the storage left is scanned again";
+    EXPECT_EQ(m_actions.lastScanSd, !c.cardGoes);
+    EXPECT_EQ(m_actions.lastScanUsb, c.cardGoes);
+
+    FinishScan();
+    EXPECT_FALSE(Screen().loading);
+    EXPECT_EQ(m_view.Mode(), c.mode);
+    if (c.mode == PhotoMode::Thumbnails) {
+        EXPECT_EQ(m_view.ShownList()->GetCount(), c.shown) << "the pictures stay";
+        m_view.OnButtonUp(kButtonCloseThumbnails);
+    }
+    EXPECT_EQ(m_view.Mode(), PhotoMode::List);
+    EXPECT_EQ(m_view.ShownList()->GetCount(), c.map);
+    EXPECT_TRUE(Screen().listVisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Browsing, PhotoViewStorageTest,
+    ::testing::Values(
+        StorageGoing{"ListModeTheCardGoes", nullptr, true, PhotoMode::List, 0, 1},
+        StorageGoing{"ListModeTheDiskGoes", nullptr, false, PhotoMode::List, 0, 3},
+        StorageGoing{"ACardFolderOpenTheCardGoes", L"Holiday", true, PhotoMode::List, 0, 1},
+        StorageGoing{"ACardFolderOpenTheDiskGoes", L"Holiday", false, PhotoMode::Thumbnails, 3, 3},
+        StorageGoing{"ADiskFolderOpenTheDiskGoes", L"Trip", false, PhotoMode::List, 0, 3},
+        StorageGoing{"ADiskFolderOpenTheCardGoes", L"Trip", true, PhotoMode::Thumbnails, 2, 1}),
+    [](const ::testing::TestParamInfo<StorageGoing>& info) {
+        return std::string(info.param.name);
+    });
+
+} // namespace
