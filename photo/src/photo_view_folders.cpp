@@ -90,14 +90,18 @@ void PhotoView::OpenFolder(int index) {
     StartThumbnailRequests();
 }
 
+// The thumbnails are the viewer's own surfaces: they go with their entries;
+// and a picture still being decoded was asked for from entries no longer
+// shown.
 void PhotoView::ReplaceShownList(CUL2DItemList list) {
-    // The thumbnails are the viewer's own surfaces: they go with their entries.
     ReleaseThumbnails();
+    m_pictureWanted = false;
     m_shown = std::move(list);
 }
 
 void PhotoView::ClearShownList() {
     ReleaseThumbnails();
+    m_pictureWanted = false;
     m_shown.Clear();
     m_shown.SetSpare(0);
 }

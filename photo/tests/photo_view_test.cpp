@@ -294,6 +294,21 @@ TEST_F(PhotoViewTest, APictureAnswerAfterLeavingFullScreenIsDropped) {
     EXPECT_EQ(m_actions.copiedPictures.size(), 1u);
 }
 
+TEST_F(PhotoViewTest, APictureAnswerAfterItsCardWentIsDropped) {
+    StartUp(3);
+    OpenFolder(L"Holiday");
+    m_view.OnFileTap(0);
+    ASSERT_EQ(m_actions.PictureRequests().size(), 1u);
+    // The card goes while the picture is being decoded.
+    m_actions.sd = false;
+    m_view.OnControllerMessage(c2g::CONTROLLER_2_GUI_SD_REMOVED, 0);
+    AnswerPicture();
+    EXPECT_FALSE(m_view.IsFullScreen());
+    EXPECT_FALSE(Screen().fullScreen);
+    EXPECT_TRUE(m_actions.copiedPictures.empty());
+    EXPECT_EQ(m_view.Mode(), PhotoMode::List);
+}
+
 TEST_F(PhotoViewTest, APictureRequestThatGetsNoAnswerDoesNotBlockTheNext) {
     StartUp(3);
     OpenFolder(L"Holiday");
