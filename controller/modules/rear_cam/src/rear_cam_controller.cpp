@@ -48,14 +48,15 @@ void RearCamController::CameraGone(LPARAM cause) {
     m_cameraOn = false;
     TellTrip(trip::kOn);
     m_services.messages.PostCloseTo(ipc::title::REVGUIDE);
-    if (cause != fixed::kRearCamReverse)
-        return;
+    // The picture is gone whatever took it: a camera mark kept after the
+    // camera was unplugged would hold every movie request from then on.
     m_record.bRearCamOn = 0;
     if (m_record.bMoviePlayPending) {
         ReplayHeldMovieRequest();
         m_record.bMoviePlayPending = 0;
     }
-    m_services.applyBrightnessRule();
+    if (cause == fixed::kRearCamReverse)
+        m_services.applyBrightnessRule();
 }
 
 // One window of guide lines: a shown one stays, and one that is closing

@@ -110,12 +110,19 @@ TEST(RearCamControllerTest, CameraSequences) {
          {"brightness 10", kStartLines, kTripShow, kCloseLines, kRule},
          0,
          false},
-        {"unplugged closes the lines and shows the trip but keeps the camera mark",
+        {"unplugged closes the lines, shows the trip and clears the camera mark",
          {kPluggedIn, kReverse, kUnplugged},
          true,
          1,
          {kTripHide, "brightness 10", kStartLines, kTripShow, kCloseLines},
+         0,
+         false},
+        {"plugged in and unplugged leaves no camera mark to hold movie requests",
+         {kPluggedIn, kUnplugged},
+         false,
          1,
+         {},
+         0,
          false},
         {"plugged in, reverse and out clears the camera mark",
          {kPluggedIn, kReverse, kReverseOut},
@@ -167,7 +174,7 @@ TEST(RearCamControllerTest, TheTripWindowIsLeftAloneWhileTheTripIsOff) {
     EXPECT_EQ(w.ops.Calls(), (Calls{}));
 }
 
-TEST(RearCamControllerTest, HeldMovieRequestsAreReplayedWhenTheReverseGearIsOut) {
+TEST(RearCamControllerTest, HeldMovieRequestsAreReplayedWhenTheCameraPictureGoes) {
     struct Case {
         const char* name;
         int32_t code;
@@ -186,7 +193,7 @@ TEST(RearCamControllerTest, HeldMovieRequestsAreReplayedWhenTheReverseGearIsOut)
          kReverseOut,
          {"copy-self 174 52"},
          0},
-        {"unplugged keeps the held request", kPlayFile, kUnplugged, {}, 1},
+        {"unplugged plays it too", kPlayFile, kUnplugged, {"copy-self 174 52"}, 0},
     };
     for (const Case& c : cases) {
         RearCamWorld w;

@@ -5,7 +5,7 @@
 // by which the movie module holds play requests back, hides and shows the
 // trip program's window, sets full brightness while reversing, starts and
 // closes the parking guide lines, and replays the held movie request when
-// the reverse gear is out again.
+// the camera picture goes.
 #pragma once
 
 #include "board/board_control.h"
