@@ -177,6 +177,11 @@ void Global::RestartTraviq() {
 
 // Close requests.
 
+bool Global::CloseAndAwaitEnd(PeerWindow id, void (Global::*close)(), uint32_t limitMs) {
+    return m_processes.CloseAndAwaitEnd(
+        ipc::PeerTitle(id), [this, close] { (this->*close)(); }, limitMs);
+}
+
 void Global::CloseMusic() {
     m_messages.Post(PeerWindow::kMusic, channel::CONTROLLER_2_MUSIC_GUI, kClose);
     m_windows.Forget(PeerWindow::kMusic);

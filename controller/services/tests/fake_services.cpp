@@ -413,6 +413,16 @@ bool FakeProcesses::EndProcessOf(const wchar_t* title, uint32_t) {
     return true;
 }
 
+bool FakeProcesses::CloseAndAwaitEnd(const wchar_t* title, const std::function<void()>& close,
+                                     uint32_t limitMs) {
+    const bool there = m_unit.Exists(title);
+    close();
+    if (!there)
+        return true;
+    m_unit.Record("await-end " + Narrow(title) + " " + std::to_string(limitMs));
+    return !m_unit.Exists(title);
+}
+
 // FakeFiles.
 
 controller::FileRead FakeFiles::ReadFile(const wchar_t* path, size_t maxBytes) {
@@ -427,6 +437,13 @@ controller::FileRead FakeFiles::ReadFile(const wchar_t* path, size_t maxBytes) {
     read.status = controller::FileRead::Status::Ok;
     read.bytes = bytes->substr(0, maxBytes);
     return read;
+}
+
+std::optional<uint64_t> FakeFiles::FileSize(const wchar_t* path) {
+    const std::string* bytes = m_unit.File(path);
+    if (bytes == nullptr || m_unit.IsUnopenable(path))
+        return std::nullopt;
+    return bytes->size();
 }
 
 bool FakeFiles::CopyFileOver(const wchar_t* from, const wchar_t* to) {

@@ -143,6 +143,7 @@ class FakeWindows : public controller::Windows {
     bool WindowShown(const wchar_t* title) override { return m_unit.Visible(title); }
     void Show(PeerWindow window) override;
     void Hide(PeerWindow window) override;
+    void Minimize(PeerWindow window) override { Place("minimize", window, false); }
     void BringToFront(PeerWindow window) override;
     void BringToFrontUnshown(PeerWindow window) override;
     void MakeTopmost(PeerWindow window) override;
@@ -206,6 +207,10 @@ class FakeProcesses : public controller::Processes {
     bool Launch(const wchar_t* image, const wchar_t* arguments,
                 const wchar_t* windowTitle) override;
     bool EndProcessOf(const wchar_t* title, uint32_t exitCode) override;
+    // Recorded as "await-end TITLE" after the close; the process has ended
+    // when its window went.
+    bool CloseAndAwaitEnd(const wchar_t* title, const std::function<void()>& close,
+                          uint32_t limitMs) override;
 
   private:
     FakeUnit& m_unit;
@@ -216,6 +221,7 @@ class FakeFiles : public controller::Files {
     explicit FakeFiles(FakeUnit& unit) : m_unit(unit) {}
     bool FileExists(const wchar_t* path) override { return m_unit.HasFile(path); }
     controller::FileRead ReadFile(const wchar_t* path, size_t maxBytes) override;
+    std::optional<uint64_t> FileSize(const wchar_t* path) override;
     bool CopyFileOver(const wchar_t* from, const wchar_t* to) override;
     bool ProbeWritable(const wchar_t* path) override;
     bool DeleteTree(const std::wstring& path) override;
@@ -262,6 +268,7 @@ class FakeBoard : public controller::BoardControl {
     void SetTelmoArea(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
     int RearCamStatus() override { return rearCam; }
     void ChangeToParkingLine() override { m_calls.push_back("parking-line"); }
+    void ResetSystem() override { m_calls.push_back("reset-system"); }
 
   private:
     Calls& m_calls;

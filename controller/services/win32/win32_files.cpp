@@ -33,6 +33,19 @@ FileRead Win32Files::ReadFile(const wchar_t* path, size_t maxBytes) {
     return read;
 }
 
+std::optional<uint64_t> Win32Files::FileSize(const wchar_t* path) {
+    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    LARGE_INTEGER size = {};
+    const bool measured = GetFileSizeEx(file, &size) != 0;
+    CloseHandle(file);
+    if (!measured || size.QuadPart < 0)
+        return std::nullopt;
+    return static_cast<uint64_t>(size.QuadPart);
+}
+
 bool Win32Files::CopyFileOver(const wchar_t* from, const wchar_t* to) {
     return CopyFileW(from, to, FALSE) != 0;
 }

@@ -63,4 +63,45 @@ bool Win32Processes::EndProcessOf(const wchar_t* title, uint32_t exitCode) {
     return ended;
 }
 
+bool Win32Processes::CloseAndAwaitEnd(const wchar_t* title, const std::function<void()>& close,
+                                      uint32_t limitMs) {
+    // The process is taken before its close request: once its window is
+    // gone, nothing names it any more.
+    HANDLE process = nullptr;
+    const HWND hwnd = FindWindowW(nullptr, title);
+    DWORD processId = 0;
+    if (hwnd && GetWindowThreadProcessId(hwnd, &processId) && processId != 0) {
+        process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+        if (!process)
+            NKDbgPrintfW(L"\nOpenProcess of %ls failed: %lu\n", title, GetLastError());
+    }
+    close();
+    if (!hwnd)
+        return true;
+    if (!process)
+        return false;
+    const DWORD start = GetTickCount();
+    bool ended = false;
+    for (;;) {
+        const DWORD waited = GetTickCount() - start;
+        if (waited >= limitMs)
+            break;
+        const DWORD result =
+            MsgWaitForMultipleObjects(1, &process, FALSE, limitMs - waited, QS_SENDMESSAGE);
+        if (result == WAIT_OBJECT_0) {
+            ended = true;
+            break;
+        }
+        if (result != WAIT_OBJECT_0 + 1) {
+            NKDbgPrintfW(L"\nWaiting for %ls failed: %lu\n", title, GetLastError());
+            break;
+        }
+        // Delivers the messages sent to this thread; posted ones stay queued.
+        MSG message;
+        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+    CloseHandle(process);
+    return ended;
+}
+
 } // namespace controller

@@ -23,6 +23,8 @@ class Win32Processes : public Processes {
     bool Launch(const wchar_t* image, const wchar_t* arguments,
                 const wchar_t* windowTitle) override;
     bool EndProcessOf(const wchar_t* title, uint32_t exitCode) override;
+    bool CloseAndAwaitEnd(const wchar_t* title, const std::function<void()>& close,
+                          uint32_t limitMs) override;
 
   private:
     void JoinProgramJob(HANDLE process, const wchar_t* image);

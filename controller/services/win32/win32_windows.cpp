@@ -58,6 +58,11 @@ void Win32Windows::Hide(PeerWindow window) {
     Place(window, HWND_BOTTOM, SWP_HIDEWINDOW);
 }
 
+void Win32Windows::Minimize(PeerWindow window) {
+    if (HWND hwnd = m_cache.window(window))
+        ShowWindowAsync(hwnd, SW_MINIMIZE);
+}
+
 void Win32Windows::BringToFront(PeerWindow window) {
     if (!m_cache.window(window))
         return;

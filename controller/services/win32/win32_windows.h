@@ -21,6 +21,7 @@ class Win32Windows : public Windows {
 
     void Show(PeerWindow window) override;
     void Hide(PeerWindow window) override;
+    void Minimize(PeerWindow window) override;
     void BringToFront(PeerWindow window) override;
     void BringToFrontUnshown(PeerWindow window) override;
     void MakeTopmost(PeerWindow window) override;

@@ -150,6 +150,10 @@ class Global {
     void CloseDMB();
     void CloseNavi();
     void TelmoOff();
+    // A close request of the list above, then a wait of at most `limitMs`
+    // until the program's process has ended; true when it has (or was not
+    // there).
+    bool CloseAndAwaitEnd(PeerWindow id, void (Global::*close)(), uint32_t limitMs);
     // The popup's way back: its window is asked to close and forgotten.
     void PopupBack();
     // Closes or hides the program of a current-screen value.

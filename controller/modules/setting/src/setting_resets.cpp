@@ -33,14 +33,6 @@ void SettingController::OnFactoryMode(int32_t) {
     m_services.messages.PostClose(PeerWindow::kController);
 }
 
-void SettingController::WaitUntilGone(const wchar_t* title) {
-    for (uint32_t waited = 0; m_services.windows.WindowExists(title); waited += kPollMs) {
-        if (waited >= kPlayerCloseLimitMs)
-            return;
-        m_services.frame.Sleep(kPollMs);
-    }
-}
-
 void SettingController::FactoryReset() {
     controller::ApplyResetGroups(m_record, controller::kResetAllButPhoto);
     Write();
@@ -51,22 +43,21 @@ void SettingController::FactoryReset() {
     SendRecord(PeerWindow::kSetting);
     SendRecord(PeerWindow::kSetting);
 
-    // A player writes its files until its window is gone (a late position
-    // notice rewrites its position file), so its files go after it.
-    if (m_global.IsRunning(PeerWindow::kMovie)) {
-        m_global.CloseMovie();
-        WaitUntilGone(ipc::title::MOVIE);
-    }
+    // A program asked to close may write its files until its process has
+    // ended (a player's late position notice rewrites its position file,
+    // the DMB program saves DMB.cfg as it closes), so its files go after
+    // it.
+    using launcher::Global;
+    if (m_global.IsRunning(PeerWindow::kMovie))
+        m_global.CloseAndAwaitEnd(PeerWindow::kMovie, &Global::CloseMovie, kProgramEndLimitMs);
     m_services.files.RemoveFile(storage::kMovieFile);
     m_services.files.RemoveFile(storage::kMovieTimeFile);
-    if (m_global.IsRunning(PeerWindow::kMusic)) {
-        m_global.CloseMusic();
-        WaitUntilGone(ipc::title::MUSIC);
-    }
+    if (m_global.IsRunning(PeerWindow::kMusic))
+        m_global.CloseAndAwaitEnd(PeerWindow::kMusic, &Global::CloseMusic, kProgramEndLimitMs);
     m_services.files.RemoveFile(storage::kMusicFile);
     m_services.files.RemoveFile(storage::kMusicTimeFile);
     if (m_global.IsDmbUp())
-        m_global.CloseDMB();
+        m_global.CloseAndAwaitEnd(PeerWindow::kDmb, &Global::CloseDMB, kProgramEndLimitMs);
     if (m_global.IsRunning(PeerWindow::kNavi))
         m_global.CloseNavi();
     // The numbered channel files stay.

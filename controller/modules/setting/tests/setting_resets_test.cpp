@@ -96,9 +96,11 @@ TEST(SettingResetsTest, FactoryResetDeletesThePlayersFilesAfterThePlayersAndKeep
     EXPECT_EQ(
         w.ops.Calls(),
         (Calls{"copy SETTING 196 204", "copy SETTING 196 204", "post MOVIE 0 85",
-               "delete \\DataStorage\\Movie.cfg", "delete \\DataStorage\\MovieTime.cfg",
-               "post MUSIC 1 85", "delete \\DataStorage\\Music.cfg",
-               "delete \\DataStorage\\MusicTime.cfg", "dmb-close", "timer 18 3000", "navi 1035",
+               "await-end MOVIE_WINDOW 3000", "delete \\DataStorage\\Movie.cfg",
+               "delete \\DataStorage\\MovieTime.cfg", "post MUSIC 1 85",
+               "await-end MUSIC_WINDOW 3000", "delete \\DataStorage\\Music.cfg",
+               "delete \\DataStorage\\MusicTime.cfg", "dmb-close", "timer 18 3000",
+               "await-end DMB_WINDOW 3000", "navi 1035",
                "sleep 1000", "delete \\DataStorage\\DMB.cfg", "delete \\DataStorage\\TMDB.dat",
                "delete \\DataStorage\\MyDmb.ch", "delete-tree \\SDMMC DISK\\Corvo\\User"}));
     EXPECT_EQ(w.ports.Recorded(), (Calls{"write", "volume 8", "fmt power 0", "audio 3"}));
@@ -133,9 +135,7 @@ TEST(SettingResetsTest, FactoryResetWaitsABoundedTimeForAPlayerThatDoesNotClose)
 
     w.setting.FactoryReset();
 
-    const int polls =
-        static_cast<int>(SettingController::kPlayerCloseLimitMs / SettingController::kPollMs);
-    EXPECT_EQ(w.ops.Count("sleep 100"), polls);
+    EXPECT_EQ(w.ops.Count("await-end MUSIC_WINDOW 3000"), 1) << "bounded";
     EXPECT_FALSE(w.ops.HasFile(storage::kMusicFile)) << "deleted all the same";
 }
 
@@ -146,7 +146,8 @@ TEST(SettingResetsTest, FactoryResetWithNothingRunningOnlyDeletes) {
 
     w.setting.FactoryReset();
 
-    EXPECT_EQ(w.ops.Count("sleep 100"), 0);
+    for (const std::string& call : w.ops.Calls())
+        EXPECT_NE(call.rfind("await-end", 0), 0u) << call;
     EXPECT_EQ(w.ops.Count("dmb-close"), 0);
     EXPECT_FALSE(w.ops.HasFile(storage::kDmbFile));
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace controller {
@@ -20,6 +22,9 @@ class Files {
     virtual bool FileExists(const wchar_t* path) = 0;
     // At most maxBytes of the file.
     virtual FileRead ReadFile(const wchar_t* path, size_t maxBytes) = 0;
+    // The size of an existing file opened for shared reading; std::nullopt
+    // when it cannot be opened.
+    virtual std::optional<uint64_t> FileSize(const wchar_t* path) = 0;
     virtual bool CopyFileOver(const wchar_t* from, const wchar_t* to) = 0;
     // Creates and deletes a probe file; false when it cannot be created.
     virtual bool ProbeWritable(const wchar_t* path) = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace controller {
 
@@ -18,6 +19,15 @@ class Processes {
     // Ends the process that owns the window with this title; returns
     // whether one was ended.
     virtual bool EndProcessOf(const wchar_t* title, uint32_t exitCode) = 0;
+    // Runs `close` (a close request to the program whose window has this
+    // title) and waits, at most `limitMs`, until that program's process has
+    // ended: a program may still write its files after its window is gone.
+    // Messages other programs send to this thread meanwhile are answered,
+    // so a program that asks the controller something while it closes is
+    // not held up. True when the process ended, or when no window with the
+    // title was there.
+    virtual bool CloseAndAwaitEnd(const wchar_t* title, const std::function<void()>& close,
+                                  uint32_t limitMs) = 0;
 };
 
 } // namespace controller

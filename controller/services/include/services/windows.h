@@ -32,6 +32,7 @@ class Windows {
     virtual void Show(PeerWindow window) = 0;
     // Hidden and sent to the bottom without moving or sizing it.
     virtual void Hide(PeerWindow window) = 0;
+    virtual void Minimize(PeerWindow window) = 0;
     // To the top, shown, a 300 ms pause, then the focus.
     virtual void BringToFront(PeerWindow window) = 0;
     // The same without showing it: a window that hid itself stays hidden.

@@ -60,10 +60,9 @@ class SettingController : public controller::ControllerModule {
     // The settings program is given this long to take the record after it
     // said it is up.
     static constexpr uint32_t kSettingInitWaitMs = 1000;
-    // How long the factory reset waits for a player to close before it
-    // deletes that player's files, polling every kPollMs.
-    static constexpr uint32_t kPlayerCloseLimitMs = 3000;
-    static constexpr uint32_t kPollMs = 100;
+    // How long the factory reset waits for a program it closed to end
+    // before it deletes that program's files all the same.
+    static constexpr uint32_t kProgramEndLimitMs = 3000;
     // The system volume the sound and factory resets set.
     static constexpr int32_t kResetVolume = 8;
 
@@ -128,8 +127,6 @@ class SettingController : public controller::ControllerModule {
     void StepHour(int32_t& hour, bool later, ipc::Code answer);
     void SetLevel(int32_t& level, int32_t value, ipc::Code answer);
     void ResetPlayerVolumes();
-    // Waits (bounded) until no window with the title is left.
-    void WaitUntilGone(const wchar_t* title);
 
     // The codes, one handler each.
     void OnIncreaseVolume(int32_t);
