@@ -59,6 +59,9 @@ void StartController(ControllerObjects& c) {
     c.rearCam.SetGuiToControllerMessage(c.msgGuiToController);
     c.dmb.SetGuiToControllerMessage(c.msgGuiToController);
     c.setting.SetGuiToControllerMessage(c.msgGuiToController);
+    c.popup.SetGuiToControllerMessage(c.msgGuiToController);
+    c.mainGui.SetUpgradeOrigin([&c](int32_t origin) { c.popup.SetUpgradeOrigin(origin); });
+    c.setting.SetUpgradeOrigin([&c](int32_t origin) { c.popup.SetUpgradeOrigin(origin); });
     c.setting.SetGpsClose([&c] { c.boardModules.gps.CloseGps(); });
     c.modules.Install(ModuleSlot::kNavi, &c.navi);
     c.modules.Install(ModuleSlot::kMainGui, &c.mainGui);
@@ -66,6 +69,7 @@ void StartController(ControllerObjects& c) {
     c.modules.Install(ModuleSlot::kSetting, &c.setting);
     c.modules.Install(ModuleSlot::kMusic, &c.music);
     c.modules.Install(ModuleSlot::kMovie, &c.movie);
+    c.modules.Install(ModuleSlot::kPopup, &c.popup);
     c.modules.Install(ModuleSlot::kTelmo, &c.telmo);
     c.modules.Install(ModuleSlot::kRearCam, &c.rearCam);
     c.modules.Install(ModuleSlot::kDmb, &c.dmb);

@@ -18,6 +18,7 @@
 #include "navi/navi_controller.h"
 #include "telmo/telmo_controller.h"
 #include "picture/photo_controller.h"
+#include "popup/popup_controller.h"
 #include "remote/remote_controller.h"
 #include "services/win32/win32_clock.h"
 #include "rear_cam/rear_cam_controller.h"
@@ -85,6 +86,11 @@ struct ControllerObjects {
                                        {windows, messages, frame, board, configStore, clock,
                                         storage, playerFiles, files, navi,
                                         boardModules.speedVolume}};
+    popup::PopupController popup{settings,
+                                 global,
+                                 {windows, messages, files, board,
+                                  [this] { return storage.SdTotalFreeBytes(); },
+                                  [this] { setting.FactoryReset(); }}};
     remote::RemoteController remote{
         settings,
         global,

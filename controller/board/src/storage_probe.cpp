@@ -75,4 +75,10 @@ int32_t StorageProbe::SdUsedPercent() {
     return percent;
 }
 
+uint64_t StorageProbe::SdTotalFreeBytes() {
+    if (IsSdPresent())
+        MeasureSd();
+    return m_totalFree;
+}
+
 } // namespace controller

@@ -117,3 +117,7 @@ int BoardIO::RearCamStatus() {
 void BoardIO::ChangeToParkingLine() {
     ::ChangeToParkingLine();
 }
+
+void BoardIO::ResetSystem() {
+    ::ResetSystem();
+}

@@ -21,6 +21,7 @@ class BoardIO : public controller::BoardControl {
     void SetTelmoArea(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
     int RearCamStatus() override;
     void ChangeToParkingLine() override;
+    void ResetSystem() override;
 
   private:
     uint8_t m_bootingDone = 0;

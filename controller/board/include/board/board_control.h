@@ -34,6 +34,8 @@ class BoardControl {
     virtual int RearCamStatus() = 0;
     // The display shows the camera picture with the guide-line overlay.
     virtual void ChangeToParkingLine() = 0;
+    // The unit restarts.
+    virtual void ResetSystem() = 0;
 };
 
 } // namespace controller

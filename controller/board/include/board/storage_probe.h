@@ -33,6 +33,9 @@ class StorageProbe : public StoragePresence {
     // Creating a probe file on the card fails when it is write-protected.
     bool IsSdLocked() const;
     int32_t SdUsedPercent() override;
+    // The card's free bytes, measured now; the last measurement when this
+    // one fails, 0 when there never was one.
+    uint64_t SdTotalFreeBytes();
 
   private:
     bool MeasureSd();
