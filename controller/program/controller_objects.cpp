@@ -75,4 +75,5 @@ void StartController(ControllerObjects& c) {
     c.modules.Install(ModuleSlot::kDmb, &c.dmb);
     c.remote.SetKeyClick([&c] { c.clickSound.PlayClick(); });
     c.modules.Install(ModuleSlot::kRemote, &c.remote);
+    c.modules.Install(ModuleSlot::kTrip, &c.trip);
 }

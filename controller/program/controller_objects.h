@@ -22,6 +22,7 @@
 #include "remote/remote_controller.h"
 #include "services/win32/win32_clock.h"
 #include "rear_cam/rear_cam_controller.h"
+#include "trip/trip_controller.h"
 #include "services/win32/win32_files.h"
 #include "services/win32/win32_frame.h"
 #include "services/win32/win32_messages.h"
@@ -96,6 +97,10 @@ struct ControllerObjects {
         global,
         setting,
         {windows, messages, frame, board, configStore, boardModules.speedVolume, navi, dmb}};
+    trip::TRIPController trip{settings,
+                              {windows, messages, board,
+                               [this](uint32_t key) { remote.OnKey(key); },
+                               [this](bool on) { remote.Mute(on); }}};
 
     // Registered message ids.
     UINT msgGuiToController = 0;

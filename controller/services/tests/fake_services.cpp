@@ -334,6 +334,11 @@ void FakeMessages::CopyToMediaPrograms(uint32_t code, const void* data, uint32_t
     Keep(code, data, size);
 }
 
+void FakeMessages::PostRemoteKey(PeerWindow window, uint32_t key) {
+    if (m_unit.Cached(window))
+        m_unit.Record("key " + FakeUnit::Name(window) + " " + std::to_string(key));
+}
+
 void FakeMessages::PostToAll(uint32_t code, int32_t argument) {
     m_unit.Record("post-all" + Numbers({code, argument}));
 }

@@ -188,6 +188,8 @@ class FakeMessages : public controller::Messages {
     void PostClose(PeerWindow window) override;
     void PostCloseTo(const wchar_t* title) override;
     void SendCloseTo(const wchar_t* title) override;
+    // Recorded as "key NAME key".
+    void PostRemoteKey(PeerWindow window, uint32_t key) override;
     void SendTripControl(const wchar_t* title, uint32_t wParam, int32_t lParam) override;
 
   protected:

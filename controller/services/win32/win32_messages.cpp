@@ -24,6 +24,11 @@ void Win32Messages::CopyToMediaPrograms(uint32_t code, const void* data, uint32_
     m_cache.copyToMediaPrograms(code, data, size);
 }
 
+void Win32Messages::PostRemoteKey(PeerWindow window, uint32_t key) {
+    if (HWND target = m_cache.window(window))
+        PostMessageW(target, ipc::fixed_message::REMOTE_MESSAGE, key, 0);
+}
+
 void Win32Messages::PostToAll(uint32_t code, int32_t argument) {
     m_cache.postToAll(code, argument);
 }

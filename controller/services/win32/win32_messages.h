@@ -29,6 +29,7 @@ class Win32Messages : public Messages {
     void PostClose(PeerWindow window) override;
     void PostCloseTo(const wchar_t* title) override;
     void SendCloseTo(const wchar_t* title) override;
+    void PostRemoteKey(PeerWindow window, uint32_t key) override;
     void SendTripControl(const wchar_t* title, uint32_t wParam, int32_t lParam) override;
 
   private:

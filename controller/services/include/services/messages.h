@@ -43,6 +43,9 @@ class Messages {
     virtual void PostClose(PeerWindow window) = 0;
     virtual void PostCloseTo(const wchar_t* title) = 0;
     virtual void SendCloseTo(const wchar_t* title) = 0;
+    // REMOTE_MESSAGE with a key posted to a cached window, as the remote's
+    // driver gives it.
+    virtual void PostRemoteKey(PeerWindow window, uint32_t key) = 0;
     // The trip program's window control message to a window by title.
     virtual void SendTripControl(const wchar_t* title, uint32_t wParam, int32_t lParam) = 0;
 };
