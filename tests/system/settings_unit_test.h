@@ -31,6 +31,7 @@ class SettingsUnitTest : public ::testing::Test {
                 << "a window of an earlier run is still there";
         EmptyDataStorage();
         test_support::ClearLog(L"Setting");
+        ASSERT_NO_FATAL_FAILURE(BeforeStart());
         ASSERT_TRUE(m_run.Start());
         ASSERT_TRUE(
             test_support::WaitFor([] { return IsShown(ipc::title::MAINSCREEN); }, kBootLimitMs));
@@ -43,6 +44,9 @@ class SettingsUnitTest : public ::testing::Test {
         // What a test stored here would greet the next start of the unit.
         EmptyDataStorage();
     }
+
+    // What a test lays out on the unit's storage before it starts.
+    virtual void BeforeStart() {}
 
     UnitRun m_run;
     SettingStandin m_setting;
