@@ -2,6 +2,7 @@
 // person reversing would: the reverse gear brings up the parking guide
 // lines topmost over the camera picture at full brightness, the gear out
 // closes them, and reversing again leaves one window of lines.
+#include "guide_lines.h"
 #include "unit_run.h"
 
 #include "common/window_titles.h"
@@ -30,23 +31,8 @@ constexpr DWORD kBrightnessPeriodsMs = 2500;
 
 const wchar_t kDebugLog[] = L"D:\\TEMP\\rear_camera_test.log";
 const wchar_t kBoardTool[] = L"D:\\ResidentFlash\\System\\BoardTool.exe";
-// The red of the near left guide line, on the screen.
-constexpr POINT kNearLeftRed = {55 + 70, 200 + 210};
 constexpr COLORREF kVideoKey = RGB(0x10, 0x00, 0x10);
-
-BOOL CALLBACK CountLines(HWND hwnd, LPARAM param) {
-    wchar_t text[32] = {};
-    GetWindowTextW(hwnd, text, 32);
-    if (std::wstring(text) == title::REVGUIDE)
-        ++*reinterpret_cast<int*>(param);
-    return TRUE;
-}
-
-int LineWindows() {
-    int count = 0;
-    EnumWindows(CountLines, reinterpret_cast<LPARAM>(&count));
-    return count;
-}
+using system_test::GuideLineWindows;
 
 size_t CountInBoardLog(const std::string& line) {
     const std::string log = test_support::ReadFileText(L"D:\\TEMP\\board.log");
@@ -89,10 +75,7 @@ TEST_F(RearCameraTest, ReverseShowsTheGuideLinesTopmostAndTheGearOutClosesThem) 
     ASSERT_TRUE(test_support::WaitUntilVisible(lines));
     EXPECT_NE(GetWindowLongW(lines, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
     EXPECT_TRUE(WaitFor([] { return test_support::ScreenPixel({400, 100}) == kVideoKey; }));
-    EXPECT_TRUE(WaitFor([] {
-        const COLORREF c = test_support::ScreenPixel(kNearLeftRed);
-        return GetRValue(c) > 0xC0 && GetGValue(c) < 0x60;
-    })) << "the guide lines show";
+    EXPECT_TRUE(WaitFor(system_test::GuideLinesOnScreen)) << "the guide lines show";
     EXPECT_EQ(m_run.CountInLog("CONTROLLER receive WM_REAR_CAM"), 1u);
 
     // Full brightness, kept while reversing.
@@ -105,7 +88,7 @@ TEST_F(RearCameraTest, ReverseShowsTheGuideLinesTopmostAndTheGearOutClosesThem) 
     ASSERT_TRUE(Board(L"rearcam 0"));
     EXPECT_TRUE(WaitFor([lines] { return !IsWindow(lines); }, kCloseLimitMs));
     RecordProperty("lines_closed_after_ms", static_cast<int>(GetTickCount() - off));
-    EXPECT_EQ(LineWindows(), 0);
+    EXPECT_EQ(GuideLineWindows(), 0);
 }
 
 TEST_F(RearCameraTest, ReversingAgainLeavesOneWindowOfLines) {
@@ -116,14 +99,14 @@ TEST_F(RearCameraTest, ReversingAgainLeavesOneWindowOfLines) {
     EXPECT_TRUE(
         WaitFor([this] { return m_run.CountInLog("CONTROLLER receive WM_REAR_CAM") == 2; }));
     test_support::PumpFor(1000);
-    EXPECT_EQ(LineWindows(), 1);
+    EXPECT_EQ(GuideLineWindows(), 1);
 
     // Out and straight in again.
     ASSERT_TRUE(Board(L"rearcam 0"));
     ASSERT_TRUE(Board(L"rearcam 1"));
     EXPECT_TRUE(WaitFor([] { return system_test::IsShown(title::REVGUIDE); }, kWindowLimitMs));
     test_support::PumpFor(1000);
-    EXPECT_EQ(LineWindows(), 1);
+    EXPECT_EQ(GuideLineWindows(), 1);
     EXPECT_TRUE(system_test::IsShown(title::REVGUIDE));
 }
 
