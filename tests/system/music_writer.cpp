@@ -1,10 +1,12 @@
 // A music program for the factory-reset test: it runs under the music
 // program's title, tells the controller it is up, and keeps writing its
 // position file (the path on its command line) every few milliseconds. On
-// the controller's close request its window goes, and it goes on saving
-// for a while before the process ends, as a player that saves its last
-// position on the way out does. The file it leaves behind shows whether
-// whoever deleted it waited for the process.
+// the controller's close request it sends the controller its stop and
+// waits for the answer, as the music program does, then its window goes,
+// and it goes on saving for a while before the process ends, as a player
+// that saves its last position on the way out does. The file it leaves
+// behind shows whether whoever deleted it waited for the process, and
+// answered it meanwhile.
 #include "standin_window.h"
 
 #include "common/message_codes.h"
@@ -19,6 +21,8 @@ constexpr UINT_PTR kWriteTimer = 1;
 constexpr UINT kWriteEveryMs = 10;
 // How long it saves after its window is gone.
 constexpr DWORD kSavingAfterCloseMs = 800;
+// Longer than the controller waits for a closing program.
+constexpr UINT kAnswerLimitMs = 10000;
 
 std::wstring g_positionFile;
 unsigned g_writes = 0;
@@ -55,6 +59,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
             wParam == ipc::channel::CONTROLLER_2_MUSIC_GUI &&
             lParam == static_cast<LPARAM>(ipc::channel_code::CLOSE_APPLICATION)) {
             standin::LogLine("close request after %u writes", g_writes);
+            const HWND controller = FindWindowW(nullptr, ipc::title::CONTROLLER);
+            DWORD_PTR answer = 0;
+            if (!controller ||
+                !SendMessageTimeoutW(controller, standin::RegisteredMessages().guiToController,
+                                     ipc::gui_to_controller::MUSIC_GUI_TRANSPORT,
+                                     ipc::music_transport::MUSIC_GUI_STOP, SMTO_NORMAL,
+                                     kAnswerLimitMs, &answer))
+                standin::LogLine("no answer to the stop");
             DestroyWindow(hwnd);
             return true;
         }
