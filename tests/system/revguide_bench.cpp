@@ -14,6 +14,7 @@
 #include "common/fixed_messages.h"
 #include "common/window_titles.h"
 
+#include "testing/timing.h"
 #include "testing/wait.h"
 
 #include <windows.h>
@@ -26,6 +27,7 @@
 
 namespace {
 
+using test_support::NowMs;
 namespace fixed = ipc::fixed_message;
 namespace title = ipc::title;
 
@@ -34,17 +36,6 @@ constexpr double kShownBudgetMs = 500;
 constexpr double kGoneBudgetMs = 1000;
 
 const wchar_t kDebugLog[] = L"D:\\TEMP\\revguide_bench.log";
-
-double NowMs() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 // Polls every millisecond: the measurement must not round up to a poll.
 bool WaitTight(bool (*done)(), double& at) {
