@@ -50,7 +50,6 @@ class PopupController : public controller::ControllerModule {
     void SetGuiToControllerMessage(UINT id) { m_guiToController = id; }
     // Set by the main menu's and the settings module's upgrade questions.
     void SetUpgradeOrigin(int32_t origin) { m_upgradeOrigin = origin; }
-    int32_t UpgradeOrigin() const { return m_upgradeOrigin; }
 
     void Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
 
