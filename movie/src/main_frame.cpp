@@ -7,6 +7,9 @@
 #include "ui/window.h"
 #include "ui/window_messages.h"
 
+#include <ce/debug.h>
+#include <ce/video_key.h>
+
 IMPLEMENT_DYNCREATE(CMainFrame, CGuiFrame)
 
 CMainFrame::CMainFrame() : CGuiFrame(kMovieProgram, &g_movieImages) {}
@@ -18,6 +21,11 @@ void CMainFrame::Apply() {
 BOOL CMainFrame::BuildScreen() {
     if (!movie::BuildMovieViewWindow(this, m_pImages, m_view.BrowseList()))
         return FALSE;
+    // The video area, and the whole screen in full screen, paint the key
+    // colour where the video is to show.
+    if (!ce::ShowVideoThroughKeyColour(movie::g_MovieViewWnd.GetSafeHwnd()))
+        NKDbgPrintfW(L"\nMOVIE___the video cannot show through the key colour: %lu",
+                     GetLastError());
     m_view.Build();
     Apply();
     movie::g_MovieViewWnd.Invalidate(TRUE);

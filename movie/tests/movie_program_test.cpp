@@ -1,7 +1,8 @@
 // The movie program on its own, with a window "CONTROLLER" of the test in
-// place of the controller: it reports in, lists the storages, shows the
-// video key colour in its video area once the source is reported, and goes
-// to full screen and back on taps of the video area.
+// place of the controller and a window of one colour behind it in place of
+// the video plane: it reports in, lists the storages, shows the plane
+// through the key colour of its video area once the source is reported,
+// and goes to full screen and back on taps of the video area.
 #include "movie_layout.h"
 
 #include "common/message_codes.h"
@@ -9,6 +10,7 @@
 #include "testing/gui_program_test.h"
 #include "testing/logs.h"
 #include "testing/pixels.h"
+#include "testing/plane_window.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +28,7 @@ const wchar_t kDebugLog[] = L"\\TEMP\\movie_program_test.log";
 constexpr POINT kInVideo = {200, 150};
 constexpr POINT kOutsideVideo = {40, 40};
 constexpr POINT kUnderLoading = {300, 200};
-constexpr COLORREF kKey = RGB(8, 0, 8);
+constexpr COLORREF kPlane = RGB(20, 200, 40);
 
 class MovieProgramTest : public GuiProgramTest {
   protected:
@@ -39,6 +41,9 @@ class MovieProgramTest : public GuiProgramTest {
         DeleteFileW(kDebugLog);
         SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", kDebugLog);
     }
+    // Made before the program, so that its windows lie above it.
+    PlaneWindow m_plane{kPlane};
+
     std::string DebugLog() const {
         std::string all;
         for (const std::string& line : LogLines(L"movie_program_test"))
@@ -47,8 +52,8 @@ class MovieProgramTest : public GuiProgramTest {
     }
 };
 
-bool NotKeyed(POINT at) {
-    return WaitFor([at] { return ScreenPixel(at) != kKey; }, kLimitMs);
+bool NoVideo(POINT at) {
+    return WaitFor([at] { return ScreenPixel(at) != kPlane; }, kLimitMs);
 }
 
 TEST_F(MovieProgramTest, TheVideoShowsThroughItsAreaAndGoesFullScreenAndBack) {
@@ -60,20 +65,20 @@ TEST_F(MovieProgramTest, TheVideoShowsThroughItsAreaAndGoesFullScreenAndBack) {
                                                           << DebugLog();
     Tap(kInVideo);
     Settle();
-    EXPECT_TRUE(NotKeyed(kOutsideVideo)) << "no full screen without a video";
+    EXPECT_TRUE(NoVideo(kOutsideVideo)) << "no full screen without a video";
 
     FromController(ipc::channel::CONTROLLER_2_MOVIE_GUI, code::CONTROLLER_2_MOVIE_GUI_VIDEO_SOURCE);
     Settle();
-    EXPECT_TRUE(ScreenShows(kInVideo, kKey)) << "the video shows through the key colour";
-    EXPECT_TRUE(NotKeyed(kOutsideVideo));
+    EXPECT_TRUE(ScreenShows(kInVideo, kPlane)) << "the video shows through the key colour";
+    EXPECT_TRUE(NoVideo(kOutsideVideo));
 
     Tap(kInVideo);
     Settle();
-    EXPECT_TRUE(ScreenShows(kOutsideVideo, kKey)) << "full screen";
+    EXPECT_TRUE(ScreenShows(kOutsideVideo, kPlane)) << "full screen";
     Tap(kInVideo);
     Settle();
-    EXPECT_TRUE(NotKeyed(kOutsideVideo)) << "back to the normal view";
-    EXPECT_TRUE(ScreenShows(kInVideo, kKey));
+    EXPECT_TRUE(NoVideo(kOutsideVideo)) << "back to the normal view";
+    EXPECT_TRUE(ScreenShows(kInVideo, kPlane));
 }
 
 } // namespace

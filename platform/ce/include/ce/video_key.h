@@ -14,7 +14,8 @@ namespace ce {
 constexpr COLORREF kVideoKeyColour = RGB(8, 0, 8);
 
 // Makes the pixels of window that have the key colour show what lies
-// behind. FALSE when the window cannot be changed.
+// behind: those of its whole top-level window, as the key is the display's.
+// FALSE when the window cannot be changed.
 BOOL ShowVideoThroughKeyColour(HWND window, COLORREF key = kVideoKeyColour);
 
 } // namespace ce
