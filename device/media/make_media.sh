@@ -160,12 +160,16 @@ EOF
 
 clip "$movie/Colour Bars.avi" 4 "smptebars=s=320x240:r=10" "'0.3*sin(2*PI*1000*t)'"
 
-# The tests' own fixtures: known colours a second apart, the platform's
-# other video decoders, MP3 sound in a clip, and a short tagged song.
+# The tests' own fixtures: known colours a second apart, a picture red on
+# its left half and blue on its right, the platform's other video
+# decoders, MP3 sound in a clip, and a short tagged song.
 mkdir -p "$fixtures"
 clip "$fixtures/colours.avi" 2 \
     "color=c=red:s=160x120:r=10:d=0.5[a];color=c=lime:s=160x120:r=10:d=0.5[b];color=c=blue:s=160x120:r=10:d=0.5[c];color=c=white:s=160x120:r=10:d=0.5[d];[a][b][c][d]concat=n=4" \
     "'0.5*sin(2*PI*1000*t)'"
+clip "$fixtures/halves.avi" 2 \
+    "color=c=blue:s=160x120:r=10:d=2[b];color=c=red:s=80x120:r=10:d=2[r];[b][r]overlay=0:0" \
+    "'0.5*sin(2*PI*500*t)'"
 clip "$fixtures/cinepak_mp3.avi" 2 "testsrc2=s=160x120:r=10" "'0.5*sin(2*PI*440*t)'" \
     -c:v cinepak -c:a libmp3lame -b:a 64k
 clip "$fixtures/uncompressed.avi" 1 "color=c=yellow:s=80x60:r=5" "'0.5*sin(2*PI*880*t)'" \

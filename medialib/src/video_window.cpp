@@ -94,10 +94,12 @@ HRESULT __stdcall VideoWindow::SetRect(const RECT* rect) {
     if (m_hWindow == nullptr)
         return E_FAIL;
     // A window already in place is not moved again (each move is a round
-    // trip to the window server).
+    // trip to the window server). What it shows is stretched over its whole
+    // area, so none of it is kept through a move: the window is painted
+    // whole at its new size.
     if (!m_bPlaced || !EqualRect(&m_rcPlaced, rect)) {
-        MoveWindow(m_hWindow, rect->left, rect->top, rect->right - rect->left,
-                   rect->bottom - rect->top, TRUE);
+        SetWindowPos(m_hWindow, nullptr, rect->left, rect->top, rect->right - rect->left,
+                     rect->bottom - rect->top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
         m_rcPlaced = *rect;
         m_bPlaced = TRUE;
     }

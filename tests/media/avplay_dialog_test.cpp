@@ -222,6 +222,35 @@ TEST_F(AvplayDialog, TheNextSourceGetsTheSameVideoWindow) {
     EXPECT_EQ(placed.bottom - placed.top, 260);
 }
 
+// The picture is stretched over the whole video window, so a paused picture
+// fills the window again after it is moved and made bigger (the movie's
+// full screen): none of what the window showed before is kept.
+TEST_F(AvplayDialog, APausedPictureFillsTheVideoWindowAfterItGrows) {
+    LaunchMedia();
+    RECT normal = {94, 73, 464, 333};
+    m_media->UpdateVideoWindow(&normal);
+    PlayAndWaitForStart(testmedia::FixturePath(L"halves.avi"));
+    const HWND video =
+        static_cast<HWND>(LongToHandle(_wtoi(EngineQuery(L"get videowindow").c_str())));
+    auto windowPixel = [video](int x, int y) {
+        HDC dc = GetDC(video);
+        const COLORREF colour = GetPixel(dc, x, y);
+        ReleaseDC(video, dc);
+        return colour;
+    };
+    auto isRed = [](COLORREF c) { return GetRValue(c) > 200 && GetBValue(c) < 60; };
+    // Red up to the middle (185 of 370), blue right of it.
+    ASSERT_TRUE(PumpUntil([&] { return isRed(windowPixel(90, 100)); })) << "no picture";
+    ASSERT_TRUE(m_media->Pause());
+    PumpPending();
+
+    RECT full = {0, 0, 800, 480};
+    m_media->UpdateVideoWindow(&full);
+    // Red up to 400 now: at 300 the picture as it was would be blue.
+    EXPECT_TRUE(PumpUntil([&] { return isRed(windowPixel(300, 100)); }))
+        << "the window shows what it showed before it grew";
+}
+
 // A full-screen window of the test in front of the video plane: grey, with
 // the movie screen's video area in the key colour, and a grey popup over
 // part of that area.
