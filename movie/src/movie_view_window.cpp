@@ -88,9 +88,12 @@ void BuildSeekBar(CUL2DSeekBar& bar, CUL2DImageTable* images) {
     bar.SetMessage(kSeekMessage);
     bar.SetTransparent(true);
     bar.SetColourKey(kMovieKeyColour);
+    // "00:00:00" in the unit's font is wider than the times' boxes: the
+    // times reach past them (still inside the strip the bar is composed in)
+    // rather than lose their first or last digit.
     bar.SetTimeText(true, kSeekTimeFormatHours, RECT{94, 364, 184, 386}, RECT{373, 364, 463, 386},
-                    kTimeColour, kTimeColour, DT_VCENTER, DT_RIGHT | DT_VCENTER, kMovieFontFace, 26,
-                    kMovieFontWeight);
+                    kTimeColour, kTimeColour, DT_VCENTER | DT_NOCLIP,
+                    DT_RIGHT | DT_VCENTER | DT_NOCLIP, kMovieFontFace, 26, kMovieFontWeight);
     bar.SetImages(RECT{94, 347, 463, 355}, RECT{84, 337, 473, 365}, movie_image::kTimeBar,
                   movie_image::kTimeBarFill, movie_image::kTimeBarThumb);
 }
