@@ -260,6 +260,37 @@ bool ProbeMpegAudio(const std::vector<uint8_t>& bytes, MediaInfo* info) {
     return ProbeMpegAudioSized(bytes, int64_t(bytes.size()), info);
 }
 
+// The duration of the first video stream from its stream header ("strh"
+// in a "strl" list between `begin` and `end`): its length in frames at
+// rate / scale frames a second, which holds what the main header's whole
+// microseconds a frame round off (15 frames a second: 66666 us). 0 when
+// there is none.
+uint64_t VideoStreamDurationMs(const std::vector<uint8_t>& bytes, uint64_t begin, uint64_t end) {
+    uint64_t duration = 0;
+    const std::vector<uint8_t> list(bytes.begin() + static_cast<ptrdiff_t>(begin),
+                                    bytes.begin() + static_cast<ptrdiff_t>(end));
+    ForEachChunk(list, 0, [&](const RiffChunk& chunk) {
+        if (std::memcmp(chunk.id, "LIST", 4) != 0 || chunk.body + 4 + 8 + 36 > list.size() ||
+            std::memcmp(&list[chunk.body], "strl", 4) != 0 ||
+            std::memcmp(&list[chunk.body + 4], "strh", 4) != 0)
+            return true;
+        const uint8_t* header = &list[chunk.body + 12];
+        if (std::memcmp(header, "vids", 4) != 0)
+            return true;
+        const uint64_t scale = Le32(header + 20);
+        const uint64_t rate = Le32(header + 24);
+        const uint64_t ticks = uint64_t(Le32(header + 32)) * scale; // below 2^64
+        if (rate != 0) {
+            // Whole seconds beyond any duration the library takes are held
+            // there, so the milliseconds never overflow.
+            const uint64_t seconds = std::min<uint64_t>(ticks / rate, uint64_t(1) << 40);
+            duration = seconds * 1000 + ticks % rate * 1000 / rate;
+        }
+        return false;
+    });
+    return duration;
+}
+
 bool ProbeAvi(const std::vector<uint8_t>& bytes, MediaInfo* info) {
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
         std::memcmp(&bytes[8], "AVI ", 4) != 0)
@@ -276,7 +307,13 @@ bool ProbeAvi(const std::vector<uint8_t>& bytes, MediaInfo* info) {
         const uint8_t* header = &bytes[at + 8];
         const uint64_t microsecondsPerFrame = Le32(header);
         const uint64_t frames = Le32(header + 16);
-        info->durationMs = ClampDuration(microsecondsPerFrame * frames / 1000);
+        const uint64_t listEnd = std::min<uint64_t>(chunk.body + chunk.size, bytes.size());
+        const uint64_t avihSize = Le32(&bytes[at + 4]);
+        const uint64_t avihEnd = at + 8 + avihSize + (avihSize & 1);
+        const uint64_t streamMs =
+            avihEnd < listEnd ? VideoStreamDurationMs(bytes, avihEnd, listEnd) : 0;
+        info->durationMs =
+            ClampDuration(streamMs != 0 ? streamMs : microsecondsPerFrame * frames / 1000);
         info->hasVideo = true;
         info->hasAudio = true;
         info->video.codecName = L"AVI";

@@ -39,6 +39,67 @@ TEST(MediaProbe, DurationsFromHeaders) {
     }
 }
 
+void PutLe32(std::vector<uint8_t>& out, uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+void PutChunk(std::vector<uint8_t>& out, const char* id, const std::vector<uint8_t>& body) {
+    out.insert(out.end(), id, id + 4);
+    PutLe32(out, static_cast<uint32_t>(body.size()));
+    out.insert(out.end(), body.begin(), body.end());
+}
+
+// An AVI header whose main header gives whole microseconds a frame and
+// whose stream header (of type `kind`) gives the exact rate.
+std::vector<uint8_t> AviWithStream(uint32_t microsecondsPerFrame, uint32_t frames, const char* kind,
+                                   uint32_t scale, uint32_t rate, uint32_t length) {
+    std::vector<uint8_t> avih;
+    PutLe32(avih, microsecondsPerFrame);
+    avih.resize(16, 0);
+    PutLe32(avih, frames);
+    avih.resize(56, 0);
+    std::vector<uint8_t> strh(kind, kind + 4);
+    strh.resize(20, 0);
+    PutLe32(strh, scale);
+    PutLe32(strh, rate);
+    PutLe32(strh, 0);
+    PutLe32(strh, length);
+    strh.resize(56, 0);
+    std::vector<uint8_t> strl = {'s', 't', 'r', 'l'};
+    PutChunk(strl, "strh", strh);
+    std::vector<uint8_t> hdrl = {'h', 'd', 'r', 'l'};
+    PutChunk(hdrl, "avih", avih);
+    PutChunk(hdrl, "LIST", strl);
+    std::vector<uint8_t> avi = {'A', 'V', 'I', ' '};
+    PutChunk(avi, "LIST", hdrl);
+    std::vector<uint8_t> out;
+    PutChunk(out, "RIFF", avi);
+    return out;
+}
+
+// The main header's microseconds a frame are whole numbers: at 15 frames a
+// second 90 frames of 66666 us fall short of 6 s. The video stream's own
+// rate gives the length exactly; without one the main header is taken.
+TEST(MediaProbe, AnAvisDurationComesFromItsVideoStream) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        int64_t durationMs;
+    } cases[] = {
+        {"15 fps, 90 frames", AviWithStream(66666, 90, "vids", 1, 15, 90), 6000},
+        {"29.97 fps, 300 frames", AviWithStream(33366, 300, "vids", 1001, 30000, 300), 10010},
+        {"a sound stream only", AviWithStream(66666, 90, "auds", 1, 22050, 132300), 5999},
+        {"a stream without a rate", AviWithStream(66666, 90, "vids", 1, 0, 90), 5999},
+        {"a length past any duration", AviWithStream(1, 1, "vids", 0xFFFFFFFF, 1, 0xFFFFFFFF),
+         INT32_MAX},
+    };
+    for (const Case& c : cases) {
+        MediaInfo info;
+        ASSERT_TRUE(ProbeMediaBytes(c.bytes, &info)) << c.name;
+        EXPECT_EQ(info.durationMs, c.durationMs) << c.name;
+    }
+}
+
 TEST(MediaProbe, UnreadableBytesAreRefused) {
     std::vector<uint8_t> truncatedWave = WaveBytes(1000);
     truncatedWave.resize(20); // header cut before the format chunk ends
