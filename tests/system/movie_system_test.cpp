@@ -5,7 +5,8 @@
 // area's key colour with the time bar running and the subtitles at their
 // times. Pause, a seek by the time bar, full screen and back, and deleting
 // a copy of the clip made for the test follow; after a restart of the unit
-// the last movie resumes at its position.
+// the last movie resumes at its position, and its play is held while the
+// car reverses.
 #include "unit_run.h"
 
 #include "main_menu_buttons.h"
@@ -18,6 +19,7 @@
 #include "testing/files.h"
 #include "testing/logs.h"
 #include "testing/pixels.h"
+#include "testing/process.h"
 #include "testing/wait.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +38,7 @@ constexpr DWORD kSwitchLimitMs = 15000;
 
 const wchar_t kDebugLog[] = L"D:\\TEMP\\movie_system_test.log";
 const wchar_t kEngineLog[] = L"D:\\TEMP\\movie_system_test_engine.log";
+const wchar_t kBoardTool[] = L"D:\\ResidentFlash\\System\\BoardTool.exe";
 const wchar_t kClips[] = L"\\SDMMC DISK\\Movie\\Clips\\";
 const wchar_t kCopy[] = L"Countdown copy";
 
@@ -60,8 +63,8 @@ constexpr POINT kDelete = {450, 440};
 constexpr POINT kYes = {320, 320};
 constexpr POINT kPopupCard = {400, 200};
 constexpr POINT kClose = {762, 20};
-// The clip's frames are 320x240 and five seconds long on the time bar.
-constexpr int kClipSeconds = 5;
+// The clip is six seconds long on the time bar.
+constexpr int kClipSeconds = 6;
 
 // The normal view's frame around the video area.
 constexpr COLORREF kScreenBackground = RGB(26, 36, 47);
@@ -133,9 +136,10 @@ class MovieSystemTest : public ::testing::Test {
                 << "a window of an earlier run is still there";
         system_test::EmptyDataStorage();
         // The first start without the driving warning, so the video comes
-        // at once.
+        // at once, and with the parking guide lines for reversing.
         ipc::SettingsRecord record;
         record.bWarnScreen = 0;
+        record.bRevguideOn = 1;
         ASSERT_TRUE(test_support::WriteFileBytes(storage::kConfigFile, &record, sizeof record));
         // The clip the test deletes, with its subtitles, beside the sample.
         for (const wchar_t* extension : {L".avi", L".srt"})
@@ -192,6 +196,12 @@ class MovieSystemTest : public ::testing::Test {
     }
     bool EngineDid(const std::string& line, size_t from = 0) const {
         return EngineLog(from).find(line) != std::string::npos;
+    }
+    // The board's tool with these arguments, as a person at the unit runs
+    // it; true when it did its work.
+    bool Board(const wchar_t* arguments) {
+        test_support::StartedProcess tool(kBoardTool, arguments);
+        return tool.Started() && tool.WaitForExit(kSwitchLimitMs) && tool.ExitCode() == 0;
     }
     size_t EngineLogSize() const { return test_support::ReadFileText(kEngineLog).size(); }
     // The engine was told to pause after it was last told to play.
@@ -337,6 +347,30 @@ TEST_F(MovieSystemTest, FromTheMainMenuAClipPlaysIsDeletedAndTheLastMovieResumes
     EXPECT_TRUE(WaitFor([&] { return BarFill() >= kBarWidth * closedAt / kClipSeconds - 2; }))
         << "the time bar goes on from there; the screen is in "
         << SaveScreen("movie_system_resumed");
+
+    // Reversing with the movie paused: the camera plugged in, the reverse
+    // gear in, and the parking guide lines come over the screen. The
+    // remote's play key is held back meanwhile; with the reverse gear out
+    // the guide lines go and the held play lets the movie go on.
+    TapAt(kPlayPause);
+    ASSERT_TRUE(WaitFor([&] { return EnginePaused(); })) << EngineLog(before);
+    ASSERT_TRUE(Board(L"rearcam 1 plugged"));
+    ASSERT_TRUE(Board(L"rearcam 1"));
+    EXPECT_TRUE(WaitFor([] { return system_test::IsShown(title::REVGUIDE); }, kSwitchLimitMs))
+        << m_unit.DebugLog();
+    test_support::PumpFor(300);
+    const int32_t heldAt = StoredPosition();
+    ASSERT_TRUE(Board(L"key F16"));
+    ASSERT_TRUE(WaitFor([&] { return LogHas("REMOTE_MESSAGE: VK_F16"); }));
+    test_support::PumpFor(1500);
+    EXPECT_TRUE(EnginePaused()) << "the play is held while reversing\n" << EngineLog(before);
+    EXPECT_EQ(StoredPosition(), heldAt);
+    ASSERT_TRUE(Board(L"rearcam 0"));
+    EXPECT_TRUE(WaitFor([] { return !system_test::IsShown(title::REVGUIDE); }, kSwitchLimitMs));
+    EXPECT_TRUE(WaitFor([&] { return !EnginePaused(); }, kSwitchLimitMs))
+        << "the held play goes on\n"
+        << EngineLog(before);
+    EXPECT_TRUE(WaitFor([&] { return StoredPosition() > heldAt; }, kSwitchLimitMs));
 }
 
 } // namespace
