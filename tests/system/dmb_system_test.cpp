@@ -31,6 +31,7 @@
 
 namespace {
 
+using system_test::SaveScreen;
 using test_support::WaitFor;
 namespace title = ipc::title;
 
@@ -69,16 +70,10 @@ bool IsMarked(COLORREF c) {
 // The panel in its plain mode with a red status text: the scan's
 // progress, a channel change, the weak signal.
 bool PanelShowsAMessage() {
-    const size_t pixels = static_cast<size_t>(kPanel.right - kPanel.left) *
-                          (kPanel.bottom - kPanel.top);
+    const size_t pixels =
+        static_cast<size_t>(kPanel.right - kPanel.left) * (kPanel.bottom - kPanel.top);
     return test_support::CountScreenPixels(kPanel, IsBlack) > pixels * 3 / 4 &&
            test_support::CountScreenPixels(kPanel, IsRed) > 30;
-}
-
-std::string SaveScreen(const char* name) {
-    const std::string path = std::string("\\TEMP\\") + name + ".bmp";
-    return test_support::SaveScreenBitmap(std::wstring(path.begin(), path.end())) ? path
-                                                                                  : "(not saved)";
 }
 
 class DmbSystemTest : public ::testing::Test {
@@ -96,8 +91,8 @@ class DmbSystemTest : public ::testing::Test {
         SignalAsScenario();
         ASSERT_TRUE(m_unit.Start());
         ASSERT_TRUE(WaitFor([] { return system_test::IsShown(title::MAINSCREEN); }, kBootLimitMs));
-        m_menu = FindWindowExW(FindWindowW(nullptr, title::MAINSCREEN), nullptr, nullptr,
-                               L"ViewWindow");
+        m_menu =
+            FindWindowExW(FindWindowW(nullptr, title::MAINSCREEN), nullptr, nullptr, L"ViewWindow");
         ASSERT_NE(m_menu, nullptr);
     }
 
@@ -138,8 +133,8 @@ TEST_F(DmbSystemTest, FromTheMainMenuTheDmbScansPlaysAndHandsTheReceiverBack) {
     // The title comes with the frame's creation, the screen window after
     // the tuner is set up.
     HWND view = nullptr;
-    ASSERT_TRUE(WaitFor([&] { return (view = FindWindowExW(frame, nullptr, nullptr,
-                                                           L"ViewWindow")) != nullptr; }));
+    ASSERT_TRUE(WaitFor(
+        [&] { return (view = FindWindowExW(frame, nullptr, nullptr, L"ViewWindow")) != nullptr; }));
 
     // The scan, its progress on the screen, then the list and the first
     // channel.
@@ -155,8 +150,8 @@ TEST_F(DmbSystemTest, FromTheMainMenuTheDmbScansPlaysAndHandsTheReceiverBack) {
         << m_unit.DebugLog();
     EXPECT_TRUE(progressShown) << "the scan's text was on the screen";
     EXPECT_TRUE(LogHas("DMB Scan Percent"));
-    ASSERT_TRUE(test_support::WaitForLogLine(kMiddlewareLog, "TM_Player_Open 0 1 -> 1",
-                                             kSwitchLimitMs))
+    ASSERT_TRUE(
+        test_support::WaitForLogLine(kMiddlewareLog, "TM_Player_Open 0 1 -> 1", kSwitchLimitMs))
         << m_unit.DebugLog();
     EXPECT_TRUE(WaitFor([&] { return LogHas("Play Channel KBS1 TV"); }, kSwitchLimitMs));
     EXPECT_TRUE(WaitFor(

@@ -30,6 +30,7 @@
 
 namespace {
 
+using system_test::SaveScreen;
 using test_support::WaitFor;
 namespace title = ipc::title;
 
@@ -122,12 +123,6 @@ std::wstring StoredLastFile() {
     return config.szLastFile;
 }
 
-std::string SaveScreen(const char* name) {
-    const std::string path = std::string("\\TEMP\\") + name + ".bmp";
-    return test_support::SaveScreenBitmap(std::wstring(path.begin(), path.end())) ? path
-                                                                                  : "(not saved)";
-}
-
 class MovieSystemTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -159,11 +154,8 @@ class MovieSystemTest : public ::testing::Test {
     }
 
     void BootToMainMenu() {
-        ASSERT_TRUE(m_unit.Start());
-        ASSERT_TRUE(WaitFor([] { return system_test::IsShown(title::MAINSCREEN); }, kBootLimitMs));
-        m_menu =
-            FindWindowExW(FindWindowW(nullptr, title::MAINSCREEN), nullptr, nullptr, L"ViewWindow");
-        ASSERT_NE(m_menu, nullptr);
+        m_menu = system_test::StartToMainMenu(m_unit, kBootLimitMs);
+        ASSERT_NE(m_menu, nullptr) << m_unit.DebugLog();
     }
 
     // Video on the main menu; the movie program's screen window once its

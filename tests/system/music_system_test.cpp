@@ -33,6 +33,7 @@
 
 namespace {
 
+using system_test::SaveScreen;
 using test_support::WaitFor;
 namespace title = ipc::title;
 
@@ -171,12 +172,6 @@ bool Growing() {
     return WaitFor([&] { return ReadWaveRecord().bytes > before + 4096; }, kPlayLimitMs);
 }
 
-std::string SaveScreen(const char* name) {
-    const std::string path = std::string("\\TEMP\\") + name + ".bmp";
-    return test_support::SaveScreenBitmap(std::wstring(path.begin(), path.end())) ? path
-                                                                                  : "(not saved)";
-}
-
 music::MusicConfig StoredConfig() {
     music::MusicConfig config;
     const std::vector<uint8_t> bytes = test_support::ReadFileBytes(storage::kMusicFile);
@@ -233,11 +228,8 @@ class MusicSystemTest : public ::testing::Test {
     }
 
     void BootToMainMenu() {
-        ASSERT_TRUE(m_unit.Start());
-        ASSERT_TRUE(WaitFor([] { return system_test::IsShown(title::MAINSCREEN); }, kBootLimitMs));
-        m_menu =
-            FindWindowExW(FindWindowW(nullptr, title::MAINSCREEN), nullptr, nullptr, L"ViewWindow");
-        ASSERT_NE(m_menu, nullptr);
+        m_menu = system_test::StartToMainMenu(m_unit, kBootLimitMs);
+        ASSERT_NE(m_menu, nullptr) << m_unit.DebugLog();
     }
 
     // Music on the main menu: the music frame and its screen.

@@ -245,4 +245,18 @@ void RestoreRoot(const wchar_t* root) {
         MoveFileW(TakenOut::Away(root).c_str(), root);
 }
 
+HWND StartToMainMenu(UnitRun& unit, DWORD limitMs) {
+    if (!unit.Start() ||
+        !test_support::WaitFor([] { return IsShown(ipc::title::MAINSCREEN); }, limitMs))
+        return nullptr;
+    return FindWindowExW(FindWindowW(nullptr, ipc::title::MAINSCREEN), nullptr, nullptr,
+                         L"ViewWindow");
+}
+
+std::string SaveScreen(const char* name) {
+    const std::string path = std::string("\\TEMP\\") + name + ".bmp";
+    return test_support::SaveScreenBitmap(std::wstring(path.begin(), path.end())) ? path
+                                                                                  : "(not saved)";
+}
+
 } // namespace system_test

@@ -74,6 +74,14 @@ std::wstring CommandLineOf(HWND window);
 // Every file in \DataStorage removed: the unit's first start.
 void EmptyDataStorage();
 
+// Starts the unit and waits for the main menu to show; its screen window,
+// or nullptr when it did not come within the limit.
+HWND StartToMainMenu(UnitRun& unit, DWORD limitMs);
+
+// The screen as "\TEMP\<name>.bmp" of the device image, for a look at what
+// a failed expectation saw: the path, or "(not saved)".
+std::string SaveScreen(const char* name);
+
 // A storage root of the device image taken out: its folder moved aside,
 // and moved back when put in again or at the latest when this goes.
 class TakenOut {
