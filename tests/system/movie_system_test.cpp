@@ -11,6 +11,8 @@
 
 #include "main_menu_buttons.h"
 
+#include "config/reset_groups.h"
+
 #include "common/movie_config.h"
 #include "common/settings_record.h"
 #include "common/storage_paths.h"
@@ -130,11 +132,11 @@ class MovieSystemTest : public ::testing::Test {
             ASSERT_EQ(FindWindowW(nullptr, t), nullptr)
                 << "a window of an earlier run is still there";
         system_test::EmptyDataStorage();
-        // The first start without the driving warning, so the video comes
-        // at once, and with the parking guide lines for reversing.
+        // The factory settings (the parking guide lines for reversing on)
+        // without the driving warning, so the video comes at once.
         ipc::SettingsRecord record;
+        controller::ApplyResetGroups(record, controller::kResetAll);
         record.bWarnScreen = 0;
-        record.bRevguideOn = 1;
         ASSERT_TRUE(test_support::WriteFileBytes(storage::kConfigFile, &record, sizeof record));
         // The clip the test deletes, with its subtitles, beside the sample.
         for (const wchar_t* extension : {L".avi", L".srt"})
