@@ -117,10 +117,12 @@ if stale "$chime"; then
 fi
 
 # Movies: a countdown with SubRip subtitles, a moving pattern with SAMI
-# subtitles in the ANSI code page, and colour bars.
+# subtitles in the ANSI code page, and colour bars. The countdown is in
+# Cinepak: MS Video 1 leaves each digit's ghost behind the next one over
+# the slowly changing ground.
 clip "$movie/Clips/Countdown.avi" 6 \
     "color=c=0x204060:s=320x240:r=15,hue=h=60*t,drawtext=fontfile=$FONT_BOLD:text='%{eif\:6-t\:d}':fontsize=140:fontcolor=white:x=(w-tw)/2:y=(h-th)/2" \
-    "'0.4*sin(2*PI*660*t)*lt(mod(t\,1)\,0.15)'"
+    "'0.4*sin(2*PI*660*t)*lt(mod(t\,1)\,0.15)'" -c:v cinepak
 text "$movie/Clips/Countdown.srt" <<'EOF'
 1
 00:00:00,500 --> 00:00:02,000

@@ -13,8 +13,12 @@ std::vector<BitmapDescription> MovieBitmaps() {
         .Cards({{86, 340, 386, 50},   // the time bar and its times
                 {492, 60, 232, 304},  // parent folder key and the list
                 {726, 70, 60, 312}}); // volume keys and number
-    list.Background(movie + "video_option_bg.bmp", 800, 480, "Options: repeat, subtitles, resume")
-        .Cards({{220, 190, 360, 52}, {220, 238, 360, 52}, {220, 286, 360, 52}});
+    // One card a row behind its name, its step keys and its value.
+    list.Background(movie + "video_option_bg.bmp", 800, 480, "Options")
+        .Cards({{86, 196, 628, 46}, {86, 244, 628, 46}, {86, 292, 628, 46}})
+        .Captions({{{96, 198, 210, 43}, "Repeat"},
+                   {{96, 246, 210, 43}, "Subtitles"},
+                   {{96, 294, 210, 43}, "Resume"}});
     // Shared with the photo viewer's delete popup.
     list.Background(common + "deleteing_popup_bg.bmp", 800, 480, "Delete")
         .Cards({{200, 150, 400, 200}})
