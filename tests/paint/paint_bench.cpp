@@ -1,0 +1,332 @@
+// Benchmark: a full repaint of each program's screen against one 800x480
+// BitBlt between two surfaces of the screen's kind, in one run.
+//
+// Each program runs on its own from the device image, with a window
+// "CONTROLLER" of the benchmark in place of the controller, and is brought
+// to the top of the screen. Its screen window is then invalidated and
+// updated from here (RedrawWindow with RDW_UPDATENOW sends the program its
+// WM_PAINT and returns once the paint is done), many times; a WM_NULL sent
+// the same way gives the cost of the message's round trip between the two
+// processes, which is taken off. The BitBlt is timed again before each
+// screen, so both figures of a ratio meet the same load of the machine.
+//
+// The first row is the floor of every repaint: a window of this program,
+// run again as a second process, whose paint is that one BitBlt. What it
+// costs beyond the BitBlt is the system's invalidation, WM_PAINT,
+// BeginPaint and EndPaint. The list view's page is repainted in this
+// process, as every redraw of the list does it: composed in a surface of
+// the list's size and copied out.
+//
+// The ratios are printed, never asserted.
+//
+// Usage: paint_bench [repaints]   (default 50 a round, the fastest of 15 rounds)
+//        paint_bench --window     (the floor's window, until it is closed)
+#include "song_list.h"
+
+#include "common/dmb_config.h"
+#include "common/message_codes.h"
+#include "common/message_names.h"
+#include "common/settings_record.h"
+#include "common/storage_paths.h"
+#include "common/window_titles.h"
+#include "receiver_registration.h"
+#include "testing/peer_window.h"
+#include "testing/process.h"
+#include "testing/wait.h"
+#include "ui/mem_dc.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace test_support;
+
+constexpr int kRounds = 15;
+constexpr int kWidth = 800, kHeight = 480;
+constexpr wchar_t kFloorTitle[] = L"PAINT_BENCH_FLOOR";
+constexpr UINT kFloorViewId = 65010;
+// A first scan of the broadcast band takes a few seconds.
+constexpr DWORD kScanLimitMs = 30000;
+
+double NowMs() {
+    static const LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// The time one run of `once` takes in the fastest of the rounds, each
+// round running it `count` times: the round least disturbed by the rest of
+// a busy machine.
+double FastestMs(int count, const std::function<void()>& once) {
+    double fastest = 0;
+    for (int r = 0; r < kRounds; ++r) {
+        const double start = NowMs();
+        for (int i = 0; i < count; ++i)
+            once();
+        GdiFlush();
+        const double each = (NowMs() - start) / count;
+        if (r == 0 || each < fastest)
+            fastest = each;
+    }
+    return fastest;
+}
+
+// A program's screen as the benchmark starts and repaints it.
+struct ProgramScreen {
+    const char* name;
+    const wchar_t* image;
+    const wchar_t* arguments;
+    const wchar_t* title;
+    UINT viewId; // 0: the frame is the screen
+    // What the program needs before its screen is what the user sees.
+    enum class Needs { kNothing, kNavigation, kBroadcast } needs;
+};
+
+const ProgramScreen kScreens[] = {
+    {"one BitBlt", nullptr, L"--window", kFloorTitle, kFloorViewId,
+     ProgramScreen::Needs::kNothing},
+    {"main menu", L"D:\\ResidentFlash\\System\\Hubdeck.exe", L"1", ipc::title::MAINSCREEN, 65008,
+     ProgramScreen::Needs::kNothing},
+    {"AV input", L"D:\\ResidentFlash\\System\\Telmo.exe", L"1", ipc::title::TELMO, 65010,
+     ProgramScreen::Needs::kNothing},
+    {"quick bar", L"D:\\ResidentFlash\\System\\Swiftbar.exe", L"1", ipc::title::SWIFTBAR, 0,
+     ProgramScreen::Needs::kNavigation},
+    {"popup", L"D:\\ResidentFlash\\System\\Popup.exe", L"7", ipc::title::POPUP, 65010,
+     ProgramScreen::Needs::kNothing},
+    {"music", L"D:\\ResidentFlash\\System\\Music.exe", L"1", ipc::title::MUSIC, 65011,
+     ProgramScreen::Needs::kNothing},
+    {"movie", L"D:\\ResidentFlash\\System\\Movie.exe", L"1", ipc::title::MOVIE, 65010,
+     ProgramScreen::Needs::kNothing},
+    {"DMB", L"D:\\ResidentFlash\\System\\DMB.exe", L"1", ipc::title::DMB, 65010,
+     ProgramScreen::Needs::kBroadcast},
+};
+
+struct Result {
+    const char* name;
+    double repaintMs; // the round trip taken off
+    double roundTripMs;
+    double blitMs; // the BitBlt timed just before
+    SIZE size;
+};
+
+// One 800x480 BitBlt between two surfaces of the screen's kind.
+class ScreenCopy {
+  public:
+    ScreenCopy() {
+        CClientDC screenDc(nullptr);
+        m_valid = m_to.Create(&screenDc, kWidth, kHeight) &&
+                  m_from.Create(&screenDc, kWidth, kHeight);
+        if (m_valid)
+            m_from.FillSolidRect(0, 0, kWidth, kHeight, RGB(0x18, 0x21, 0x2B));
+    }
+    bool IsValid() const { return m_valid; }
+    void Copy() { m_to.BitBlt(0, 0, kWidth, kHeight, &m_from, 0, 0, SRCCOPY); }
+    double TimeMs(int count) {
+        Copy();
+        return FastestMs(count, [this] { Copy(); });
+    }
+    CUL2DMemDC* Target() { return &m_to; }
+    CUL2DMemDC* Source() { return &m_from; }
+
+  private:
+    CUL2DMemDC m_to, m_from;
+    bool m_valid = false;
+};
+
+// The floor's window: a frame with one child of the screen's size whose
+// paint is one BitBlt of a prepared surface; until the frame is closed.
+LRESULT CALLBACK FloorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    static ScreenCopy* copy = nullptr;
+    switch (message) {
+    case WM_CREATE:
+        copy = static_cast<ScreenCopy*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        if (dc && copy)
+            BitBlt(dc, 0, 0, kWidth, kHeight, copy->Source()->GetSafeHdc(), 0, 0, SRCCOPY);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_CLOSE:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+int RunFloorWindow() {
+    ScreenCopy copy;
+    WNDCLASSW windowClass = {};
+    windowClass.lpfnWndProc = FloorProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"PaintBenchFloor";
+    if (!copy.IsValid() || !RegisterClassW(&windowClass))
+        return 1;
+    HWND frame = CreateWindowExW(0, windowClass.lpszClassName, kFloorTitle, WS_POPUP | WS_VISIBLE,
+                                 0, 0, kWidth, kHeight, nullptr, nullptr, windowClass.hInstance,
+                                 &copy);
+    HWND view = frame ? CreateWindowExW(0, windowClass.lpszClassName, L"", WS_CHILD | WS_VISIBLE,
+                                        0, 0, kWidth, kHeight, frame,
+                                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kFloorViewId)),
+                                        windowClass.hInstance, &copy)
+                      : nullptr;
+    if (!view)
+        return 1;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        DispatchMessageW(&message);
+    return 0;
+}
+
+// This program's own path, for the floor's window.
+std::wstring OwnImage() {
+    wchar_t path[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? std::wstring(path) : std::wstring();
+}
+
+// The settings record as the controller answers the DMB program's init
+// code: the normal layout.
+bool SendDmbSettings(HWND frame) {
+    const UINT controllerToGui = RegisterWindowMessageW(ipc::message_name::CONTROLLER_TO_GUI_MSG);
+    ipc::SettingsRecord record;
+    record.nDmbLayout = 0;
+    record.nSystemVolume = 6;
+    COPYDATASTRUCT copy = {ipc::copydata_to_gui::CONTROLLER_2_DMB_GUI_SETUP, sizeof record,
+                           &record};
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutW(frame, WM_COPYDATA, controllerToGui,
+                               reinterpret_cast<LPARAM>(&copy), SMTO_NORMAL, kLimitMs,
+                               &answer) != 0;
+}
+
+bool FileExists(const wchar_t* path) {
+    return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool MeasureProgram(const ProgramScreen& screen, int repaints, ScreenCopy* copy, Result* out) {
+    std::unique_ptr<PeerWindow> navigation;
+    std::unique_ptr<receiver_standin::ScopedReceiverDriver> receiver;
+    if (screen.needs == ProgramScreen::Needs::kNavigation) {
+        navigation = std::make_unique<PeerWindow>(ipc::title::NAVIGATION,
+                                                  PeerWindow::Look::FullScreen);
+        if (!navigation->BringToForeground())
+            return false;
+    }
+    const wchar_t kChannels[] = L"\\DataStorage\\MyDmb.ch";
+    if (screen.needs == ProgramScreen::Needs::kBroadcast) {
+        receiver = std::make_unique<receiver_standin::ScopedReceiverDriver>();
+        if (!receiver->registered())
+            return false;
+    }
+    const std::wstring image = screen.image ? std::wstring(screen.image) : OwnImage();
+    StartedProcess program(image.c_str(), screen.arguments);
+    if (!program.Started())
+        return false;
+    const HWND frame = WaitForWindow(screen.title);
+    HWND window = frame;
+    if (frame && screen.viewId != 0)
+        WaitFor([&] { return (window = GetDlgItem(frame, screen.viewId)) != nullptr; });
+    if (!frame || !window)
+        return false;
+    if (screen.needs == ProgramScreen::Needs::kBroadcast &&
+        (!SendDmbSettings(frame) || !WaitFor([&] { return FileExists(kChannels); }, kScanLimitMs)))
+        return false;
+    if (screen.needs != ProgramScreen::Needs::kNavigation)
+        SetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    if (!WaitUntilVisible(frame))
+        return false;
+    RECT client = {};
+    GetClientRect(window, &client);
+    out->size = SIZE{client.right, client.bottom};
+
+    auto repaint = [&] { RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); };
+    auto roundTrip = [&] {
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, kLimitMs, &ignored);
+    };
+    for (int i = 0; i < 20; ++i)
+        repaint();
+    out->blitMs = copy->TimeMs(repaints);
+    const double paintMs = FastestMs(repaints, repaint);
+    out->roundTripMs = FastestMs(repaints, roundTrip);
+    out->repaintMs = std::max(0.0, paintMs - out->roundTripMs);
+    out->name = screen.name;
+    PostMessageW(frame, WM_CLOSE, 0, 0);
+    program.WaitForExit(kLimitMs);
+    return true;
+}
+
+// The list view's page: composed in a surface of the list's size and
+// copied to the screen surface, over the pages of the song list.
+double MeasureListPage(CUL2DMemDC* screen, int repaints) {
+    CUL2DImageTable& images = SongListImages();
+    images.LoadImages();
+    CUL2DItemList songs;
+    FillSongs(songs, 200);
+    CUL2DList list;
+    LayOutSongList(list);
+    list.SetImageTable(&images);
+    list.m_pItemList = &songs;
+    const int pages = list.GetPageCount();
+    int page = 0;
+    list.Redraw(screen);
+    return FastestMs(repaints, [&] {
+        list.SetTopIndex(list.GetPageTop(page++ % pages));
+        list.Redraw(screen);
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && strcmp(argv[1], "--window") == 0)
+        return RunFloorWindow();
+    const int repaints = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
+    if (AddFontResourceExW(storage::kFontFile, FR_PRIVATE, nullptr) == 0)
+        fprintf(stderr, "paint_bench: the unit's font is missing; a fallback font draws\n");
+    PeerWindow controller(ipc::title::CONTROLLER);
+    ScreenCopy copy;
+    if (!controller.Handle() || !copy.IsValid()) {
+        fprintf(stderr, "paint_bench: no CONTROLLER window or no 800x480 surface\n");
+        return 1;
+    }
+
+    std::vector<Result> results;
+    for (const ProgramScreen& program : kScreens) {
+        Result result{};
+        if (MeasureProgram(program, repaints, &copy, &result))
+            results.push_back(result);
+        else
+            fprintf(stderr, "paint_bench: the %s screen could not be measured\n", program.name);
+    }
+    Result list{"list page", 0, 0, copy.TimeMs(repaints), SIZE{560, 360}};
+    list.repaintMs = MeasureListPage(copy.Target(), repaints);
+    results.push_back(list);
+
+    printf("\n%-12s %9s %11s %13s %10s %10s\n", "screen", "size", "repaint", "(round trip)",
+           "BitBlt", "ratio");
+    for (const Result& r : results)
+        printf("%-12s %4ldx%-4ld %8.3f ms %10.3f ms %7.3f ms %10.2f\n", r.name, r.size.cx, r.size.cy,
+               r.repaintMs, r.roundTripMs, r.blitMs, r.blitMs > 0 ? r.repaintMs / r.blitMs : 0.0);
+    printf("ratio: the repaint / one 800x480 BitBlt of the screen's kind; the round trip of a\n"
+           "message to the program is taken off the repaint\n");
+    return 0;
+}
