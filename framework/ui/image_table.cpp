@@ -2,39 +2,17 @@
 
 #include "common/storage_paths.h"
 
+#include "ui/keyed_image.h"
+#include "ui/screen_bitmap.h"
+
 #include <ce/load_bitmap.h>
 #include <ce/transparent_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 
 namespace {
-
-// A memory DC compatible with the destination, with one bitmap selected
-// for the length of a draw; nothing is kept between draws.
-class CBitmapSource {
-  public:
-    CBitmapSource(CDC* destination, HBITMAP bitmap) {
-        if (!bitmap || !m_dc.CreateCompatibleDC(destination))
-            return;
-        m_old = m_dc.SelectObject(static_cast<HGDIOBJ>(bitmap));
-        if (!m_old)
-            m_dc.DeleteDC();
-    }
-    ~CBitmapSource() {
-        if (m_old)
-            m_dc.SelectObject(m_old);
-    }
-    CBitmapSource(const CBitmapSource&) = delete;
-    CBitmapSource& operator=(const CBitmapSource&) = delete;
-
-    bool IsValid() const { return m_old != nullptr; }
-    CDC* DC() { return &m_dc; }
-
-  private:
-    CDC m_dc;
-    HGDIOBJ m_old = nullptr;
-};
 
 SIZE BitmapSize(HBITMAP bitmap) {
     BITMAP info{};
@@ -51,6 +29,30 @@ CUL2DImageTable::CUL2DImageTable(CUL2DImageRow* rows, size_t rowCount, int idLim
 
 CUL2DImageTable::~CUL2DImageTable() {
     UnloadImages();
+    m_keyed.clear();
+}
+
+CDC* CUL2DImageTable::SourceDC() {
+    if (!m_sourceDc.GetSafeHdc() && !m_sourceDc.CreateCompatibleDC(nullptr))
+        return nullptr;
+    return &m_sourceDc;
+}
+
+const CUL2DKeyedImage* CUL2DImageTable::KeyedImageOf(const CUL2DImageRow& row, COLORREF key) {
+    for (const KeyedRow& keyed : m_keyed)
+        if (keyed.image->IsFor(row.bitmap, key))
+            return keyed.image->IsValid() ? keyed.image.get() : nullptr;
+    // A row given another bitmap drops what was made from the one before.
+    const size_t index = static_cast<size_t>(&row - m_rows);
+    m_keyed.erase(std::remove_if(m_keyed.begin(), m_keyed.end(),
+                                 [&](const KeyedRow& keyed) {
+                                     return keyed.row == index &&
+                                            keyed.image->Source() != row.bitmap;
+                                 }),
+                  m_keyed.end());
+    m_keyed.push_back(KeyedRow{index, std::make_unique<CUL2DKeyedImage>(row.bitmap, key)});
+    const CUL2DKeyedImage* image = m_keyed.back().image.get();
+    return image->IsValid() ? image : nullptr;
 }
 
 size_t CUL2DImageTable::UsedRows() const {
@@ -90,6 +92,11 @@ int CUL2DImageTable::LoadImages() {
         if (m_log.row)
             wprintf(m_log.row, path);
         row.bitmap = SHLoadDIBitmap(path);
+        // Converted once here, every draw of the row is a plain copy.
+        if (const HBITMAP screen = MakeScreenCopy(row.bitmap)) {
+            DeleteObject(row.bitmap);
+            row.bitmap = screen;
+        }
     }
     if (m_log.done)
         wprintf(m_log.done, static_cast<int>(GetTickCount() - start));
@@ -100,6 +107,7 @@ int CUL2DImageTable::LoadImages() {
 void CUL2DImageTable::UnloadImages() {
     if (!m_bLoaded)
         return;
+    m_keyed.clear();
     const size_t used = UsedRows();
     for (size_t i = 0; i < used; ++i) {
         if (m_rows[i].bitmap) {
@@ -123,9 +131,7 @@ void CUL2DImageTable::Blit(CDC* dst, int x, int y, int w, int h, CDC* src, int s
 }
 
 void CUL2DImageTable::DrawBitmap(CDC* dc, HBITMAP bmp, int x, int y, int w, int h) {
-    CBitmapSource source(dc, bmp);
-    if (source.IsValid())
-        Blit(dc, x, y, w, h, source.DC(), 0, 0, SRCCOPY);
+    DrawBitmapPart(dc, bmp, x, y, w, h, 0, 0, SRCCOPY);
 }
 
 void CUL2DImageTable::DrawBackground(CDC* dc, int id) {
@@ -149,18 +155,36 @@ void CUL2DImageTable::DrawPart(CDC* dc, int id, int x, int y, int w, int h) {
 
 void CUL2DImageTable::DrawPartEx(CDC* dc, int id, int x, int y, int w, int h, int sx, int sy,
                                  DWORD rop) {
-    CBitmapSource source(dc, BitmapOf(id));
-    if (source.IsValid())
-        Blit(dc, x, y, w, h, source.DC(), sx, sy, rop);
+    const CUL2DImageRow* row = FindRow(id);
+    if (!row || !row->bitmap)
+        return;
+    if (m_bTransparent && w > 0 && h > 0) {
+        const CUL2DKeyedImage* keyed = KeyedImageOf(*row, m_crKey);
+        if (keyed && keyed->Holds(sx, sy, w, h)) {
+            m_hdcLast = dc->GetSafeHdc();
+            keyed->Draw(dc->GetSafeHdc(), x, y, w, h, sx, sy);
+            return;
+        }
+    }
+    DrawBitmapPart(dc, row->bitmap, x, y, w, h, sx, sy, rop);
+}
+
+void CUL2DImageTable::DrawBitmapPart(CDC* dc, HBITMAP bmp, int x, int y, int w, int h, int sx,
+                                     int sy, DWORD rop) {
+    CDC* source = SourceDC();
+    CUL2DSelectedBitmap selected(source ? source->GetSafeHdc() : nullptr, bmp);
+    if (selected.IsValid())
+        Blit(dc, x, y, w, h, source, sx, sy, rop);
 }
 
 void CUL2DImageTable::StretchBitmap(CDC* dc, HBITMAP bmp, int x, int y, int w, int h) {
-    CBitmapSource source(dc, bmp);
-    if (!source.IsValid())
-        return;
     const SIZE size = BitmapSize(bmp);
+    CDC* source = SourceDC();
+    CUL2DSelectedBitmap selected(source ? source->GetSafeHdc() : nullptr, bmp);
+    if (!selected.IsValid())
+        return;
     m_hdcLast = dc->GetSafeHdc();
-    dc->StretchBlt(x, y, w, h, source.DC(), 0, 0, size.cx, size.cy, SRCCOPY);
+    dc->StretchBlt(x, y, w, h, source, 0, 0, size.cx, size.cy, SRCCOPY);
 }
 
 void CUL2DImageTable::DrawStretch(CDC* dc, int id, int x, int y, int w, int h) {
@@ -212,4 +236,9 @@ BITMAP* CUL2DImageTable::GetImageInfo(BITMAP* out, int id) {
     if (bitmap)
         GetObjectW(bitmap, sizeof *out, out);
     return out;
+}
+
+bool CUL2DImageTable::Covers(int id, int w, int h) {
+    const SIZE size = BitmapSize(BitmapOf(id));
+    return size.cx >= w && size.cy >= h;
 }

@@ -15,6 +15,11 @@
 
 #include <afxwin.h>
 
+#include <memory>
+#include <vector>
+
+class CUL2DKeyedImage;
+
 // Every button bitmap keys its transparent parts with this colour.
 constexpr COLORREF kImageKeyColour = RGB(0xFF, 0x00, 0xFF);
 
@@ -55,6 +60,8 @@ class CUL2DImageTable {
     // Fills *out for an id with a loaded bitmap, zeroes it otherwise;
     // returns out.
     virtual BITMAP* GetImageInfo(BITMAP* out, int id);
+    // Whether the id's bitmap is at least w x h.
+    bool Covers(int id, int w, int h);
 
     // Loads every row's bitmap from the images folder: 1, or 0 when the
     // table was loaded already. A missing or unreadable file leaves its row
@@ -70,7 +77,21 @@ class CUL2DImageTable {
     COLORREF GetKey() const { return m_crKey; }
 
   private:
+    // A colour-keyed form of a row's bitmap, made on its first transparent
+    // draw with a key and kept until the table unloads or the row gets
+    // another bitmap.
+    struct KeyedRow {
+        size_t row;
+        std::unique_ptr<CUL2DKeyedImage> image;
+    };
+
     HBITMAP BitmapOf(int id);
+    // The memory DC every draw selects its bitmap into, made on first use.
+    CDC* SourceDC();
+    // NULL when it cannot be made.
+    const CUL2DKeyedImage* KeyedImageOf(const CUL2DImageRow& row, COLORREF key);
+    void DrawBitmapPart(CDC* dc, HBITMAP bmp, int x, int y, int w, int h, int sx, int sy,
+                        DWORD rop);
     // The rows before the terminating row, bounded by the array.
     size_t UsedRows() const;
 
@@ -83,4 +104,6 @@ class CUL2DImageTable {
     HDC m_hdcLast = nullptr;
     BOOL m_bTransparent = FALSE;
     COLORREF m_crKey = 0;
+    CDC m_sourceDc;
+    std::vector<KeyedRow> m_keyed;
 };

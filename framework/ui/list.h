@@ -504,6 +504,8 @@ class CUL2DList : public CUL2DElement, public CUL2DWindowElementHook {
     CUL2DListHost* m_pHost = &m_windowHost;
     CUL2DImageTable* m_pImageTable = nullptr;
     CUL2DMemDC m_memDC;
+    // Where Redraw composes the list, in the screen's format.
+    CUL2DMemDC m_redrawSurface;
     std::vector<CString> m_mediaFolders;
     // One text element per text column (and per header), so a cell's font
     // is made once rather than at every draw.

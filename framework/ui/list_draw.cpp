@@ -90,9 +90,15 @@ void CUL2DList::DrawTo(CDC* dc, bool relative, bool withScrollBar) {
 void CUL2DList::Redraw(CDC* target) {
     if (!CanDraw() || !target)
         return;
-    CUL2DMemDC surface;
-    if (!surface.Create(target, m_width, m_height))
+    // Kept between redraws; made anew only when the list's size changes.
+    CUL2DMemDC& surface = m_redrawSurface;
+    if (!surface.Fit(nullptr, m_width, m_height))
         return;
+    // What the last redraw left must not show where the background does
+    // not reach: there a surface holds black when it is new.
+    if (m_nBackgroundImage != kNoImage &&
+        !(m_pImageTable && m_pImageTable->Covers(m_nBackgroundImage, m_width, m_height)))
+        surface.FillSolidRect(0, 0, m_width, m_height, RGB(0, 0, 0));
     DrawTo(&surface, true, true);
     if (m_pImageTable)
         m_pImageTable->BlitDC(target, m_x, m_y, m_width, m_height, &surface, 0, 0, SRCCOPY, false);

@@ -28,7 +28,16 @@ BOOL CUL2DMemDC::Create(CDC* reference, int width, int height) {
         return FALSE;
     }
     m_bValid = true;
+    m_nWidth = width;
+    m_nHeight = height;
     return TRUE;
+}
+
+BOOL CUL2DMemDC::Fit(CDC* reference, int width, int height) {
+    if (m_bValid && m_nWidth == width && m_nHeight == height)
+        return TRUE;
+    Release();
+    return Create(reference, width, height);
 }
 
 void CUL2DMemDC::Release() {
@@ -39,4 +48,5 @@ void CUL2DMemDC::Release() {
     m_bitmap.DeleteObject();
     DeleteDC();
     m_bValid = false;
+    m_nWidth = m_nHeight = 0;
 }

@@ -96,14 +96,27 @@ void CUL2DWindow::OnPaint() {
     const bool frozen = m_bFreeze;
     {
         CUL2DDrawLockScope lock(m_drawLock);
-        CUL2DMemDC surface;
-        if (!surface.Create(&paint, Width(), Height()))
+        // Kept for the window's life; made anew only when its size changes.
+        if (!m_surface.Fit(&paint, Width(), Height()))
             return;
-        ComposeScreen(&surface);
-        paint.BitBlt(0, 0, Width(), Height(), &surface, 0, 0, SRCCOPY);
+        // What the last paint left must not show where nothing is drawn:
+        // there a surface holds black when it is new.
+        if (!ComposeCoversWindow())
+            m_surface.FillSolidRect(0, 0, Width(), Height(), RGB(0, 0, 0));
+        ComposeScreen(&m_surface);
+        paint.BitBlt(0, 0, Width(), Height(), &m_surface, 0, 0, SRCCOPY);
     }
     if (!frozen && m_bPostPaintCallback && m_pfnPostPaint)
         m_pfnPostPaint(m_hWnd);
+}
+
+bool CUL2DWindow::ComposeCoversWindow() {
+    if (m_bFreeze && m_crFreeze != kFreezeShowsScreen)
+        return true;
+    if (m_nBackgroundImage == kNoImage)
+        return true;
+    return !m_bBackgroundTransparent && m_pImageTable &&
+           m_pImageTable->Covers(m_nBackgroundImage, Width(), Height());
 }
 
 void CUL2DWindow::ComposeScreen(CDC* surface) {

@@ -21,6 +21,7 @@
 #include "ui/draw_lock.h"
 #include "ui/image_item.h"
 #include "ui/list.h"
+#include "ui/mem_dc.h"
 #include "ui/panel.h"
 #include "ui/seek_bar.h"
 #include "ui/slide_effect.h"
@@ -279,6 +280,8 @@ class CUL2DWindow : public CWnd {
     // The same whatever the modes.
     void DrawOnScreen(const std::function<void(CDC*)>& draw);
 
+    // Whether a composition draws every pixel of the window.
+    bool ComposeCoversWindow();
     void ComposeElements(CDC* dc);
     void DrawWindowBackground(CDC* dc);
     // What lies under (x, y, w, h): the plain colour or the background
@@ -294,4 +297,6 @@ class CUL2DWindow : public CWnd {
     void UnfocusButton(int previous);
 
     CUL2DDrawLock m_drawLock;
+    // Where every paint composes the screen before its one copy out.
+    CUL2DMemDC m_surface;
 };
