@@ -8,6 +8,8 @@
 #include <bmp_bytes.h>
 #include "testing/files.h"
 
+#include <ce/transparent_image.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -236,6 +238,68 @@ TEST_F(ImageTableTest, DrawBitmapHonoursTransparentMode) {
     EXPECT_EQ(surface.Pixel(4, 4), kBlue);
 }
 
+// A pattern under the draws, so that what a keyed draw leaves untouched
+// shows.
+COLORREF Under(int x, int y) {
+    return RGB(x % 256, y * 2, (x + y) % 256);
+}
+COLORREF KeyedRed(int x, int y) {
+    return x >= 3 && x <= 6 && y >= 3 && y <= 6 ? kRed : kImageKeyColour;
+}
+
+struct KeyedCase {
+    const char* name;
+    int id;
+    COLORREF key;
+    int x, y, w, h, sx, sy;
+};
+
+TEST_F(ImageTableTest, KeyedDrawsGiveWhatTransparentImageGives) {
+    const KeyedCase cases[] = {
+        {"the whole image", kKeyed, kImageKeyColour, 0, 0, 10, 10, 0, 0},
+        {"a part from an origin", kKeyed, kImageKeyColour, 20, 5, 5, 5, 3, 3},
+        {"another key", kGreenEdged, kGreen, 40, 0, 10, 10, 0, 0},
+        {"a frame of a strip keyed by its colour", kStrip, kFrameColours[1], 60, 0, 100, 20, 50,
+         0},
+        {"past the image's edge", kKeyed, kImageKeyColour, 170, 0, 20, 20, 0, 0},
+        {"a key the image lacks", kSolid, kBlue, 200, 30, 10, 10, 0, 0},
+    };
+    CTestSurface expected{300, 120, kBack};
+    surface.Paint(Under);
+    expected.Paint(Under);
+    for (const KeyedCase& c : cases) {
+        table.SetTransparent(TRUE, c.key);
+        table.DrawPartEx(dc(), c.id, c.x, c.y, c.w, c.h, c.sx, c.sy, SRCCOPY);
+        // Twice: the second draw takes the keyed form made by the first.
+        table.DrawPartEx(dc(), c.id, c.x, c.y + 50, c.w, c.h, c.sx, c.sy, SRCCOPY);
+        const HBITMAP bitmap = table.FindRow(c.id)->bitmap;
+        for (int y : {c.y, c.y + 50})
+            TransparentImage(expected.DC()->GetSafeHdc(), c.x, y, c.w, c.h, bitmap, c.sx, c.sy,
+                             c.w, c.h, c.key);
+        int differ = 0;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 300; ++x)
+                differ += surface.Pixel(x, y) != expected.Pixel(x, y);
+        EXPECT_EQ(differ, 0) << c.name;
+    }
+}
+
+TEST_F(ImageTableTest, ARowGivenAnotherBitmapDrawsTheNewOne) {
+    table.SetTransparent(TRUE, kImageKeyColour);
+    table.Draw(dc(), kKeyed, 0, 0);
+    EXPECT_EQ(surface.Pixel(4, 4), kBlue);
+
+    DeleteObject(rows[2].bitmap);
+    rows[2].bitmap = MakeBitmap(10, 10, KeyedRed);
+    table.Draw(dc(), kKeyed, 20, 0);
+    EXPECT_EQ(surface.Pixel(24, 4), kRed) << "not the keyed form of the bitmap before";
+    EXPECT_EQ(surface.Pixel(20, 0), kBack);
+    table.SetTransparent(FALSE, 0);
+    table.Draw(dc(), kKeyed, 40, 0);
+    EXPECT_EQ(surface.Pixel(44, 4), kRed);
+    EXPECT_EQ(surface.Pixel(40, 0), kImageKeyColour);
+}
+
 TEST_F(ImageTableTest, GetImageInfoFillsOrZeroes) {
     BITMAP info;
     EXPECT_EQ(table.GetImageInfo(&info, kStrip), &info);
@@ -289,6 +353,10 @@ TEST(ImageTableLoad, LoadsOnceFromTheImagesFolderAndMissingFilesStayNull) {
         table.GetImageInfo(&info, 9);
         EXPECT_EQ(info.bmWidth, 6);
         EXPECT_EQ(info.bmHeight, 4);
+        HDC screen = GetDC(nullptr);
+        EXPECT_EQ(info.bmBitsPixel, GetDeviceCaps(screen, BITSPIXEL))
+            << "converted to the screen's format once, at load";
+        ReleaseDC(nullptr, screen);
 
         CTestSurface surface(10, 10, kBack);
         table.Draw(surface.DC(), 9, 0, 0);

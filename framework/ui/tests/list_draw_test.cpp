@@ -299,3 +299,19 @@ TEST_F(ListDraw, TheOwnSurfaceHoldsTheElementAtItsOrigin) {
 }
 
 } // namespace
+
+TEST_F(ListDraw, ARedrawAfterTheListGrewFillsAllOfItsNewSize) {
+    FillList(items, 3);
+    Draw();
+    ASSERT_EQ(At(105, 55), kColours[kRowNormal]);
+
+    // Past the 420 x 300 background nothing draws: there the list shows
+    // black, as a new surface holds, and never the paper under it.
+    list.SetRect(100, 50, 480, 340);
+    Draw();
+    EXPECT_EQ(At(105, 55), kColours[kRowNormal]);
+    EXPECT_EQ(At(570, 385), RGB(0, 0, 0));
+    list.SetRect(100, 50, 420, 300);
+    Draw();
+    EXPECT_EQ(At(570, 385), kPaper) << "outside the list again";
+}

@@ -77,3 +77,22 @@ TEST(MemDC, NeverCreatedSurfaceIsDestroyedQuietly) {
     CUL2DMemDC surface;
     EXPECT_FALSE(surface.IsValid());
 }
+
+TEST(MemDC, FitKeepsASurfaceOfTheSameSizeAndMakesAnotherSizeAnew) {
+    CScreenDC screen;
+    CUL2DMemDC surface;
+    ASSERT_TRUE(surface.Fit(screen.get(), 64, 32)) << "fits when there is none yet";
+    surface.FillSolidRect(0, 0, 64, 32, RGB(12, 34, 56));
+    const HGDIOBJ first = GetCurrentObject(surface.GetSafeHdc(), OBJ_BITMAP);
+
+    ASSERT_TRUE(surface.Fit(screen.get(), 64, 32));
+    EXPECT_EQ(GetCurrentObject(surface.GetSafeHdc(), OBJ_BITMAP), first);
+    EXPECT_EQ(surface.GetPixel(3, 3), RGB(12, 34, 56)) << "what was drawn stays";
+
+    ASSERT_TRUE(surface.Fit(screen.get(), 20, 10));
+    const SIZE size = SurfaceSize(surface);
+    EXPECT_EQ(size.cx, 20);
+    EXPECT_EQ(size.cy, 10);
+    EXPECT_EQ(surface.Width(), 20);
+    EXPECT_EQ(surface.Height(), 10);
+}
