@@ -30,6 +30,7 @@
 #include "common/storage_paths.h"
 #include "common/window_titles.h"
 #include "receiver_registration.h"
+#include "testing/files.h"
 #include "testing/peer_window.h"
 #include "testing/process.h"
 #include "testing/wait.h"
@@ -93,12 +94,11 @@ struct ProgramScreen {
     const wchar_t* title;
     UINT viewId; // 0: the frame is the screen
     // What the program needs before its screen is what the user sees.
-    enum class Needs { kNothing, kNavigation, kBroadcast } needs;
+    enum class Needs { kNothing, kNavigation, kBroadcast, kPhotoCard } needs;
 };
 
 const ProgramScreen kScreens[] = {
-    {"one BitBlt", nullptr, L"--window", kFloorTitle, kFloorViewId,
-     ProgramScreen::Needs::kNothing},
+    {"one BitBlt", nullptr, L"--window", kFloorTitle, kFloorViewId, ProgramScreen::Needs::kNothing},
     {"main menu", L"D:\\ResidentFlash\\System\\Hubdeck.exe", L"1", ipc::title::MAINSCREEN, 65008,
      ProgramScreen::Needs::kNothing},
     {"AV input", L"D:\\ResidentFlash\\System\\Telmo.exe", L"1", ipc::title::TELMO, 65010,
@@ -111,6 +111,8 @@ const ProgramScreen kScreens[] = {
      ProgramScreen::Needs::kNothing},
     {"movie", L"D:\\ResidentFlash\\System\\Movie.exe", L"1", ipc::title::MOVIE, 65010,
      ProgramScreen::Needs::kNothing},
+    {"photo", L"D:\\ResidentFlash\\System\\Lumipic.exe", L"1", ipc::title::PHOTO, 65010,
+     ProgramScreen::Needs::kPhotoCard},
     {"DMB", L"D:\\ResidentFlash\\System\\DMB.exe", L"1", ipc::title::DMB, 65010,
      ProgramScreen::Needs::kBroadcast},
 };
@@ -128,8 +130,8 @@ class ScreenCopy {
   public:
     ScreenCopy() {
         CClientDC screenDc(nullptr);
-        m_valid = m_to.Create(&screenDc, kWidth, kHeight) &&
-                  m_from.Create(&screenDc, kWidth, kHeight);
+        m_valid =
+            m_to.Create(&screenDc, kWidth, kHeight) && m_from.Create(&screenDc, kWidth, kHeight);
         if (m_valid)
             m_from.FillSolidRect(0, 0, kWidth, kHeight, RGB(0x18, 0x21, 0x2B));
     }
@@ -179,14 +181,15 @@ int RunFloorWindow() {
     windowClass.lpszClassName = L"PaintBenchFloor";
     if (!copy.IsValid() || !RegisterClassW(&windowClass))
         return 1;
-    HWND frame = CreateWindowExW(0, windowClass.lpszClassName, kFloorTitle, WS_POPUP | WS_VISIBLE,
-                                 0, 0, kWidth, kHeight, nullptr, nullptr, windowClass.hInstance,
-                                 &copy);
-    HWND view = frame ? CreateWindowExW(0, windowClass.lpszClassName, L"", WS_CHILD | WS_VISIBLE,
-                                        0, 0, kWidth, kHeight, frame,
-                                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kFloorViewId)),
-                                        windowClass.hInstance, &copy)
-                      : nullptr;
+    HWND frame =
+        CreateWindowExW(0, windowClass.lpszClassName, kFloorTitle, WS_POPUP | WS_VISIBLE, 0, 0,
+                        kWidth, kHeight, nullptr, nullptr, windowClass.hInstance, &copy);
+    HWND view = frame
+                    ? CreateWindowExW(0, windowClass.lpszClassName, L"", WS_CHILD | WS_VISIBLE, 0,
+                                      0, kWidth, kHeight, frame,
+                                      reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kFloorViewId)),
+                                      windowClass.hInstance, &copy)
+                    : nullptr;
     if (!view)
         return 1;
     MSG message;
@@ -202,19 +205,35 @@ std::wstring OwnImage() {
     return length > 0 && length < MAX_PATH ? std::wstring(path) : std::wstring();
 }
 
-// The settings record as the controller answers the DMB program's init
-// code: the normal layout.
-bool SendDmbSettings(HWND frame) {
-    const UINT controllerToGui = RegisterWindowMessageW(ipc::message_name::CONTROLLER_TO_GUI_MSG);
+UINT ControllerToGui() {
+    return RegisterWindowMessageW(ipc::message_name::CONTROLLER_TO_GUI_MSG);
+}
+
+// The settings record as the controller sends it to a program, under the
+// record's code: the DMB program's normal layout.
+bool SendSettings(HWND frame, ULONG_PTR code) {
     ipc::SettingsRecord record;
     record.nDmbLayout = 0;
     record.nSystemVolume = 6;
-    COPYDATASTRUCT copy = {ipc::copydata_to_gui::CONTROLLER_2_DMB_GUI_SETUP, sizeof record,
-                           &record};
+    COPYDATASTRUCT copy = {code, sizeof record, &record};
     DWORD_PTR answer = 0;
-    return SendMessageTimeoutW(frame, WM_COPYDATA, controllerToGui,
+    return SendMessageTimeoutW(frame, WM_COPYDATA, ControllerToGui(),
                                reinterpret_cast<LPARAM>(&copy), SMTO_NORMAL, kLimitMs,
                                &answer) != 0;
+}
+
+// The photo program lists the card after its settings and the
+// controller's "ready"; its log says when the listing is on the screen.
+const wchar_t kPhotoLog[] = L"\\TEMP\\paint_bench_photo.log";
+
+bool PhotoCardListed(HWND frame) {
+    if (!SendSettings(frame, ipc::copydata_to_gui::PHOTO_INITIALIZE) ||
+        !PostMessageW(frame, ControllerToGui(),
+                      ipc::controller_to_gui::CONTROLLER_2_PHOTO_GUI_READY, 0))
+        return false;
+    return WaitFor([] {
+        return ReadFileText(kPhotoLog).find("PHOTO___ loading picture off") != std::string::npos;
+    });
 }
 
 bool FileExists(const wchar_t* path) {
@@ -225,8 +244,8 @@ bool MeasureProgram(const ProgramScreen& screen, int repaints, ScreenCopy* copy,
     std::unique_ptr<PeerWindow> navigation;
     std::unique_ptr<receiver_standin::ScopedReceiverDriver> receiver;
     if (screen.needs == ProgramScreen::Needs::kNavigation) {
-        navigation = std::make_unique<PeerWindow>(ipc::title::NAVIGATION,
-                                                  PeerWindow::Look::FullScreen);
+        navigation =
+            std::make_unique<PeerWindow>(ipc::title::NAVIGATION, PeerWindow::Look::FullScreen);
         if (!navigation->BringToForeground())
             return false;
     }
@@ -237,7 +256,12 @@ bool MeasureProgram(const ProgramScreen& screen, int repaints, ScreenCopy* copy,
             return false;
     }
     const std::wstring image = screen.image ? std::wstring(screen.image) : OwnImage();
+    if (screen.needs == ProgramScreen::Needs::kPhotoCard) {
+        DeleteFileW(kPhotoLog);
+        SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", kPhotoLog);
+    }
     StartedProcess program(image.c_str(), screen.arguments);
+    SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", nullptr);
     if (!program.Started())
         return false;
     const HWND frame = WaitForWindow(screen.title);
@@ -247,7 +271,10 @@ bool MeasureProgram(const ProgramScreen& screen, int repaints, ScreenCopy* copy,
     if (!frame || !window)
         return false;
     if (screen.needs == ProgramScreen::Needs::kBroadcast &&
-        (!SendDmbSettings(frame) || !WaitFor([&] { return FileExists(kChannels); }, kScanLimitMs)))
+        (!SendSettings(frame, ipc::copydata_to_gui::CONTROLLER_2_DMB_GUI_SETUP) ||
+         !WaitFor([&] { return FileExists(kChannels); }, kScanLimitMs)))
+        return false;
+    if (screen.needs == ProgramScreen::Needs::kPhotoCard && !PhotoCardListed(frame))
         return false;
     if (screen.needs != ProgramScreen::Needs::kNavigation)
         SetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
@@ -324,8 +351,9 @@ int main(int argc, char** argv) {
     printf("\n%-12s %9s %11s %13s %10s %10s\n", "screen", "size", "repaint", "(round trip)",
            "BitBlt", "ratio");
     for (const Result& r : results)
-        printf("%-12s %4ldx%-4ld %8.3f ms %10.3f ms %7.3f ms %10.2f\n", r.name, r.size.cx, r.size.cy,
-               r.repaintMs, r.roundTripMs, r.blitMs, r.blitMs > 0 ? r.repaintMs / r.blitMs : 0.0);
+        printf("%-12s %4ldx%-4ld %8.3f ms %10.3f ms %7.3f ms %10.2f\n", r.name, r.size.cx,
+               r.size.cy, r.repaintMs, r.roundTripMs, r.blitMs,
+               r.blitMs > 0 ? r.repaintMs / r.blitMs : 0.0);
     printf("ratio: the repaint / one 800x480 BitBlt of the screen's kind; the round trip of a\n"
            "message to the program is taken off the repaint\n");
     return 0;
