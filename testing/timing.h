@@ -1,5 +1,5 @@
 // Timing for the benchmarks: a monotonic clock in milliseconds and the
-// median of several timed rounds.
+// median or the fastest of several timed rounds.
 #pragma once
 
 #include <windows.h>
@@ -31,6 +31,20 @@ inline double MedianMs(int rounds, const std::function<void()>& run) {
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// The shortest time of `rounds` runs (at least one): the run least
+// disturbed by the rest of a busy machine.
+inline double FastestMs(int rounds, const std::function<void()>& run) {
+    double fastest = 0;
+    for (int i = 0; i < std::max(1, rounds); ++i) {
+        const double start = NowMs();
+        run();
+        const double took = NowMs() - start;
+        if (i == 0 || took < fastest)
+            fastest = took;
+    }
+    return fastest;
 }
 
 } // namespace test_support

@@ -24,8 +24,7 @@ bool ReadScreenFormat(HDC screen, ScreenFormat* format) {
                        GetDIBits(screen, probe, 0, 1, nullptr, info, DIB_RGB_COLORS) != 0);
     DeleteObject(probe);
     return read && format->header.biBitCount >= 16 &&
-           (format->header.biCompression == BI_RGB ||
-            format->header.biCompression == BI_BITFIELDS);
+           (format->header.biCompression == BI_RGB || format->header.biCompression == BI_BITFIELDS);
 }
 
 // A bitmap of the screen's format: a DIB section, which GDI selects into a

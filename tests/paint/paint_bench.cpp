@@ -33,6 +33,7 @@
 #include "testing/files.h"
 #include "testing/peer_window.h"
 #include "testing/process.h"
+#include "testing/timing.h"
 #include "testing/wait.h"
 #include "ui/mem_dc.h"
 
@@ -58,32 +59,16 @@ constexpr UINT kFloorViewId = 65010;
 // A first scan of the broadcast band takes a few seconds.
 constexpr DWORD kScanLimitMs = 30000;
 
-double NowMs() {
-    static const LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
 // The time one run of `once` takes in the fastest of the rounds, each
-// round running it `count` times: the round least disturbed by the rest of
-// a busy machine.
+// round running it `count` times.
 double FastestMs(int count, const std::function<void()>& once) {
-    double fastest = 0;
-    for (int r = 0; r < kRounds; ++r) {
-        const double start = NowMs();
-        for (int i = 0; i < count; ++i)
-            once();
-        GdiFlush();
-        const double each = (NowMs() - start) / count;
-        if (r == 0 || each < fastest)
-            fastest = each;
-    }
-    return fastest;
+    return test_support::FastestMs(kRounds,
+                                   [&] {
+                                       for (int i = 0; i < count; ++i)
+                                           once();
+                                       GdiFlush();
+                                   }) /
+           count;
 }
 
 // A program's screen as the benchmark starts and repaints it.
@@ -348,13 +333,20 @@ int main(int argc, char** argv) {
     list.repaintMs = MeasureListPage(copy.Target(), repaints);
     results.push_back(list);
 
-    printf("\n%-12s %9s %11s %13s %10s %10s\n", "screen", "size", "repaint", "(round trip)",
-           "BitBlt", "ratio");
-    for (const Result& r : results)
-        printf("%-12s %4ldx%-4ld %8.3f ms %10.3f ms %7.3f ms %10.2f\n", r.name, r.size.cx,
-               r.size.cy, r.repaintMs, r.roundTripMs, r.blitMs,
-               r.blitMs > 0 ? r.repaintMs / r.blitMs : 0.0);
-    printf("ratio: the repaint / one 800x480 BitBlt of the screen's kind; the round trip of a\n"
-           "message to the program is taken off the repaint\n");
+    // The floor is the first row; the list page is not a window's paint.
+    const double floorMs = results.size() > 1 && strcmp(results.front().name, kScreens[0].name) == 0
+                               ? results.front().repaintMs
+                               : 0.0;
+    printf("\n%-12s %9s %11s %13s %10s %8s %8s\n", "screen", "size", "repaint", "(round trip)",
+           "BitBlt", "ratio", "/ floor");
+    for (const Result& r : results) {
+        printf("%-12s %4ldx%-4ld %8.3f ms %10.3f ms %7.3f ms %8.2f", r.name, r.size.cx, r.size.cy,
+               r.repaintMs, r.roundTripMs, r.blitMs, r.blitMs > 0 ? r.repaintMs / r.blitMs : 0.0);
+        if (floorMs > 0 && &r != &results.back())
+            printf(" %8.2f", r.repaintMs / floorMs);
+        printf("\n");
+    }
+    printf("ratio: the repaint / one 800x480 BitBlt of the screen's kind; / floor: the repaint /\n"
+           "the floor's; the round trip of a message to the program is taken off each repaint\n");
     return 0;
 }
