@@ -1,9 +1,11 @@
 // The remote control's keys in the running unit, as its driver (the board
 // tool's "key") sends them to the controller: a burst of one key acts
-// once, after the key's delay from the last press.
+// once, after the key's delay from the last press. The trip program's
+// buttons act as remote keys while the trip setting is on.
 #include "settings_unit_test.h"
 
 #include "common/fixed_messages.h"
+#include "common/message_codes.h"
 #include "common/window_titles.h"
 
 #include "testing/logs.h"
@@ -22,6 +24,8 @@ constexpr DWORD kLimitMs = system_test::SettingsUnitTest::kLimitMs;
 // after kVolumeKeyMs.
 constexpr DWORD kScreenKeyMs = 600;
 constexpr uint32_t kF9 = 120;
+// The trip program's music button.
+constexpr uint32_t kTripMusic = 114;
 constexpr uint32_t kRight = 39;
 
 const wchar_t kDebugLog[] = L"D:\\TEMP\\remote_keys_test.log";
@@ -96,6 +100,24 @@ TEST_F(RemoteKeysTest, AnUnknownKeyIsRefusedByTheTool) {
     EXPECT_EQ(tool.ExitCode(), 2u);
     test_support::PumpFor(2 * kScreenKeyMs);
     EXPECT_FALSE(system_test::IsShown(title::MUSIC)) << "no key of the line was sent";
+}
+
+TEST_F(RemoteKeysTest, TheTripProgramsMusicButtonActsOnlyWhileTheTripSettingIsOn) {
+    const auto tripButton = [this] {
+        EXPECT_TRUE(PostMessageW(m_controller, ipc::trip::WM_RVK_KEY_PRESSED, kTripMusic, 0));
+    };
+    tripButton();
+    ASSERT_TRUE(m_setting.Settle(kLimitMs));
+    test_support::PumpFor(2 * kScreenKeyMs);
+    EXPECT_FALSE(system_test::IsShown(title::MUSIC)) << "the trip setting is off";
+    EXPECT_EQ(m_run.CountInLog("TRIPController::OnRVKKey"), 0u);
+
+    ASSERT_TRUE(m_setting.Send(ipc::gui_to_controller::SET_GUI_TRIP_MODE, 1));
+    ASSERT_TRUE(m_setting.Settle(kLimitMs));
+    tripButton();
+    ASSERT_TRUE(WaitFor([] { return system_test::IsShown(title::MUSIC); }, kLimitMs))
+        << m_run.DebugLog();
+    EXPECT_EQ(m_run.CountInLog("[TRIP - TRIPController::OnRVKKey] wParam - 114"), 1u);
 }
 
 } // namespace
