@@ -22,14 +22,15 @@ constexpr uint32_t kClose = channel_code::CLOSE_APPLICATION;
 } // namespace
 
 // Program starts. A program that fails to start leaves its window
-// uncached, and nothing of what follows a start is done.
+// uncached, and nothing of what follows a start is done. The wait after a
+// start counts from the start request, so the program's own start-up runs
+// within it.
 
 bool Global::Start(const ProgramImage& program, const wchar_t* arguments) {
-    if (!m_processes.Launch(program.image, arguments ? arguments : program.arguments,
-                            program.cacheTitle))
+    if (!m_processes.Launch(program.image, arguments ? arguments : program.arguments))
         return false;
-    if (program.waitMs != 0)
-        m_frame.Sleep(program.waitMs);
+    if (program.waitMs != 0 || program.cacheTitle != nullptr)
+        m_processes.WaitForStart(program.cacheTitle, program.waitMs);
     return true;
 }
 

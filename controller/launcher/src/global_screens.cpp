@@ -94,15 +94,14 @@ bool Global::TurnOnNavi() {
         return true;
     }
     Log(L"\n\n-----------CONTROLLER RUN MAP--------------\n\n");
-    if (!m_processes.Launch(program::kNavi.image, program::kNavi.arguments,
-                            program::kNavi.cacheTitle))
+    if (!m_processes.Launch(program::kNavi.image, program::kNavi.arguments))
         return false;
     Log(L"\n\n-----------CONTROLLER RUN MAP SUCCESSFULLY--------------\n\n");
     if (IsRunning(PeerWindow::kMovie))
         CloseMovie();
     m_bNaviStarting = 1;
     m_frame.SetTimer(controller::TID_NAVI_START_GUARD, controller::kNaviStartGuardMs);
-    m_frame.Sleep(program::kNavi.waitMs);
+    m_processes.WaitForStart(program::kNavi.cacheTitle, program::kNavi.waitMs);
     m_windows.Lookup(PeerWindow::kNavi);
     return true;
 }

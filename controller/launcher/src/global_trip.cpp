@@ -39,8 +39,7 @@ void Global::StartTrip() {
             m_files.CopyFileOver(from.c_str(), to.c_str());
         }
     }
-    if (m_processes.Launch(program::kTrip.image, program::kTrip.arguments,
-                           program::kTrip.cacheTitle)) {
+    if (m_processes.Launch(program::kTrip.image, program::kTrip.arguments)) {
         Log(L"ExecuteProgram Success !!\r\n");
         m_record.bTripOn = 1;
     } else {

@@ -393,7 +393,7 @@ void FakeMessages::SendTripControl(const wchar_t* title, uint32_t wParam, int32_
 
 // FakeProcesses.
 
-bool FakeProcesses::Launch(const wchar_t* image, const wchar_t* arguments, const wchar_t*) {
+bool FakeProcesses::Launch(const wchar_t* image, const wchar_t* arguments) {
     const std::wstring name = FileName(image);
     if (m_unit.LaunchFailsFor(name))
         return false;
@@ -408,6 +408,11 @@ bool FakeProcesses::Launch(const wchar_t* image, const wchar_t* arguments, const
             m_unit.Appear(program.title, program.visible && !m_unit.StartsHiddenFor(name));
     }
     return true;
+}
+
+void FakeProcesses::WaitForStart(const wchar_t*, uint32_t waitMs) {
+    if (waitMs != 0)
+        m_unit.Record("sleep " + std::to_string(waitMs));
 }
 
 bool FakeProcesses::EndProcessOf(const wchar_t* title, uint32_t) {

@@ -206,8 +206,10 @@ class FakeMessages : public controller::Messages {
 class FakeProcesses : public controller::Processes {
   public:
     explicit FakeProcesses(FakeUnit& unit) : m_unit(unit) {}
-    bool Launch(const wchar_t* image, const wchar_t* arguments,
-                const wchar_t* windowTitle) override;
+    bool Launch(const wchar_t* image, const wchar_t* arguments) override;
+    // A start's wait is recorded as "sleep N", as a plain wait would be:
+    // the started program's window is there at once.
+    void WaitForStart(const wchar_t* windowTitle, uint32_t waitMs) override;
     bool EndProcessOf(const wchar_t* title, uint32_t exitCode) override;
     // Recorded as "await-end TITLE" after the close; the process has ended
     // when its window went.

@@ -9,22 +9,46 @@
 
 namespace controller {
 
-bool Win32Processes::Launch(const wchar_t* image, const wchar_t* arguments,
-                            const wchar_t* windowTitle) {
-    ce::StartOptions options;
-    if (windowTitle) {
-        options.readyTimeoutMs = kWindowReadyLimitMs;
-        options.readyWindowTitle = windowTitle;
-    }
-    ce::StartedProgram started = ce::StartProgram(image, arguments, options);
+Win32Processes::~Win32Processes() {
+    ForgetLastStart();
+}
+
+bool Win32Processes::Launch(const wchar_t* image, const wchar_t* arguments) {
+    ForgetLastStart();
+    m_lastStartAskedAt = GetTickCount();
+    ce::StartedProgram started = ce::StartProgram(image, arguments);
     if (!started) {
         NKDbgPrintfW(L"\nCreateProcess %ls failed: %lu\n", image, GetLastError());
         return false;
     }
     JoinProgramJob(started.info.hProcess, image);
     CloseHandle(started.info.hThread);
-    CloseHandle(started.info.hProcess);
+    m_lastStart = started.info;
+    m_lastStart.hThread = nullptr;
     return true;
+}
+
+void Win32Processes::WaitForStart(const wchar_t* windowTitle, uint32_t waitMs) {
+    if (m_lastStart.hProcess == nullptr) {
+        ::Sleep(waitMs);
+        return;
+    }
+    if (windowTitle) {
+        ce::StartOptions ready;
+        ready.readyTimeoutMs = kWindowReadyLimitMs;
+        ready.readyWindowTitle = windowTitle;
+        ce::WaitUntilReady(m_lastStart, ready);
+    }
+    const DWORD waited = GetTickCount() - m_lastStartAskedAt;
+    if (waited < waitMs)
+        ::Sleep(waitMs - waited);
+    ForgetLastStart();
+}
+
+void Win32Processes::ForgetLastStart() {
+    if (m_lastStart.hProcess != nullptr)
+        CloseHandle(m_lastStart.hProcess);
+    m_lastStart = {};
 }
 
 void Win32Processes::JoinProgramJob(HANDLE process, const wchar_t* image) {

@@ -17,19 +17,25 @@ class Win32Processes : public Processes {
     static constexpr DWORD kWindowReadyLimitMs = 5000;
 
     Win32Processes() = default;
+    ~Win32Processes() override;
     Win32Processes(const Win32Processes&) = delete;
     Win32Processes& operator=(const Win32Processes&) = delete;
 
-    bool Launch(const wchar_t* image, const wchar_t* arguments,
-                const wchar_t* windowTitle) override;
+    bool Launch(const wchar_t* image, const wchar_t* arguments) override;
+    void WaitForStart(const wchar_t* windowTitle, uint32_t waitMs) override;
     bool EndProcessOf(const wchar_t* title, uint32_t exitCode) override;
     bool CloseAndAwaitEnd(const wchar_t* title, const std::function<void()>& close,
                           uint32_t limitMs) override;
 
   private:
     void JoinProgramJob(HANDLE process, const wchar_t* image);
+    void ForgetLastStart();
 
     HANDLE m_programJob = nullptr;
+    // The last start, until it is waited for or the next one: its process
+    // (no thread handle) and when it was asked for.
+    PROCESS_INFORMATION m_lastStart = {};
+    DWORD m_lastStartAskedAt = 0;
 };
 
 } // namespace controller

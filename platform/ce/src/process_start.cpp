@@ -18,6 +18,8 @@ bool HasWindowTitled(DWORD processId, const wchar_t* title) {
     return false;
 }
 
+} // namespace
+
 bool WaitUntilReady(const PROCESS_INFORMATION& info, const StartOptions& options) {
     const DWORD start = GetTickCount();
     const auto remaining = [&]() -> DWORD {
@@ -41,8 +43,6 @@ bool WaitUntilReady(const PROCESS_INFORMATION& info, const StartOptions& options
             return false;
     }
 }
-
-} // namespace
 
 std::wstring BuildCeCommandLine(const wchar_t* image, const wchar_t* arguments) {
     std::wstring commandLine = L"\"";

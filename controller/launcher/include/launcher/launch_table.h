@@ -1,6 +1,7 @@
 // The programs the controller starts: image, CE command line (arguments
-// only), the wait right after a successful start, and the title of the
-// window the controller caches after it.
+// only), the wait a successful start gives the program (counted from the
+// start request), and the title of the window the controller caches after
+// it.
 #pragma once
 
 #include "common/window_titles.h"

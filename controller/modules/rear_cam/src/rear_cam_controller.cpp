@@ -71,7 +71,7 @@ void RearCamController::StartParkingLines() {
          waited += kClosingPollMs)
         m_services.frame.Sleep(kClosingPollMs);
     const launcher::ProgramImage& revguide = launcher::program::kRevguide;
-    m_services.processes.Launch(revguide.image, revguide.arguments, nullptr);
+    m_services.processes.Launch(revguide.image, revguide.arguments);
 }
 
 void RearCamController::TellTrip(int32_t show) {

@@ -11,11 +11,16 @@ class Processes {
     virtual ~Processes() = default;
 
     // Starts a program with a CE command line (arguments only); returns
-    // whether the process was created. No handle is kept. With a window
-    // title, the start waits (with a bound) until the program has opened
-    // that window, as a program starts slower here than on the unit.
-    virtual bool Launch(const wchar_t* image, const wchar_t* arguments,
-                        const wchar_t* windowTitle) = 0;
+    // whether the process was created, as soon as it is. No handle is kept
+    // beyond the wait for this start.
+    virtual bool Launch(const wchar_t* image, const wchar_t* arguments) = 0;
+    // The wait after the last successful Launch: until `waitMs` have passed
+    // since that start was asked for and, with a window title, until the
+    // program has opened that window (with a bound), whichever is later.
+    // The wait the unit gives a program runs while the program starts, as
+    // on the unit; a program starts slower here than there, and only a
+    // start slower than its wait makes the wait longer.
+    virtual void WaitForStart(const wchar_t* windowTitle, uint32_t waitMs) = 0;
     // Ends the process that owns the window with this title; returns
     // whether one was ended.
     virtual bool EndProcessOf(const wchar_t* title, uint32_t exitCode) = 0;

@@ -47,4 +47,9 @@ struct StartedProgram {
 StartedProgram StartProgram(const wchar_t* image, const wchar_t* arguments,
                             const StartOptions& options = {});
 
+// The wait of StartOptions for a program already started (without one):
+// true when it became ready within options.readyTimeoutMs, false when the
+// bound passed or the program ended first.
+bool WaitUntilReady(const PROCESS_INFORMATION& program, const StartOptions& options);
+
 } // namespace ce
