@@ -1,9 +1,11 @@
 // Benchmark: how long the unit takes from starting Controller.exe to the
-// main menu on the screen, and for a switch from the main menu to a
+// main menu on the screen, and for each switch from the main menu to a
 // screen and back, each next to the sum of the waits the controller is
 // told to make on that path (the launcher's waits after each start, the
-// pause of each bring-to-front). The ratio shows what our own code adds
-// on top of the prescribed waits; it is printed, never asserted.
+// pauses of the switch, the pause of each bring-to-front). The ratio shows
+// what our own code and the platform add on top of the prescribed waits;
+// it is printed, never asserted. A path without a prescribed wait has no
+// ratio, only its time.
 //
 // Usage: boot_bench [rounds]   (default 3; the median of the rounds)
 #include "unit_run.h"
@@ -17,7 +19,6 @@
 
 #include <program_test_support.h>
 
-#include "testing/pixels.h"
 #include "testing/wait.h"
 
 #include <windows.h>
@@ -25,14 +26,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-using test_support::WaitFor;
 using system_test::IsShown;
+using test_support::WaitFor;
 namespace g2c = ipc::gui_to_controller;
 namespace title = ipc::title;
 namespace program = launcher::program;
@@ -40,11 +42,18 @@ namespace program = launcher::program;
 constexpr DWORD kLimitMs = 30000;
 // The pause of every bring-to-front of the controller.
 constexpr uint32_t kFrontPauseMs = 300;
+// The switch to the movie with the warning on waits this long before it
+// brings the warning to the front.
+constexpr uint32_t kWarningPauseMs = 100;
+// The controller answers this fast when it is not inside one of its waits
+// (the shortest is 100 ms).
+constexpr double kIdleAnswerMs = 50;
 
 const wchar_t kDebugLog[] = L"D:\\TEMP\\boot_bench.log";
 
 const wchar_t* const kScreenPrograms[] = {
     L"D:\\ResidentFlash\\System\\Music.exe",
+    L"D:\\ResidentFlash\\System\\Telmo.exe",
     L"D:\\ResidentFlash\\System\\Popup.exe",
     L"D:\\ResidentFlash\\System\\OmbrelTDMB\\Traviq.exe",
 };
@@ -67,7 +76,7 @@ uint32_t StartWait(const launcher::ProgramImage& image) {
 }
 
 // Polls every millisecond: the measurement must not round up to a poll.
-bool WaitTight(bool (*done)(), double& at) {
+bool WaitTight(const std::function<bool()>& done, double& at) {
     const double start = NowMs();
     while (NowMs() - start < kLimitMs) {
         if (done()) {
@@ -79,22 +88,9 @@ bool WaitTight(bool (*done)(), double& at) {
     return false;
 }
 
-bool MainMenuShown() {
-    return IsShown(title::MAINSCREEN);
-}
-bool MusicInFront() {
-    return IsShown(title::MUSIC) && !IsShown(title::MAINSCREEN);
-}
-bool MainMenuBack() {
-    return IsShown(title::MAINSCREEN) && !IsShown(title::MUSIC);
-}
-
-// Until the controller has handled everything before this call.
-bool ControllerIdle() {
-    HWND controller = FindWindowW(nullptr, title::CONTROLLER);
-    DWORD_PTR result = 0;
-    return controller != nullptr &&
-           SendMessageTimeoutW(controller, WM_NULL, 0, 0, SMTO_NORMAL, kLimitMs, &result) != 0;
+// The screen `front` is up and `gone` is not shown.
+std::function<bool()> InFront(const wchar_t* front, const wchar_t* gone) {
+    return [front, gone] { return IsShown(front) && !IsShown(gone); };
 }
 
 struct Path {
@@ -108,47 +104,92 @@ double Median(std::vector<double> values) {
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-// One boot and one cold and one warm switch; false when the unit did not
-// get there.
-bool RunRound(Path& boot, Path& coldSwitch, Path& back, Path& warmSwitch) {
-    system_test::EmptyDataStorage();
-    system_test::UnitRun unit(kDebugLog);
-    const UINT guiToController = RegisterWindowMessageW(ipc::message_name::GUI_TO_CONTROLLER_MSG);
+class Round {
+  public:
+    Round() : m_unit(kDebugLog) {}
 
-    const double started = NowMs();
-    double at = 0;
-    if (!unit.Start() || !WaitTight(MainMenuShown, at))
-        return false;
-    boot.measuredMs.push_back(at - started);
-    if (!ControllerIdle())
-        return false;
-
-    HWND view =
-        FindWindowExW(FindWindowW(nullptr, title::MAINSCREEN), nullptr, nullptr, L"ViewWindow");
-    const MainMenuButton& music = kMainMenuButtons[3];
-    auto switchToMusic = [&](Path& path) {
-        const size_t unlocks = unit.CountInLog("ID_TIMER_ENABLE_ARRAYBUTTON");
-        const double tapped = NowMs();
-        if (!system_test::Tap(view, music.x + 10, music.y + 10) || !WaitTight(MusicInFront, at))
+    bool Boot(Path& boot) {
+        system_test::EmptyDataStorage();
+        const double started = NowMs();
+        double at = 0;
+        if (!m_unit.Start() || !WaitTight([] { return IsShown(title::MAINSCREEN); }, at))
             return false;
-        path.measuredMs.push_back(at - tapped);
-        // The next tap needs the buttons enabled again.
+        boot.measuredMs.push_back(at - started);
+        m_view =
+            FindWindowExW(FindWindowW(nullptr, title::MAINSCREEN), nullptr, nullptr, L"ViewWindow");
+        return m_view != nullptr && ControllerIdle();
+    }
+
+    // A tap on a main-menu button until `screen` is in front of it; then
+    // until the controller is idle and the buttons are enabled again.
+    bool TapToScreen(size_t button, const wchar_t* screen, Path& path) {
+        const MainMenuButton& tapped = kMainMenuButtons[button];
+        const size_t unlocks = m_unit.CountInLog("ID_TIMER_ENABLE_ARRAYBUTTON");
+        const double at = NowMs();
+        double shown = 0;
+        if (!system_test::Tap(m_view, tapped.x + 10, tapped.y + 10) ||
+            !WaitTight(InFront(screen, title::MAINSCREEN), shown))
+            return false;
+        path.measuredMs.push_back(shown - at);
         return ControllerIdle() &&
-               WaitFor([&] { return unit.CountInLog("ID_TIMER_ENABLE_ARRAYBUTTON") > unlocks; },
+               WaitFor([&] { return m_unit.CountInLog("ID_TIMER_ENABLE_ARRAYBUTTON") > unlocks; },
                        kLimitMs);
-    };
-    auto backToMain = [&]() {
+    }
+
+    // The screen's own request back to the main menu, as it posts it.
+    bool BackToMain(uint32_t code, const wchar_t* screen, Path& path) {
         const double posted = NowMs();
-        if (!PostMessageW(FindWindowW(nullptr, title::CONTROLLER), guiToController,
-                          g2c::MUSIC_TO_MAINSCREEN, 0) ||
-            !WaitTight(MainMenuBack, at))
+        double shown = 0;
+        if (!PostToController(code) || !WaitTight(InFront(title::MAINSCREEN, screen), shown))
             return false;
-        back.measuredMs.push_back(at - posted);
+        path.measuredMs.push_back(shown - posted);
         return ControllerIdle();
-    };
-    return switchToMusic(coldSwitch) && backToMain() && switchToMusic(warmSwitch) && backToMain() &&
-           unit.End();
-}
+    }
+
+    bool End() { return m_unit.End(); }
+
+  private:
+    bool PostToController(uint32_t code) {
+        return PostMessageW(FindWindowW(nullptr, title::CONTROLLER), m_guiToController, code, 0) !=
+               0;
+    }
+
+    // Until the controller has nothing left to do: a code it only logs,
+    // posted behind everything it was given so far, has been handled, and
+    // a message sent after it comes back at once, not from the end of one
+    // of the controller's waits.
+    bool ControllerIdle() {
+        const double start = NowMs();
+        while (NowMs() - start < kLimitMs) {
+            const size_t marks = m_unit.CountInLog("CONTROLLER___receive CHECKING_LCD_STATUS");
+            if (!PostToController(g2c::CHECKING_LCD_STATUS) ||
+                !WaitFor(
+                    [&] {
+                        return m_unit.CountInLog("CONTROLLER___receive CHECKING_LCD_STATUS") >
+                               marks;
+                    },
+                    kLimitMs))
+                return false;
+            const double sent = NowMs();
+            DWORD_PTR result = 0;
+            if (SendMessageTimeoutW(FindWindowW(nullptr, title::CONTROLLER), WM_NULL, 0, 0,
+                                    SMTO_NORMAL, kLimitMs, &result) == 0)
+                return false;
+            if (NowMs() - sent < kIdleAnswerMs)
+                return true;
+        }
+        return false;
+    }
+
+    system_test::UnitRun m_unit;
+    const UINT m_guiToController = RegisterWindowMessageW(ipc::message_name::GUI_TO_CONTROLLER_MSG);
+    HWND m_view = nullptr;
+};
+
+// The main menu's buttons the paths tap.
+constexpr size_t kVideoButton = 2;
+constexpr size_t kMusicButton = 3;
+constexpr size_t kTelmoButton = 5;
 
 } // namespace
 
@@ -168,25 +209,58 @@ int main(int argc, char** argv) {
               {}};
     // Main menu to music: the music program started with its wait, then
     // brought to the front; the main menu is hidden last.
-    Path coldSwitch{"main menu -> music (started)", StartWait(program::kMusic) + kFrontPauseMs, {}};
-    // Music running: only shown and brought to the front.
-    Path warmSwitch{"main menu -> music (running)", kFrontPauseMs, {}};
+    Path coldMusic{"main menu -> music (started)", StartWait(program::kMusic) + kFrontPauseMs, {}};
     // Music to main menu: the main menu brought to the front, music hidden.
-    Path back{"music -> main menu", kFrontPauseMs, {}};
+    Path musicBack{"music -> main menu", kFrontPauseMs, {}};
+    // Music running: only shown and brought to the front.
+    Path warmMusic{"main menu -> music (running)", kFrontPauseMs, {}};
+    // Main menu to the AV input: the AV input started with its wait (it
+    // shows itself); the main menu hidden.
+    Path coldTelmo{"main menu -> AV input (started)", StartWait(program::kTelmo), {}};
+    // Back: the main menu shown, the AV input closed; no wait.
+    Path telmoBack{"AV input -> main menu", 0, {}};
+    // Main menu to the movie with the warning on (the setting's factory
+    // value): the warning popup started with its wait, a pause, then
+    // brought to the front; the main menu hidden.
+    Path warning{"main menu -> video warning (started)",
+                 StartWait(program::kPopup) + kWarningPauseMs + kFrontPauseMs,
+                 {}};
+    // The warning's answer back: the main menu shown, the popup closed.
+    Path warningBack{"video warning -> main menu", 0, {}};
 
     for (int round = 0; round < rounds; ++round) {
-        if (!RunRound(boot, coldSwitch, back, warmSwitch)) {
+        Round unit;
+        const bool through =
+            unit.Boot(boot) && unit.TapToScreen(kMusicButton, title::MUSIC, coldMusic) &&
+            unit.BackToMain(g2c::MUSIC_TO_MAINSCREEN, title::MUSIC, musicBack) &&
+            unit.TapToScreen(kMusicButton, title::MUSIC, warmMusic) &&
+            unit.BackToMain(g2c::MUSIC_TO_MAINSCREEN, title::MUSIC, musicBack) &&
+            unit.TapToScreen(kTelmoButton, title::TELMO, coldTelmo) &&
+            unit.BackToMain(g2c::TELMO_TO_MAINSCREEN, title::TELMO, telmoBack) &&
+            unit.TapToScreen(kVideoButton, title::POPUP, warning) &&
+            unit.BackToMain(g2c::POPUP_TO_MAIN, title::POPUP, warningBack) && unit.End();
+        if (!through) {
             std::fprintf(stderr, "round %d: the unit did not get through its paths\n", round + 1);
             return 1;
         }
     }
 
-    std::printf("%-32s %12s %14s %8s\n", "path", "measured ms", "prescribed ms", "ratio");
-    for (const Path* path : {&boot, &coldSwitch, &back, &warmSwitch}) {
+    const Path* const paths[] = {&boot,      &coldMusic, &musicBack, &warmMusic,
+                                 &coldTelmo, &telmoBack, &warning,   &warningBack};
+    double largestSwitch = 0;
+    std::printf("%-38s %12s %14s %8s\n", "path", "measured ms", "prescribed ms", "ratio");
+    for (const Path* path : paths) {
         const double measured = Median(path->measuredMs);
-        std::printf("%-32s %12.1f %14u %8.2f\n", path->name, measured, path->prescribedMs,
-                    path->prescribedMs ? measured / path->prescribedMs : 0.0);
+        if (path->prescribedMs == 0) {
+            std::printf("%-38s %12.1f %14s %8s\n", path->name, measured, "-", "-");
+            continue;
+        }
+        const double ratio = measured / path->prescribedMs;
+        if (path != &boot)
+            largestSwitch = std::max(largestSwitch, ratio);
+        std::printf("%-38s %12.1f %14u %8.2f\n", path->name, measured, path->prescribedMs, ratio);
     }
+    std::printf("%-38s %12s %14s %8.2f\n", "largest switch ratio", "", "", largestSwitch);
     std::printf("(median of %d rounds)\n", rounds);
     return 0;
 }
