@@ -19,6 +19,7 @@
 
 #include <program_test_support.h>
 
+#include "testing/timing.h"
 #include "testing/wait.h"
 
 #include <windows.h>
@@ -34,6 +35,7 @@
 namespace {
 
 using system_test::IsShown;
+using test_support::NowMs;
 using test_support::WaitFor;
 namespace g2c = ipc::gui_to_controller;
 namespace title = ipc::title;
@@ -57,17 +59,6 @@ const wchar_t* const kScreenPrograms[] = {
     L"D:\\ResidentFlash\\System\\Popup.exe",
     L"D:\\ResidentFlash\\System\\OmbrelTDMB\\Traviq.exe",
 };
-
-double NowMs() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 // The launcher waits after a start only when the program was there to start.
 uint32_t StartWait(const launcher::ProgramImage& image) {
