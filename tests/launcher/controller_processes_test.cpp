@@ -53,13 +53,13 @@ TEST(ControllerProcesses, AStartsWaitRunsFromTheRequestAndUntilTheWindow) {
     EXPECT_NE(FindWindowW(nullptr, quick.Title()), nullptr) << "returned before the window";
 
     // A wait longer than the start: all of it, counted from the request
-    // (the tick count may round the last millisecond down).
+    // (the tick count moves in steps).
     WindowChild waited(UniqueTitle(L"WAITED"));
     constexpr uint32_t kWaitMs = 400;
     const DWORD asked = GetTickCount();
     ASSERT_TRUE(processes.Launch(kChild.c_str(), L"1"));
     processes.WaitForStart(waited.Title(), kWaitMs);
-    EXPECT_GE(GetTickCount() - asked + 1, kWaitMs);
+    EXPECT_GE(GetTickCount() - asked + test_support::kTickStepMs, kWaitMs);
     EXPECT_NE(FindWindowW(nullptr, waited.Title()), nullptr);
 }
 

@@ -8,6 +8,19 @@
 #include <cwchar>
 
 namespace controller {
+namespace {
+
+// Milliseconds of the performance counter: the tick count moves in steps
+// of about 16 ms here, as much as a short wait's margin.
+uint64_t NowMs() {
+    LARGE_INTEGER frequency;
+    LARGE_INTEGER now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&now);
+    return static_cast<uint64_t>(now.QuadPart) * 1000 / static_cast<uint64_t>(frequency.QuadPart);
+}
+
+} // namespace
 
 Win32Processes::~Win32Processes() {
     ForgetLastStart();
@@ -15,7 +28,7 @@ Win32Processes::~Win32Processes() {
 
 bool Win32Processes::Launch(const wchar_t* image, const wchar_t* arguments) {
     ForgetLastStart();
-    m_lastStartAskedAt = GetTickCount();
+    m_lastStartAskedAt = NowMs();
     ce::StartedProgram started = ce::StartProgram(image, arguments);
     if (!started) {
         NKDbgPrintfW(L"\nCreateProcess %ls failed: %lu\n", image, GetLastError());
@@ -39,9 +52,9 @@ void Win32Processes::WaitForStart(const wchar_t* windowTitle, uint32_t waitMs) {
         ready.readyWindowTitle = windowTitle;
         ce::WaitUntilReady(m_lastStart, ready);
     }
-    const DWORD waited = GetTickCount() - m_lastStartAskedAt;
+    const uint64_t waited = NowMs() - m_lastStartAskedAt;
     if (waited < waitMs)
-        ::Sleep(waitMs - waited);
+        ::Sleep(static_cast<DWORD>(waitMs - waited));
     ForgetLastStart();
 }
 

@@ -35,7 +35,7 @@ class Win32Processes : public Processes {
     // The last start, until it is waited for or the next one: its process
     // (no thread handle) and when it was asked for.
     PROCESS_INFORMATION m_lastStart = {};
-    DWORD m_lastStartAskedAt = 0;
+    uint64_t m_lastStartAskedAt = 0;
 };
 
 } // namespace controller
