@@ -43,6 +43,10 @@ void BoardIO::SetVolumeLevel(int level) {
         return;
     DebugLog("\n\nCONTROLLER___wave-out volume level %d (0x%08X)\n", level,
              static_cast<unsigned>(volume));
+    m_volume.Set(volume);
+}
+
+void BoardIO::ApplyWaveOutVolume(uint32_t volume) {
     // Device 0 is the unit's one wave-out device.
     MMRESULT result = waveOutSetVolume(reinterpret_cast<HWAVEOUT>(0), volume);
     if (result == MMSYSERR_INVALHANDLE)

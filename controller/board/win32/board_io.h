@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/board_control.h"
+#include "board/volume_writer.h"
 
 #include <cstdint>
 
@@ -25,4 +26,8 @@ class BoardIO : public controller::BoardControl {
 
   private:
     uint8_t m_bootingDone = 0;
+    // The wave-out volume, off the UI thread.
+    controller::VolumeWriter m_volume{&ApplyWaveOutVolume};
+
+    static void ApplyWaveOutVolume(uint32_t volume);
 };
