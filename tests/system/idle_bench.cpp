@@ -5,7 +5,9 @@
 // core and as the ratio to the target of 0.5 % of a core; never asserted.
 // The Wine server's own time is not the unit's and is not counted. With
 // --threads, each thread that used any CPU is listed too, with the module
-// and offset it started at, to find what wakes.
+// and offset it started at, to find what wakes. Beside them, the cost of a
+// bare loop that sleeps 10 ms at a time, as the receiver's packet task and
+// read thread must: the price of such a loop on the machine at hand.
 //
 // Usage: idle_bench [seconds] [--threads]   (default 60 s)
 #include "unit_run.h"
@@ -138,6 +140,36 @@ std::map<DWORD, ThreadSample> SampleThreads(const std::vector<DWORD>& processIds
     return threads;
 }
 
+struct SleepLoop {
+    DWORD windowMs;
+    ULONGLONG cpu = 0;
+};
+
+DWORD WINAPI SleepLoopBody(void* parameter) {
+    auto* loop = static_cast<SleepLoop*>(parameter);
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < loop->windowMs)
+        Sleep(10);
+    FILETIME created, exited, kernel, user;
+    if (GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user))
+        loop->cpu = Ticks(kernel) + Ticks(user);
+    return 0;
+}
+
+// Sleeps 10 ms at a time for the window, on a thread of its own, and
+// returns that thread's CPU time: the price of a wake on this machine.
+ULONGLONG SleepLoopCpu(DWORD windowMs) {
+    SleepLoop loop{windowMs};
+    HANDLE thread = CreateThread(nullptr, 0, SleepLoopBody, &loop, 0, nullptr);
+    if (thread == nullptr) {
+        Sleep(windowMs);
+        return 0;
+    }
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    return loop.cpu;
+}
+
 double ShareOfCore(ULONGLONG cpu, ULONGLONG wall) {
     return wall == 0 ? 0.0 : static_cast<double>(cpu) / static_cast<double>(wall);
 }
@@ -186,7 +218,7 @@ int main(int argc, char** argv) {
     const std::vector<DWORD> before = unit.ProcessIds();
     const std::map<DWORD, ThreadSample> threadsAtStart = SampleThreads(before);
     const ULONGLONG wallAtStart = NowTicks();
-    Sleep(static_cast<DWORD>(seconds) * 1000);
+    const ULONGLONG sleepLoop = SleepLoopCpu(static_cast<DWORD>(seconds) * 1000);
     std::vector<DWORD> ids = unit.ProcessIds();
     for (DWORD id : before) {
         if (std::find(ids.begin(), ids.end(), id) == ids.end())
@@ -221,6 +253,9 @@ int main(int argc, char** argv) {
         PrintRow(names[id], id, cpu, wall);
     }
     PrintRow(L"total", 0, total, wall);
+    // What one thread that sleeps 10 ms at a time costs on this machine:
+    // the least each of the unit's 10 ms loops costs.
+    PrintRow(L"(a bare 10 ms sleep loop)", 0, sleepLoop, wall);
 
     if (threads) {
         std::printf("\nthreads that used CPU\n%-28s %6s %10s %10s %8s  started at\n", "process",
