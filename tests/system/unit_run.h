@@ -33,6 +33,8 @@ class UnitRun {
     // gone; true when they went in time.
     bool End();
     bool Running() const { return m_controller != nullptr; }
+    // The job every process of the run belongs to (nullptr before Start).
+    HANDLE Job() const { return m_job; }
     // Waits for Controller.exe to end by itself; its exit code, or nothing
     // when it still runs after the limit.
     std::optional<DWORD> WaitForControllerExit(DWORD limitMs);
