@@ -48,8 +48,18 @@ constexpr POINT kMusicFirstRow = {500, 115};
 constexpr POINT kMovieFirstRow = {610, 115};
 constexpr POINT kDmbCloseKey = {762, 20};
 constexpr POINT kQuickBarHome = {30, 25};
+// The photo viewer's third folder row (the sample card's "Holiday", two
+// pages of pictures) and its next-page key.
+constexpr POINT kPhotoHolidayRow = {400, 136 + 2 * 46 + 23};
+constexpr POINT kPhotoNextPage = {747, 224};
+constexpr size_t kThumbnailsAPage = 8;
 
 const char kPlayedLine[] = " file path ";
+// The photo viewer's lines: its folder map made, its loading picture gone,
+// and the controller's when a thumbnail's answer went out.
+const char kFolderMapLine[] = "PHOTO___ folder map of";
+const char kLoadingOffLine[] = "PHOTO___ loading picture off";
+const char kThumbnailLine[] = "data22 va ket thuc";
 const char kChannelLine[] = "Play Channel";
 const char kUnlockLine[] = "ID_TIMER_ENABLE_ARRAYBUTTON";
 // The controller's line when it ends a program that did not close.
@@ -160,6 +170,8 @@ bool UnitDriver::Boot() {
     m_log.Count(kUnlockLine);
     m_log.Count(kStuckLine);
     m_log.Count(kPlayedLine);
+    for (const char* line : {kFolderMapLine, kLoadingOffLine, kThumbnailLine})
+        m_log.Count(line);
     const bool started = m_run.Start();
     return started &&
            WaitFor([] { return system_test::IsShown(title::MAINSCREEN); }, kBootLimitMs) &&
@@ -364,8 +376,39 @@ void UnitDriver::BuildRound() {
                     test_support::WaitUntilGone(title::NAVIGATION, kSwitchLimitMs) &&
                     WaitMainMenu(title::NAVIGATION);
          }},
+        {"main menu -> pictures, the folder map",
+         [this] {
+             const size_t maps = m_log.Count(kFolderMapLine);
+             const size_t loaded = m_log.Count(kLoadingOffLine);
+             return TapMenu(kPhoto, title::PHOTO) &&
+                    WaitLogGrows(kFolderMapLine, maps, kSwitchLimitMs) &&
+                    WaitLogGrows(kLoadingOffLine, loaded, kSwitchLimitMs) && ControllerIdle();
+         }},
+        {"pictures: a folder's first page of thumbnails",
+         [this, tap] {
+             const size_t answered = m_log.Count(kThumbnailLine);
+             const size_t loaded = m_log.Count(kLoadingOffLine);
+             // The page keys count once the loading picture has gone.
+             return tap(title::PHOTO, kPhotoHolidayRow) &&
+                    WaitLogGrows(kLoadingOffLine, loaded, kSwitchLimitMs) &&
+                    WaitFor(
+                        [&] { return m_log.Count(kThumbnailLine) >= answered + kThumbnailsAPage; },
+                        kSwitchLimitMs) &&
+                    ControllerIdle();
+         }},
+        {"pictures: the next page",
+         [this, tap] {
+             const size_t answered = m_log.Count(kThumbnailLine);
+             return tap(title::PHOTO, kPhotoNextPage) &&
+                    WaitLogGrows(kThumbnailLine, answered, kSwitchLimitMs) && ControllerIdle();
+         }},
+        // The music key closes the photo viewer: the next round starts it
+        // again at its folder map.
         {"remote burst F9 F9 F9 -> music",
-         [this] { return Keys(L"key F9 F9 F9") && WaitFront(title::MUSIC); }},
+         [this] {
+             return Keys(L"key F9 F9 F9") && WaitFront(title::MUSIC) &&
+                    test_support::WaitUntilGone(title::PHOTO, kSwitchLimitMs);
+         }},
         {"remote burst of volume and mute keys",
          [this] {
              const size_t steps = m_log.Count("VK_LEFT");
