@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
     int baseAt = 0, lastAt = 0;
     const DWORD started = GetTickCount();
     std::vector<soak::ProgramFigures> traced = boot;
+    size_t endsTraced = 0;
     for (int round = 1; switches < wanted && !failed; ++round) {
         for (const soak::Switch& s : unit.Round()) {
             if (!s.run()) {
@@ -136,8 +137,14 @@ int main(int argc, char** argv) {
                 break;
             }
             ++switches;
-            if (trace)
+            if (trace) {
                 traced = Trace(s.name, traced, sample());
+                const std::vector<soak::ProcessEnd> ends = watch.Ends();
+                for (size_t e = endsTraced; e < ends.size(); ++e)
+                    Say("    %s (process %u) ended with %u\n", Narrow(ends[e].name).c_str(),
+                        ends[e].processId, ends[e].exitCode);
+                endsTraced = ends.size();
+            }
         }
         if (failed)
             break;

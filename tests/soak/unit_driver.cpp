@@ -31,6 +31,8 @@ constexpr DWORD kScanLimitMs = 60000;
 constexpr DWORD kFolderTapMs = 1500;
 constexpr int kMaxFolderDepth = 6;
 constexpr DWORD kAutoPlayMs = 2000;
+// A key that did not act is tapped again after this, as a person does:
+// the programs' keys stay locked a while after a switch or a list load.
 constexpr DWORD kRetapMs = 1000;
 constexpr DWORD kQuickBarCallMs = 3000;
 // How long the first round waits for the parking guide lines before it
@@ -232,6 +234,18 @@ bool UnitDriver::TapWindow(const wchar_t* windowTitle, int x, int y) {
     return view != nullptr && system_test::Tap(view, x, y);
 }
 
+bool UnitDriver::TapUntil(const wchar_t* windowTitle, POINT at, DWORD eachMs,
+                          const std::function<bool()>& done) {
+    for (DWORD waited = 0; waited < kSwitchLimitMs; waited += eachMs) {
+        // A window gone since the last tap went on its way.
+        if (!TapWindow(windowTitle, at.x, at.y))
+            return waited > 0 && WaitFor(done, kSwitchLimitMs) && ControllerIdle();
+        if (WaitFor(done, eachMs))
+            return ControllerIdle();
+    }
+    return false;
+}
+
 bool UnitDriver::TapUntilPlayed(const wchar_t* windowTitle, int x, int y) {
     // A player may start its first file by itself once it came up.
     const size_t played = m_playsBeforeSwitch;
@@ -306,14 +320,20 @@ void UnitDriver::BuildRound() {
         {"music plays a song",
          [this] { return TapUntilPlayed(title::MUSIC, kMusicFirstRow.x, kMusicFirstRow.y); }},
         {"music -> movie (its video key)",
-         [this, tap] {
+         [this] {
              m_playsBeforeSwitch = m_log.Count(kPlayedLine);
-             return tap(title::MUSIC, kMusicVideoKey) && WaitFront(title::MOVIE);
+             return TapUntil(title::MUSIC, kMusicVideoKey, kRetapMs,
+                             [] { return system_test::IsShown(title::MOVIE); }) &&
+                    WaitFront(title::MOVIE);
          }},
         {"movie plays a clip",
          [this] { return TapUntilPlayed(title::MOVIE, kMovieFirstRow.x, kMovieFirstRow.y); }},
         {"movie -> main menu (its home key)",
-         [this, tap] { return tap(title::MOVIE, kPlayerHomeKey) && WaitMainMenu(title::MOVIE); }},
+         [this] {
+             return TapUntil(title::MOVIE, kPlayerHomeKey, kRetapMs,
+                             [] { return system_test::IsShown(title::MAINSCREEN); }) &&
+                    WaitMainMenu(title::MOVIE);
+         }},
         {"main menu -> AV input", [this] { return TapMenu(kAvInput, title::TELMO); }},
         {"AV input -> main menu (remote F5)",
          [this] { return Keys(L"key F5") && WaitMainMenu(title::TELMO); }},
@@ -333,20 +353,15 @@ void UnitDriver::BuildRound() {
          }},
         {"DMB -> main menu (its close key, the program ends)",
          [this] {
-             // Its switch keys stay locked for a few seconds after it came
-             // up: a person taps again.
-             for (DWORD waited = 0; waited < kSwitchLimitMs; waited += kRetapMs) {
-                 if (!TapWindow(title::DMB, kDmbCloseKey.x, kDmbCloseKey.y))
-                     return false;
-                 if (test_support::WaitUntilGone(title::DMB, kRetapMs))
-                     return WaitMainMenu(title::DMB);
-             }
-             return false;
+             return TapUntil(title::DMB, kDmbCloseKey, kRetapMs,
+                             [] { return FindWindowW(nullptr, title::DMB) == nullptr; }) &&
+                    WaitMainMenu(title::DMB);
          }},
         {"main menu -> settings", [this] { return TapMenu(kSettings, title::SETTING); }},
         {"settings -> main menu (its back key)",
-         [this, tap] {
-             return tap(title::SETTING, layout::Centre(layout::settings::kBackKey)) &&
+         [this] {
+             return TapUntil(title::SETTING, layout::Centre(layout::settings::kBackKey), kRetapMs,
+                             [] { return system_test::IsShown(title::MAINSCREEN); }) &&
                     WaitMainMenu(title::SETTING);
          }},
         {"main menu -> navigation", [this] { return TapMenu(kNavigation, title::NAVIGATION); }},
@@ -354,26 +369,23 @@ void UnitDriver::BuildRound() {
          [this] {
              // A menu call while a quick bar is still there closes it
              // instead: the next call brings a new one.
-             const POINT menu = layout::Centre(layout::navigation::kMenuKey);
-             for (DWORD waited = 0; waited < kSwitchLimitMs; waited += kQuickBarCallMs) {
-                 if (!TapWindow(title::NAVIGATION, menu.x, menu.y))
-                     return false;
-                 if (WaitFor([] { return system_test::IsShown(title::SWIFTBAR); }, kQuickBarCallMs))
-                     return ControllerIdle();
-             }
-             return false;
+             return TapUntil(title::NAVIGATION, layout::Centre(layout::navigation::kMenuKey),
+                             kQuickBarCallMs, [] { return system_test::IsShown(title::SWIFTBAR); });
          }},
         {"quick bar -> main menu (its home key)",
-         [this, tap] {
-             return tap(title::SWIFTBAR, kQuickBarHome) && WaitMainMenu(title::NAVIGATION) &&
+         [this] {
+             return TapUntil(title::SWIFTBAR, kQuickBarHome, kRetapMs,
+                             [] { return system_test::IsShown(title::MAINSCREEN); }) &&
+                    WaitMainMenu(title::NAVIGATION) &&
                     test_support::WaitUntilGone(title::SWIFTBAR, kSwitchLimitMs);
          }},
         {"main menu -> navigation (running)",
          [this] { return TapMenu(kNavigation, title::NAVIGATION); }},
         {"navigation -> main menu (its exit key, the program ends)",
-         [this, tap] {
-             return tap(title::NAVIGATION, layout::Centre(layout::navigation::kExitKey)) &&
-                    test_support::WaitUntilGone(title::NAVIGATION, kSwitchLimitMs) &&
+         [this] {
+             return TapUntil(title::NAVIGATION, layout::Centre(layout::navigation::kExitKey),
+                             kRetapMs,
+                             [] { return FindWindowW(nullptr, title::NAVIGATION) == nullptr; }) &&
                     WaitMainMenu(title::NAVIGATION);
          }},
         {"main menu -> pictures, the folder map",

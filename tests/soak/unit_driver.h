@@ -71,6 +71,8 @@ class UnitDriver {
     bool TapMenu(size_t button, const wchar_t* shown);
     bool WaitFront(const wchar_t* title);
     bool WaitMainMenu(const wchar_t* left);
+    // Taps `at` every `eachMs` until `done`, within the switch's limit.
+    bool TapUntil(const wchar_t* title, POINT at, DWORD eachMs, const std::function<bool()>& done);
     bool TapUntilPlayed(const wchar_t* title, int x, int y);
     bool Keys(const wchar_t* line);
     bool Board(const wchar_t* line);
