@@ -29,6 +29,8 @@ namespace {
 
 constexpr int kDefaultSwitches = 1000;
 constexpr int kSampleEvery = 100;
+// Switches the unit may miss (each a fault) before the soak stops.
+constexpr size_t kMaxMissed = 10;
 const wchar_t kDebugLog[] = L"D:\\TEMP\\soak.log";
 // What the soak says is also kept here, beside the unit's log.
 const wchar_t kReport[] = L"D:\\TEMP\\soak_report.txt";
@@ -127,16 +129,22 @@ int main(int argc, char** argv) {
     const DWORD started = GetTickCount();
     std::vector<soak::ProgramFigures> traced = boot;
     size_t endsTraced = 0;
+    size_t missed = 0;
     for (int round = 1; switches < wanted && !failed; ++round) {
+        bool roundMissed = false;
         for (const soak::Switch& s : unit.Round()) {
+            ++switches;
             if (!s.run()) {
+                ++missed;
                 Say("FAULT: round %d, switch %d \"%s\": the unit did not get there\n"
                     "last lines of the unit's log:\n%s",
-                    round, switches + 1, s.name, unit.LogTail().c_str());
-                failed = true;
+                    round, switches, s.name, unit.LogTail().c_str());
+                // Back at the main menu, as a person would go, the next
+                // round starts; a unit that does not get back ends the soak.
+                failed = missed >= kMaxMissed || !unit.Recover();
+                roundMissed = true;
                 break;
             }
-            ++switches;
             if (trace) {
                 traced = Trace(s.name, traced, sample());
                 const std::vector<soak::ProcessEnd> ends = watch.Ends();
@@ -148,7 +156,10 @@ int main(int argc, char** argv) {
         }
         if (failed)
             break;
-        const bool sampleNow = round == 1 || switches >= nextSample || switches >= wanted;
+        if (roundMissed)
+            continue;
+        const bool first = base.empty();
+        const bool sampleNow = first || switches >= nextSample || switches >= wanted;
         if (!sampleNow)
             continue;
         if (!unit.Settle()) {
@@ -158,7 +169,7 @@ int main(int argc, char** argv) {
         }
         last = sample();
         lastAt = switches;
-        if (round == 1) {
+        if (first) {
             base = last;
             baseAt = switches;
             Say("a round is %zu switches\n", unit.Round().size());
@@ -172,8 +183,10 @@ int main(int argc, char** argv) {
 
     if (base.empty())
         base = boot; // stopped in the first round: against the boot
-    if (failed) {
-        last = sample(); // the unit as it was left
+    if (lastAt != switches) {
+        // The unit as the soak left it, at rest when it can be.
+        unit.Settle();
+        last = sample();
         lastAt = switches;
     }
     // The controller ends a program that did not close when asked.
@@ -205,7 +218,9 @@ int main(int argc, char** argv) {
     const bool ended = unit.End();
     if (!ended)
         Say("FAULT: the unit's windows did not all go at its end\n");
-    const bool ok = !failed && deaths == 0 && faults == 0 && stuck == 0 && ended;
+    if (missed > 0)
+        Say("FAULT: the unit missed %zu switches\n", missed);
+    const bool ok = !failed && missed == 0 && deaths == 0 && faults == 0 && stuck == 0 && ended;
     Say("%s after %d switches\n", ok ? "PASS" : "FAIL", switches);
     return ok ? 0 : 1;
 }

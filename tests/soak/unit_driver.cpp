@@ -180,6 +180,18 @@ bool UnitDriver::Boot() {
            ControllerIdle();
 }
 
+bool UnitDriver::Recover() {
+    if (!Exists(kSdRoot) && Exists(kSdAway))
+        SdCard(true);
+    Board(L"rearcam 0");
+    for (int press = 0; press < 3; ++press) {
+        if (Keys(L"key F5") &&
+            WaitFor([] { return system_test::IsShown(title::MAINSCREEN); }, kSwitchLimitMs))
+            return ControllerIdle();
+    }
+    return false;
+}
+
 bool UnitDriver::End() {
     if (!Exists(kSdRoot) && Exists(kSdAway))
         MoveFileW(kSdAway, kSdRoot);

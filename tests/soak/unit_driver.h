@@ -56,6 +56,9 @@ class UnitDriver {
     // Until the unit is at rest at the main menu with the traffic shell
     // back: a sample's moment.
     bool Settle();
+    // After a switch the unit did not make: the rear camera off, the SD
+    // card back, and the remote's main-menu key until the main menu shows.
+    bool Recover();
     // Ends the unit.
     bool End();
 
