@@ -62,6 +62,21 @@ SelectedFace SelectVexa() {
     return result;
 }
 
+// The width in pixels of `text` drawn in Vexa at `height` (cell height, as
+// the screens create their fonts).
+int TextWidth(const wchar_t* text, int height) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0,
+                             0, 0, 0, L"Vexa");
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE size = {};
+    GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &size);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    DeleteDC(dc);
+    return size.cx;
+}
+
 } // namespace
 
 // gtest runs these in order: the first sees only what a program that names
@@ -81,5 +96,29 @@ TEST(VexaFont, AddedFileIsFamilyVexaWithHangul) {
     const SelectedFace face = SelectVexa();
     EXPECT_STREQ(face.name, L"Vexa");
     EXPECT_EQ(face.missingHangul, 0);
-    EXPECT_TRUE(RemoveFontResourceW(kVexaFile));
+    // Where the runner installed the same file for every program, Wine
+    // takes the added copy for the installed one and has nothing to remove.
+    RemoveFontResourceW(kVexaFile);
+}
+
+// The unit's boxes were laid out for its font: the status bars' date and
+// clock line and the time bar's times fit theirs.
+TEST(VexaFont, StatusAndTimeTextsFitTheirBoxes) {
+    struct Case {
+        const wchar_t* text;
+        int height;
+        int box;
+    };
+    const Case cases[] = {
+        {L"12\xC6D4" L"31\xC77C (\xC218)12:59", 26, 188}, // 12월31일 (수)12:59
+        {L"00:00:00", 26, 90},
+        {L"88:88:88", 26, 90},
+    };
+    // Measured in the face the file holds, as the media programs add it.
+    ASSERT_GT(AddFontResourceW(kVexaFile), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "height " << c.height << ", box " << c.box);
+        EXPECT_LE(TextWidth(c.text, c.height), c.box - 4);
+    }
+    RemoveFontResourceW(kVexaFile);
 }

@@ -1,16 +1,20 @@
-// rename_font IN.ttf OUT.ttf FAMILY
-// Copies a TrueType font with its family name set to FAMILY; glyphs,
-// metrics and licence records are left as they are.
+// rename_font IN.ttf OUT.ttf FAMILY [LINE_PERCENT]
+// Copies a TrueType font with its family name set to FAMILY and, when
+// LINE_PERCENT is given, its line height (as GDI measures it) scaled by
+// that many percent; glyphs, widths and licence records are left as they
+// are.
+#include "line_metrics.h"
 #include "name_table.h"
 #include "sfnt_file.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: rename_font IN.ttf OUT.ttf FAMILY\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: rename_font IN.ttf OUT.ttf FAMILY [LINE_PERCENT]\n");
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -32,6 +36,10 @@ int main(int argc, char** argv) {
     }
     name->data = RenameFamily(name->data, argv[3], error);
     if (name->data.empty()) {
+        std::fprintf(stderr, "rename_font: %s: %s\n", argv[1], error.c_str());
+        return 1;
+    }
+    if (argc == 5 && !ScaleLineHeight(font, std::atoi(argv[4]), error)) {
         std::fprintf(stderr, "rename_font: %s: %s\n", argv[1], error.c_str());
         return 1;
     }

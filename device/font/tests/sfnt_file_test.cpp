@@ -1,6 +1,8 @@
 // The font renamer's sfnt reader and writer on small fonts made here: the
 // tables come back as they went in, and the head table's checksum
-// adjustment is written only where the table holds it.
+// adjustment is written only where the table holds it; the line height
+// scaled in the OS/2 and hhea tables.
+#include "line_metrics.h"
 #include "sfnt_file.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +98,65 @@ TEST(SfntFileTest, BrokenFilesAreRefusedWithAReason) {
         std::string error;
         EXPECT_FALSE(ReadSfnt(c.bytes, font, error));
         EXPECT_FALSE(error.empty());
+    }
+}
+
+// A font of just the two tables the line height lives in.
+SfntFile LineFont(uint16_t winAscent, uint16_t winDescent, int16_t ascender, int16_t descender) {
+    std::vector<uint8_t> os2(96, 0);
+    std::vector<uint8_t> hhea(36, 0);
+    auto put = [](std::vector<uint8_t>& b, size_t at, uint16_t v) {
+        b[at] = static_cast<uint8_t>(v >> 8);
+        b[at + 1] = static_cast<uint8_t>(v);
+    };
+    put(os2, 74, winAscent);
+    put(os2, 76, winDescent);
+    put(hhea, 4, static_cast<uint16_t>(ascender));
+    put(hhea, 6, static_cast<uint16_t>(descender));
+    SfntFile font;
+    font.tables = {Table("OS/2", os2), Table("hhea", hhea)};
+    return font;
+}
+
+TEST(LineMetricsTest, TheWindowsAndHheaLineMetricsAreScaled) {
+    SfntFile font = LineFont(900, 300, 800, -200);
+    std::string error;
+    ASSERT_TRUE(ScaleLineHeight(font, 115, error)) << error;
+    EXPECT_EQ(GetU16(font.Find("OS/2")->data, 74), 1035);
+    EXPECT_EQ(GetU16(font.Find("OS/2")->data, 76), 345);
+    EXPECT_EQ(static_cast<int16_t>(GetU16(font.Find("hhea")->data, 4)), 920);
+    EXPECT_EQ(static_cast<int16_t>(GetU16(font.Find("hhea")->data, 6)), -230);
+    // Nothing else of the tables changes.
+    EXPECT_EQ(GetU16(font.Find("OS/2")->data, 72), 0);
+    EXPECT_EQ(GetU16(font.Find("hhea")->data, 8), 0);
+}
+
+TEST(LineMetricsTest, WhatCannotBeScaledIsRefusedAndLeftAlone) {
+    struct Case {
+        const char* name;
+        SfntFile font;
+        int percent;
+    };
+    SfntFile noHhea = LineFont(900, 300, 800, -200);
+    noHhea.tables.pop_back();
+    SfntFile shortOs2 = LineFont(900, 300, 800, -200);
+    shortOs2.tables[0].data.resize(76);
+    const Case cases[] = {
+        {"below 100 percent", LineFont(900, 300, 800, -200), 99},
+        {"above 200 percent", LineFont(900, 300, 800, -200), 201},
+        {"no hhea table", noHhea, 115},
+        {"an OS/2 table without the descent", shortOs2, 115},
+        {"a Windows ascent that overflows", LineFont(60000, 300, 800, -200), 115},
+        {"an ascender that overflows", LineFont(900, 300, 30000, -200), 115},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SfntFile font = c.font;
+        std::string error;
+        EXPECT_FALSE(ScaleLineHeight(font, c.percent, error));
+        EXPECT_FALSE(error.empty());
+        for (size_t i = 0; i < font.tables.size(); ++i)
+            EXPECT_EQ(font.tables[i].data, c.font.tables[i].data) << font.tables[i].tag;
     }
 }
 
