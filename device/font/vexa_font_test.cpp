@@ -44,8 +44,8 @@ struct SelectedFace {
 SelectedFace SelectVexa() {
     SelectedFace result;
     HDC dc = CreateCompatibleDC(nullptr);
-    HFONT font = CreateFontW(24, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
-                             0, 0, L"Vexa");
+    HFONT font = CreateFontW(24, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0,
+                             0, L"Vexa");
     EXPECT_NE(font, nullptr);
     HGDIOBJ old = SelectObject(dc, font);
     WORD glyphs[16] = {};
@@ -66,8 +66,8 @@ SelectedFace SelectVexa() {
 // the screens create their fonts).
 int TextWidth(const wchar_t* text, int height) {
     HDC dc = CreateCompatibleDC(nullptr);
-    HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0,
-                             0, 0, 0, L"Vexa");
+    HFONT font = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
+                             0, 0, L"Vexa");
     HGDIOBJ old = SelectObject(dc, font);
     SIZE size = {};
     GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &size);
@@ -88,7 +88,8 @@ TEST(VexaFont, NamedOnlyDrawsHangul) {
 }
 
 TEST(VexaFont, AddedFileIsFamilyVexaWithHangul) {
-    ASSERT_NE(GetFileAttributesW(kVexaFile), INVALID_FILE_ATTRIBUTES) << "Vexa.ttf not in the image";
+    ASSERT_NE(GetFileAttributesW(kVexaFile), INVALID_FILE_ATTRIBUTES)
+        << "Vexa.ttf not in the image";
     ASSERT_GT(AddFontResourceW(kVexaFile), 0);
     const FaceReport report = EnumerateVexa();
     EXPECT_TRUE(report.found);
@@ -110,7 +111,9 @@ TEST(VexaFont, StatusAndTimeTextsFitTheirBoxes) {
         int box;
     };
     const Case cases[] = {
-        {L"12\xC6D4" L"31\xC77C (\xC218)12:59", 26, 188}, // 12월31일 (수)12:59
+        {L"12\xC6D4"
+         L"31\xC77C (\xC218)12:59",
+         26, 188}, // 12월31일 (수)12:59
         {L"00:00:00", 26, 90},
         {L"88:88:88", 26, 90},
     };

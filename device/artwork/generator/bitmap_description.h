@@ -47,6 +47,9 @@ struct BitmapDescription {
     std::string label;  // UTF-8; for a strip, the frames' labels separated by '|'
     std::string symbol; // UTF-8 pictogram above the label, may be empty
     int frames = 1;     // strips only
+    // Strips: the width of each frame's badge from its left edge (0: the
+    // whole frame); the rest of a keyed frame is the key colour.
+    int badgeWidth = 0;
     // Backgrounds: light cards drawn on the field, each behind dark text.
     std::vector<Rect> cards;
     // Backgrounds: texts the program never draws itself, over the cards.

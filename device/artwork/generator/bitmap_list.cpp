@@ -43,9 +43,10 @@ BitmapList& BitmapList::Icon(const std::string& path, int w, int h, const std::s
 }
 
 BitmapList& BitmapList::Strip(const std::string& path, int frames, int frameWidth, int h,
-                              const std::string& labels, bool keyed) {
+                              const std::string& labels, bool keyed, int badgeWidth) {
     m_descs.push_back(
         {path, frames * frameWidth, h, Look::Strip, State::Plain, keyed, labels, {}, frames});
+    m_descs.back().badgeWidth = badgeWidth;
     return *this;
 }
 

@@ -23,7 +23,7 @@ class BitmapList {
                      bool keyed = true);
     // `labels` holds one label per frame, separated by '|'.
     BitmapList& Strip(const std::string& path, int frames, int frameWidth, int h,
-                      const std::string& labels, bool keyed = true);
+                      const std::string& labels, bool keyed = true, int badgeWidth = 0);
     BitmapList& Bar(const std::string& path, int w, int h, State state = State::Plain,
                     bool keyed = false);
     BitmapList& Panel(const std::string& path, int w, int h, const std::string& label);

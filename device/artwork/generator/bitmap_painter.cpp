@@ -168,9 +168,10 @@ KeyColours FrameColours(int frame) {
 
 void PaintStrip(Canvas& c, const BitmapDescription& s, TextPainter& text) {
     const int frameWidth = s.width / s.frames;
+    const int badge = s.badgeWidth > 0 ? std::min(s.badgeWidth, frameWidth) : frameWidth;
     const std::vector<std::string> labels = SplitLabels(s.label);
     for (int f = 0; f < s.frames; ++f) {
-        const Rect r{f * frameWidth, 0, frameWidth, s.height};
+        const Rect r{f * frameWidth, 0, badge, s.height};
         const KeyColours k = FrameColours(f);
         PaintKey(c, Inset(r, 1), std::clamp(std::min(r.w, r.h) / 5, 2, 8), k);
         const std::string label = f < int(labels.size()) ? labels[f] : std::to_string(f);

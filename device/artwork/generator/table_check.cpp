@@ -46,7 +46,8 @@ std::vector<std::string> CheckTables(const std::vector<TableRow>& rows,
     return faults;
 }
 
-std::vector<std::string> CheckDescriptions(const std::vector<BitmapDescription>& descs, TextPainter& text) {
+std::vector<std::string> CheckDescriptions(const std::vector<BitmapDescription>& descs,
+                                           TextPainter& text) {
     std::vector<std::string> faults;
     std::set<std::string> paths;
     // A folder spelt two ways would become two host folders, and the unit

@@ -19,7 +19,8 @@ struct TableRow {
 // Each returns one line per fault; no lines means all is well.
 std::vector<std::string> CheckTables(const std::vector<TableRow>& rows,
                                      const std::vector<BitmapDescription>& descs);
-std::vector<std::string> CheckDescriptions(const std::vector<BitmapDescription>& descs, TextPainter& text);
+std::vector<std::string> CheckDescriptions(const std::vector<BitmapDescription>& descs,
+                                           TextPainter& text);
 
 // A transparently drawn bitmap must be exactly the key or plainly not it:
 // a pixel close to magenta would show as a pink fringe around the drawing.

@@ -65,8 +65,11 @@ std::vector<uint8_t> RenameFamily(const std::vector<uint8_t>& table, const std::
     std::vector<NameRecord> records;
     for (size_t i = 0; i < count; ++i) {
         const size_t at = kHeader + i * kRecord;
-        NameRecord r{GetU16(table, at), GetU16(table, at + 2), GetU16(table, at + 4),
-                     GetU16(table, at + 6), {}};
+        NameRecord r{GetU16(table, at),
+                     GetU16(table, at + 2),
+                     GetU16(table, at + 4),
+                     GetU16(table, at + 6),
+                     {}};
         const size_t length = GetU16(table, at + 8);
         const size_t offset = storage + GetU16(table, at + 10);
         if (offset + length > table.size()) {

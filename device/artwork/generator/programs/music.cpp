@@ -20,11 +20,11 @@ std::vector<BitmapDescription> MusicBitmaps() {
     const struct {
         const char* stem;
         const char* label;
-    } side[] = {{"home", "HOME"}, {"navi", "NAVI"}, {"dmb", "DMB"}, {"video", "VIDEO"},
-                {"set", "SET"}};
+    } side[] = {
+        {"home", "HOME"}, {"navi", "NAVI"}, {"dmb", "DMB"}, {"video", "VIDEO"}, {"set", "SET"}};
     for (const auto& key : side) {
-        list.Button(common + "quick_" + key.stem + "_nor.bmp", State::Normal, 52, 52, key.label,
-                    {}, true);
+        list.Button(common + "quick_" + key.stem + "_nor.bmp", State::Normal, 52, 52, key.label, {},
+                    true);
         list.Button(common + "quick_" + key.stem + "_sel.bmp", State::Pressed, 52, 52, key.label,
                     {}, true);
     }
@@ -36,13 +36,12 @@ std::vector<BitmapDescription> MusicBitmaps() {
         const char* stem;
         const char* label;
         const char* symbol;
-    } keys[] = {{"pause", "Pause", "Ⅱ"},        {"play", "Play", "▶"},
-                {"stop", "Stop", "■"},          {"ff", "Next", "▶▶"},
-                {"rpt01", "Once", "→"},         {"rpt02", "Repeat all", "⇔"},
-                {"rpt03", "Repeat one", "①"},   {"play01", "In order", "⇒"},
-                {"play02", "Shuffle", "⇄"},     {"eq01", "Normal", "EQ"},
-                {"eq02", "Pop", "EQ"},          {"eq03", "Hiphop", "EQ"},
-                {"eq04", "Rap", "EQ"},          {"eq05", "Grunge", "EQ"}};
+    } keys[] = {
+        {"pause", "Pause", "Ⅱ"},      {"play", "Play", "▶"},       {"stop", "Stop", "■"},
+        {"ff", "Next", "▶▶"},         {"rpt01", "Once", "→"},      {"rpt02", "Repeat all", "⇔"},
+        {"rpt03", "Repeat one", "①"}, {"play01", "In order", "⇒"}, {"play02", "Shuffle", "⇄"},
+        {"eq01", "Normal", "EQ"},     {"eq02", "Pop", "EQ"},       {"eq03", "Hiphop", "EQ"},
+        {"eq04", "Rap", "EQ"},        {"eq05", "Grunge", "EQ"}};
     for (const auto& key : keys) {
         list.Button(mp3 + "mp3_" + key.stem + "_nor.bmp", State::Normal, 84, 76, key.label,
                     key.symbol);
@@ -70,7 +69,9 @@ std::vector<BitmapDescription> MusicBitmaps() {
     list.Strip(common + "meta_ind_sd.bmp", 2, 28, 20, "SD|SD");
     list.Strip(common + "meta_ind_usb.bmp", 2, 28, 20, "USB|USB");
     list.Strip(common + "meta_ind_fmt.bmp", 2, 31, 25, "FM|FM");
-    list.Strip(common + "meta_ind_mtue.bmp", 2, 44, 20, "♪|MUTE");
+    // The screens draw the system volume's number 28 pixels right of the
+    // mute icon's left edge, over the icon's frame: the badge leaves it room.
+    list.Strip(common + "meta_ind_mtue.bmp", 2, 44, 20, "♪|♪×", true, 26);
 
     // The list: the played mark, the folder icon, the card behind the six
     // rows (46 pixels apart, the first 35 pixels below the card's top), its
