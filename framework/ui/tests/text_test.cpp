@@ -89,7 +89,9 @@ TEST(TextEllipsis, CutsToTheLongestPrefixThatFitsWithTheDots) {
 TEST(TextEllipsis, MeasuredWithTheUnitsFont) {
     CFontDC dc(24);
     const CString text(L"Twenty characters !!"); // 20 characters
-    for (int width : {60, 120, 180}) {
+    // Widths the whole text overflows, whatever the face's metrics.
+    const int whole = dc.Width(text);
+    for (int width : {whole / 3, whole * 2 / 3, whole - 2}) {
         SCOPED_TRACE(width);
         const CString fitted = FitWithEllipsis(text, width, dc.Measure());
         ASSERT_GE(fitted.GetLength(), 3);
