@@ -59,10 +59,11 @@ constexpr POINT kOutsideVideo = {40, 40};
 // kept in the corner of the full screen's.
 constexpr RECT kSmallDigitInFullScreen = {120, 50, 240, 210};
 constexpr int kBarLeft = 94, kBarWidth = 369, kBarY = 351;
-// Just past the boxes of the elapsed time (94-184) and of the total
-// (373-463), below the bar.
-constexpr RECT kPastElapsedBox = {185, 364, 200, 386};
-constexpr RECT kPastTotalBox = {358, 364, 372, 386};
+// The ends of the boxes of the elapsed time (94-184) and of the total
+// (373-463), below the bar: where the elapsed time's last digit and the
+// total's first are drawn.
+constexpr RECT kElapsedLastDigit = {166, 364, 184, 386};
+constexpr RECT kTotalFirstDigit = {373, 364, 391, 386};
 constexpr int kRowX = 600, kFirstRowY = 108, kRowPitch = 46;
 constexpr RECT kSecondRowText = {524, 142, 679, 166};
 constexpr POINT kPlayPause = {150, 440};
@@ -250,11 +251,10 @@ TEST_F(MovieSystemTest, FromTheMainMenuAClipPlaysIsDeletedAndTheLastMovieResumes
     EXPECT_TRUE(WaitFor([&] { return test_support::ScreenPixel(kVideoCorner) != first; }))
         << "the frames change";
     EXPECT_TRUE(WaitFor([&] { return BarFill() > fill; })) << "the time bar runs";
-    // "00:00:0x" and "00:00:06" are wider than their boxes in the unit's
-    // font: the elapsed time's last digit and the total's first are drawn
-    // whole past them.
-    EXPECT_GT(test_support::CountScreenPixels(kPastElapsedBox, IsDark), 10u);
-    EXPECT_GT(test_support::CountScreenPixels(kPastTotalBox, IsDark), 10u);
+    // "00:00:0x" and "00:00:06" are drawn whole: the elapsed time's last
+    // digit and the total's first are on the screen.
+    EXPECT_GT(test_support::CountScreenPixels(kElapsedLastDigit, IsDark), 10u);
+    EXPECT_GT(test_support::CountScreenPixels(kTotalFirstDigit, IsDark), 10u);
     SaveScreen("movie_system_playing");
 
     // Pause: the position and the picture stand still.
