@@ -43,6 +43,33 @@ const DumpEntry kDumpOrder[] = {
     {PeerWindow::kController, "m_hwndController"},
 };
 
+// findWindows walks the top-level windows once, front to back, for every
+// title at once: FindWindowW walks all of them for each title, a server
+// round trip per window here. The first window with a title is the one
+// FindWindowW would find; it too compares without case.
+struct FoundWindows {
+    HWND windows[kPeerWindowCount];
+};
+
+BOOL CALLBACK FindTitledWindow(HWND hwnd, LPARAM context) {
+    FoundWindows& found = *reinterpret_cast<FoundWindows*>(context);
+    // Longer than any title; a longer text is cut and matches none.
+    constexpr int kTextLength = 64;
+    wchar_t text[kTextLength];
+    // As FindWindowW: GetWindowTextW would send WM_GETTEXT to this
+    // process's own windows.
+    const int length = InternalGetWindowText(hwnd, text, kTextLength);
+    if (length <= 0)
+        return TRUE;
+    for (PeerWindow peer : kFindOrder) {
+        HWND& slot = found.windows[static_cast<int>(peer)];
+        if (slot == nullptr &&
+            CompareStringOrdinal(text, length, PeerTitle(peer), -1, TRUE) == CSTR_EQUAL)
+            slot = hwnd;
+    }
+    return TRUE;
+}
+
 // Handles are 32-bit values on the unit and are logged as such.
 int HandleValue(HWND hwnd) {
     return static_cast<int>(reinterpret_cast<intptr_t>(hwnd));
@@ -73,8 +100,10 @@ void MessageGlobal::registerMessages() {
 }
 
 void MessageGlobal::findWindows() {
+    FoundWindows found = {};
+    EnumWindows(&FindTitledWindow, reinterpret_cast<LPARAM>(&found));
     for (PeerWindow peer : kFindOrder)
-        findWindow(peer);
+        slot(peer) = found.windows[static_cast<int>(peer)];
 }
 
 HWND MessageGlobal::findWindow(PeerWindow peer) {

@@ -65,6 +65,33 @@ TEST(MessageGlobal, InitFindsRunningPeersOnceAndLeavesTheOthersZero) {
     EXPECT_EQ(global.m_hwndMovieGUI, nullptr);
 }
 
+// The one walk over the windows finds for each title the window FindWindowW
+// finds: the frontmost, whatever the case of its title.
+TEST(MessageGlobal, FindWindowsFindsWhatFindWindowFinds) {
+    RecordingWindow behind(L"MUSIC_WINDOW", {});
+    RecordingWindow front(L"music_window", {});
+    RecordingWindow navigation(L"Qarvi", {});
+    RecordingWindow longer(L"SWIFTBAR_WINDOW and more", {});
+    SetWindowPos(front.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+
+    MessageGlobal global;
+    global.m_hwndMovieGUI = reinterpret_cast<HWND>(1234); // not there any more
+    global.findWindows();
+
+    for (int i = 0; i < static_cast<int>(kPeerWindowCount); ++i) {
+        const PeerWindow peer = static_cast<PeerWindow>(i);
+        if (peer == PeerWindow::kController || peer == PeerWindow::kPopup ||
+            peer == PeerWindow::kUpgrade)
+            continue;
+        EXPECT_EQ(global.window(peer), FindWindowW(nullptr, PeerTitle(peer))) << i;
+    }
+    EXPECT_EQ(global.m_hwndMusicGUI, FindWindowW(nullptr, L"MUSIC_WINDOW"));
+    EXPECT_NE(global.m_hwndMusicGUI, nullptr);
+    EXPECT_NE(global.m_hwndQarviGUI, nullptr);
+    EXPECT_EQ(global.m_hwndSwiftbarGUI, nullptr);
+    EXPECT_EQ(global.m_hwndMovieGUI, nullptr);
+}
+
 TEST(MessageGlobal, PostSendAndRecordReachTheController) {
     const UINT guiToController = GuiToControllerId();
     RecordingWindow controller(L"CONTROLLER", {guiToController});
