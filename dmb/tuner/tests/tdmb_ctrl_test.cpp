@@ -200,7 +200,8 @@ TEST_F(TunerTest, RadioPlaysWithItsLabelAndSlide) {
     ASSERT_TRUE(WaitForMessage(dmb::UM_DMB_PLAYING, dmb::kPlayModeDab));
     EXPECT_TRUE(MiddlewareLogHas("TM_DAB_Open -> 1"));
     EXPECT_TRUE(MiddlewareLogHas("TM_DAB_Play"));
-    EXPECT_TRUE(MiddlewareLogHas("audio stream: first"));
+    EXPECT_TRUE(WaitFor([] { return MiddlewareLogHas("audio stream: first"); }, kLimitMs))
+        << "the middleware's reader logs it from its own thread";
 
     const UINT dls = RegisterWindowMessageW(ipc::message_name::TMI_DLSDISPLAY);
     const UINT sls = RegisterWindowMessageW(ipc::message_name::TMI_SLSDISPLAY);
@@ -217,7 +218,8 @@ TEST_F(TunerTest, RadioPlaysWithItsLabelAndSlide) {
     EXPECT_EQ(pixels[1], 0x80);
     EXPECT_EQ(pixels[2], 0x20);
     const size_t wide = tuner_test::WideOneBitBitmap(110000).size();
-    EXPECT_TRUE(MiddlewareLogHas("TM_DAB_Jpeg_Decode " + std::to_string(wide) + " bytes -> 0x0"))
+    const std::string refused = "TM_DAB_Jpeg_Decode " + std::to_string(wide) + " bytes -> 0x0";
+    EXPECT_TRUE(WaitFor([&] { return MiddlewareLogHas(refused); }, kLimitMs))
         << "the slide too wide for the image was refused";
     EXPECT_EQ(Received(sls).size(), 1u) << "and never shown";
 }
