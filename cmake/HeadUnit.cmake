@@ -27,6 +27,17 @@ endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/tools/wine-env.sh.in ${CMAKE_BINARY_DIR}/wine-env.sh @ONLY)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tools/wine-run)
 
+# The Korean locale Wine takes the unit's ANSI code page 949 from, made in
+# the build tree so that no locale of the system is needed
+# (tools/wine-common.sh points LOCPATH here).
+find_program(HEADUNIT_LOCALEDEF localedef REQUIRED)
+set(HEADUNIT_LOCALE_DIR ${CMAKE_BINARY_DIR}/locale/ko_KR.UTF-8)
+add_custom_command(OUTPUT ${HEADUNIT_LOCALE_DIR}/LC_CTYPE
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/locale
+    COMMAND ${HEADUNIT_LOCALEDEF} -i ko_KR -f UTF-8 ${HEADUNIT_LOCALE_DIR}
+    COMMENT "Making the Korean locale for Wine")
+add_custom_target(wine_locale ALL DEPENDS ${HEADUNIT_LOCALE_DIR}/LC_CTYPE)
+
 # headunit_device_program(<target> [DIR <path below the device root>])
 # Places a program or DLL in the device image, by default in
 # \ResidentFlash\System where the controller starts programs from.
