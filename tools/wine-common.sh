@@ -16,7 +16,8 @@ headunit_wine_env() {
     unset $(env | sed -n 's/^\(LC_[A-Z_]*\)=.*/\1/p')
     export LOCPATH="$HEADUNIT_BUILD/locale"
     export LANG=C
-    export LC_CTYPE=ko_KR.UTF-8
+    # Bash applies LC_CTYPE to itself without seeing LOCPATH and warns.
+    export LC_CTYPE=ko_KR.UTF-8 2>/dev/null
     # A HOME of our own whose .asoundrc gives Wine one null wave-out device,
     # so the sound paths run without a sound card.
     export HOME="$HEADUNIT_BUILD/home"

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -240,6 +241,20 @@ TEST_F(DmbSystemTest, FromTheMainMenuTheDmbScansPlaysAndHandsTheReceiverBack) {
     std::memcpy(&count, channels.data() + 12, 4);
     EXPECT_EQ(channels.size(), 76u + 151u * count);
     EXPECT_GE(count, 4u);
+    // Each item begins with its label, 65 UTF-16 characters. The default
+    // broadcast's Korean labels come from the receiver in code page 949
+    // and must read back as Hangul.
+    std::vector<std::wstring> labels;
+    for (size_t at = 76; at + 151 <= channels.size(); at += 151) {
+        wchar_t label[65];
+        std::memcpy(label, channels.data() + at, sizeof label);
+        labels.emplace_back(label, wcsnlen(label, 65));
+    }
+    std::wstring listed;
+    for (const std::wstring& label : labels)
+        listed += L"[" + label + L"]";
+    EXPECT_NE(std::find(labels.begin(), labels.end(), L"YTN \xB77C\xB514\xC624"), labels.end())
+        << "YTN 라디오 in the stored list: " << ::testing::PrintToString(listed);
 }
 
 } // namespace
