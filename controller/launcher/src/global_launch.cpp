@@ -65,6 +65,7 @@ void Global::RunMusic() {
 void Global::RunMovie() {
     CloseSwiftbar();
     CloseDMB();
+    m_bMovieClosing = 0;
     if (!Start(program::kMovie)) {
         m_windows.Forget(PeerWindow::kMovie);
         return;
@@ -189,6 +190,8 @@ void Global::CloseMusic() {
 }
 
 void Global::CloseMovie() {
+    if (IsRunning(PeerWindow::kMovie))
+        m_bMovieClosing = 1;
     m_messages.Post(PeerWindow::kMovie, channel::CONTROLLER_2_MOVIE_GUI, kClose);
     m_windows.Forget(PeerWindow::kMovie);
 }
@@ -305,6 +308,15 @@ void Global::EndStuckProgram(const wchar_t* windowTitle) {
     Log(L"\n%ls did not close; ending its process\n", windowTitle);
     m_processes.EndProcessOf(windowTitle, 1);
     WaitUntilGone(windowTitle, kEndedGoneLimitMs);
+}
+
+void Global::AwaitClosingMovie() {
+    m_bMovieClosing = 0;
+    m_windows.Forget(PeerWindow::kMovie);
+    // Its close was asked already. The wait answers what the movie sends
+    // the controller while it closes.
+    if (!m_processes.CloseAndAwaitEnd(title::MOVIE, [] {}, kMovieEndLimitMs))
+        EndStuckProgram(title::MOVIE);
 }
 
 void Global::CloseByScreen(int32_t screen) {

@@ -497,6 +497,38 @@ TEST_F(GlobalTest, TurnOnMovie) {
     }
 }
 
+TEST_F(GlobalTest, TurnOnMovieStartsANewMovieInsteadOfShowingOneAskedToClose) {
+    // The movie of an earlier switch was asked to close but has not handled
+    // the request yet; this one never does. Once as the close left the
+    // cache, once with its window cached again by a refresh meanwhile.
+    for (const bool refreshed : {false, true}) {
+        FakeServices ops;
+        ipc::SettingsRecord record;
+        Global global(ops.Services(), record);
+        ops.Running(PeerWindow::kMain);
+        ops.Running(PeerWindow::kMovie);
+        ops.IgnoresClose(ipc::title::MOVIE);
+        global.CloseMovie();
+        if (refreshed)
+            ops.windows.LookupAll();
+        ops.ClearCalls();
+        global.TurnOnMovie();
+        EXPECT_EQ(ops.Calls(), (Calls{"await-end MOVIE_WINDOW 3000", "end MOVIE_WINDOW",
+                                      "launch Movie.exe 1", "sleep 300", "front MOVIE",
+                                      "foreground MOVIE", "hide MAIN"}))
+            << "refreshed " << refreshed;
+        EXPECT_TRUE(ops.Exists(PeerWindow::kMovie)) << "refreshed " << refreshed;
+        EXPECT_EQ(record.nCurrentScreen, ipc::kScreenMovie);
+
+        // The new movie is the one turned on the next time.
+        ops.ClearCalls();
+        global.TurnOnMovie();
+        EXPECT_EQ(ops.Calls(), (Calls{"sleep 800", "post MOVIE 0 194", "show MOVIE",
+                                      "front MOVIE", "foreground MOVIE"}))
+            << "refreshed " << refreshed;
+    }
+}
+
 TEST_F(GlobalTest, TurnOnPhotoStartsItOrBringsItUpAndClosesTheOthers) {
     m_global.TurnOnPhoto();
     EXPECT_EQ(m_ops.Calls(), (Calls{"launch Lumipic.exe 1", "sleep 300"}));

@@ -33,6 +33,9 @@ class Global {
     static constexpr uint32_t kTraviqCloseLimitMs = 3000;
     // How long a new popup waits for the old popup's window to go.
     static constexpr uint32_t kPopupGoneLimitMs = 3000;
+    // How long a movie start waits for the movie program it asked to
+    // close to end.
+    static constexpr uint32_t kMovieEndLimitMs = 3000;
     // How long to wait for a window whose process was ended.
     static constexpr uint32_t kEndedGoneLimitMs = 2000;
     static constexpr uint32_t kPollMs = 100;
@@ -198,6 +201,9 @@ class Global {
     bool WaitUntilGone(const wchar_t* title, uint32_t limitMs);
     // Ends the owner of a window that ignored its close request.
     void EndStuckProgram(const wchar_t* title);
+    // Waits until the movie program asked to close has ended, ending it
+    // when it does not; its window is forgotten.
+    void AwaitClosingMovie();
     void Log(const wchar_t* format, ...);
 
     controller::Windows& m_windows;
@@ -217,6 +223,8 @@ class Global {
     uint8_t m_bDmbWarning = 0;
     uint8_t m_bDmbByRemote = 0;
     int32_t m_nSettingReturn = 0;
+    // The movie program was asked to close and no movie was started since.
+    uint8_t m_bMovieClosing = 0;
 };
 
 } // namespace launcher
