@@ -53,6 +53,7 @@ void Global::RunSetting() {
 }
 
 void Global::RunMusic() {
+    AwaitClosing(PeerWindow::kMusic);
     if (!Start(program::kMusic)) {
         m_windows.Forget(PeerWindow::kMusic);
         return;
@@ -65,7 +66,7 @@ void Global::RunMusic() {
 void Global::RunMovie() {
     CloseSwiftbar();
     CloseDMB();
-    m_bMovieClosing = 0;
+    AwaitClosing(PeerWindow::kMovie);
     if (!Start(program::kMovie)) {
         m_windows.Forget(PeerWindow::kMovie);
         return;
@@ -76,6 +77,7 @@ void Global::RunMovie() {
 void Global::RunLumipic() {
     CloseSwiftbar();
     CloseDMB();
+    AwaitClosing(PeerWindow::kPhoto);
     if (!Start(program::kLumipic)) {
         m_windows.Forget(PeerWindow::kPhoto);
         return;
@@ -86,6 +88,7 @@ void Global::RunLumipic() {
 void Global::RunTelmo() {
     CloseSwiftbar();
     CloseDMB();
+    AwaitClosing(PeerWindow::kTelmo);
     if (!Start(program::kTelmo)) {
         m_windows.Forget(PeerWindow::kTelmo);
         return;
@@ -184,24 +187,31 @@ bool Global::CloseAndAwaitEnd(PeerWindow id, void (Global::*close)(), uint32_t l
         ipc::PeerTitle(id), [this, close] { (this->*close)(); }, limitMs);
 }
 
+void Global::NoteClosing(PeerWindow id) {
+    if (IsRunning(id))
+        m_closing.set(static_cast<size_t>(id));
+}
+
 void Global::CloseMusic() {
+    NoteClosing(PeerWindow::kMusic);
     m_messages.Post(PeerWindow::kMusic, channel::CONTROLLER_2_MUSIC_GUI, kClose);
     m_windows.Forget(PeerWindow::kMusic);
 }
 
 void Global::CloseMovie() {
-    if (IsRunning(PeerWindow::kMovie))
-        m_bMovieClosing = 1;
+    NoteClosing(PeerWindow::kMovie);
     m_messages.Post(PeerWindow::kMovie, channel::CONTROLLER_2_MOVIE_GUI, kClose);
     m_windows.Forget(PeerWindow::kMovie);
 }
 
 void Global::ClosePhoto() {
+    NoteClosing(PeerWindow::kPhoto);
     m_messages.Post(PeerWindow::kPhoto, c2g::CLOSE_PHOTO_APPLICATION, 0);
     m_windows.Forget(PeerWindow::kPhoto);
 }
 
 void Global::CloseTelmo() {
+    NoteClosing(PeerWindow::kTelmo);
     m_messages.Post(PeerWindow::kTelmo, channel::CONTROLLER_2_TELMO_GUI, kClose);
     m_windows.Forget(PeerWindow::kTelmo);
 }
@@ -310,13 +320,17 @@ void Global::EndStuckProgram(const wchar_t* windowTitle) {
     WaitUntilGone(windowTitle, kEndedGoneLimitMs);
 }
 
-void Global::AwaitClosingMovie() {
-    m_bMovieClosing = 0;
-    m_windows.Forget(PeerWindow::kMovie);
-    // Its close was asked already. The wait answers what the movie sends
+void Global::AwaitClosing(PeerWindow id) {
+    if (!IsClosing(id))
+        return;
+    m_closing.reset(static_cast<size_t>(id));
+    m_windows.Forget(id);
+    // Its close was asked already. The wait answers what the program sends
     // the controller while it closes.
-    if (!m_processes.CloseAndAwaitEnd(title::MOVIE, [] {}, kMovieEndLimitMs))
-        EndStuckProgram(title::MOVIE);
+    const wchar_t* windowTitle = PeerTitle(id);
+    const auto askedAlready = [] {};
+    if (!m_processes.CloseAndAwaitEnd(windowTitle, askedAlready, kClosingEndLimitMs))
+        EndStuckProgram(windowTitle);
 }
 
 void Global::CloseByScreen(int32_t screen) {

@@ -190,11 +190,6 @@ void Global::TurnOnDMB() {
 void Global::TurnOnMovie() {
     if (IsDmbUp())
         CloseDMB();
-    // A movie asked to close keeps its window until it has handled the
-    // request and then ends: shown again it would leave no movie, and a new
-    // one started meanwhile would give way to it as the running instance.
-    if (m_bMovieClosing)
-        AwaitClosingMovie();
     if (IsRunning(PeerWindow::kMovie)) {
         m_frame.Sleep(800);
         m_messages.Post(PeerWindow::kMovie, channel::CONTROLLER_2_MOVIE_GUI,
@@ -236,7 +231,8 @@ void Global::TurnOnMovie() {
 
 void Global::TurnOnPhoto() {
     Log(L"\n Chay vao TurnOnPhoto");
-    if (!m_windows.Lookup(PeerWindow::kPhoto)) {
+    m_windows.Lookup(PeerWindow::kPhoto);
+    if (!IsRunning(PeerWindow::kPhoto)) {
         RunLumipic();
         return;
     }

@@ -529,6 +529,93 @@ TEST_F(GlobalTest, TurnOnMovieStartsANewMovieInsteadOfShowingOneAskedToClose) {
     }
 }
 
+TEST_F(GlobalTest, AStartOfAProgramAskedToCloseWaitsForItToEndFirst) {
+    // The program of an earlier switch was asked to close but has not
+    // handled the request yet; this one never does. A new instance started
+    // meanwhile would give way to it, and shown it would go.
+    const struct {
+        const char* name;
+        PeerWindow window;
+        std::function<void(Global&)> close;
+        std::function<void(Global&)> start;
+        Calls expected;
+    } cases[] = {
+        {"music",
+         PeerWindow::kMusic,
+         [](Global& g) { g.CloseMusic(); },
+         [](Global& g) { g.RunMusic(); },
+         {"await-end MUSIC_WINDOW 3000", "end MUSIC_WINDOW", "launch Music.exe 1", "sleep 500"}},
+        {"movie",
+         PeerWindow::kMovie,
+         [](Global& g) { g.CloseMovie(); },
+         [](Global& g) { g.RunMovie(); },
+         {"await-end MOVIE_WINDOW 3000", "end MOVIE_WINDOW", "launch Movie.exe 1", "sleep 300"}},
+        {"photo",
+         PeerWindow::kPhoto,
+         [](Global& g) { g.ClosePhoto(); },
+         [](Global& g) { g.RunLumipic(); },
+         {"await-end PHOTO_WINDOW 3000", "end PHOTO_WINDOW", "launch Lumipic.exe 1", "sleep 300"}},
+        {"photo turned on",
+         PeerWindow::kPhoto,
+         [](Global& g) { g.ClosePhoto(); },
+         [](Global& g) { g.TurnOnPhoto(); },
+         {"await-end PHOTO_WINDOW 3000", "end PHOTO_WINDOW", "launch Lumipic.exe 1", "sleep 300"}},
+        {"AV input",
+         PeerWindow::kTelmo,
+         [](Global& g) { g.CloseTelmo(); },
+         [](Global& g) { g.RunTelmo(); },
+         {"await-end TELMO_WINDOW 3000", "end TELMO_WINDOW", "launch Telmo.exe 1", "sleep 300"}},
+        {"music asked by a send",
+         PeerWindow::kMusic,
+         [](Global& g) { g.NoteClosing(PeerWindow::kMusic); },
+         [](Global& g) { g.RunMusic(); },
+         {"await-end MUSIC_WINDOW 3000", "end MUSIC_WINDOW", "launch Music.exe 1", "sleep 500"}},
+    };
+    for (const auto& c : cases) {
+        // Once as the close left the cache, once with the window cached
+        // again by a refresh meanwhile.
+        for (const bool refreshed : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (refreshed ? ", refreshed" : ""));
+            FakeServices ops;
+            ipc::SettingsRecord record;
+            Global global(ops.Services(), record);
+            ops.Running(c.window);
+            ops.IgnoresClose(ipc::PeerTitle(c.window));
+            c.close(global);
+            if (refreshed)
+                ops.windows.LookupAll();
+            EXPECT_FALSE(global.IsRunning(c.window)) << "closing";
+            ops.ClearCalls();
+            c.start(global);
+            EXPECT_EQ(ops.Calls(), c.expected);
+            EXPECT_TRUE(ops.Exists(c.window));
+            EXPECT_TRUE(global.IsRunning(c.window)) << "the new one";
+
+            // Started again, the new one is not waited for.
+            ops.ClearCalls();
+            c.start(global);
+            EXPECT_EQ(ops.Count("end " + fakes::Narrow(ipc::PeerTitle(c.window))), 0);
+        }
+    }
+}
+
+TEST_F(GlobalTest, AProgramThatEndsAsAskedOrWasNotRunningIsNotWaitedFor) {
+    // Closed as asked: its window is gone by the start.
+    m_ops.Running(PeerWindow::kMusic);
+    m_global.CloseMusic();
+    m_ops.ClearCalls();
+    m_global.RunMusic();
+    EXPECT_EQ(m_ops.Calls(), (Calls{"launch Music.exe 1", "sleep 500"}));
+
+    // A close request to a program that was not running marks nothing.
+    m_ops.ClearCalls();
+    m_ops.Running(PeerWindow::kPhoto, false);
+    m_ops.IgnoresClose(ipc::title::PHOTO);
+    m_global.ClosePhoto();
+    m_ops.windows.LookupAll();
+    EXPECT_TRUE(m_global.IsRunning(PeerWindow::kPhoto));
+}
+
 TEST_F(GlobalTest, TurnOnPhotoStartsItOrBringsItUpAndClosesTheOthers) {
     m_global.TurnOnPhoto();
     EXPECT_EQ(m_ops.Calls(), (Calls{"launch Lumipic.exe 1", "sleep 300"}));

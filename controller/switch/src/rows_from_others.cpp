@@ -14,10 +14,8 @@ namespace c2g = ipc::controller_to_gui;
 void SwitchTable::TelmoToMain() {
     m_global.TelmoOff();
     Show(PeerWindow::kMain);
-    m_messages.Post(PeerWindow::kTelmo, ipc::channel::CONTROLLER_2_TELMO_GUI,
-                    ipc::channel_code::CLOSE_APPLICATION);
+    m_global.CloseTelmo();
     SetState(ipc::kScreenMainMenu);
-    m_windows.Forget(PeerWindow::kTelmo);
 }
 
 void SwitchTable::PhotoToNavigation() {

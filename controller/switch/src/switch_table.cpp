@@ -172,6 +172,7 @@ void SwitchTable::RefreshMain() {
 }
 
 void SwitchTable::SendClose(PeerWindow id, uint32_t wParam, int32_t lParam) {
+    m_global.NoteClosing(id);
     m_messages.Send(id, wParam, lParam);
     m_windows.Forget(id);
 }

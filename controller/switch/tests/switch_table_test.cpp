@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <set>
@@ -618,6 +619,62 @@ TEST(SwitchTable, StaleDmbIsLoggedBeforeItCloses) {
     ASSERT_GE(ops.Logs().size(), 2u);
     EXPECT_EQ(ops.Logs()[1], L"\n\n\n\n\n\n ---------------------------------------------- "
                              L"g_MessageGlobal.m_hwndDMBGUI != NULL");
+}
+
+// Whether `part` stands in `calls` in one piece.
+bool HasRun(const Calls& calls, const Calls& part) {
+    return std::search(calls.begin(), calls.end(), part.begin(), part.end()) != calls.end();
+}
+
+TEST(SwitchTable, ASwitchBackToAProgramStillClosingStartsItAnew) {
+    // Quick switches in a row: the program an earlier switch asked to
+    // close has not handled the request by the last one (here it never
+    // does), which must not show it or start a new one that gives way.
+    const Calls awaitMusic{"await-end MUSIC_WINDOW 3000", "end MUSIC_WINDOW"};
+    const struct {
+        const char* name;
+        PeerWindow closing;
+        std::vector<uint32_t> switches;
+        Calls lastStarts;
+    } cases[] = {
+        {"main to music, music to movie",
+         W::kMovie,
+         {g2c::MAINSCREEN_TO_MUSIC, g2c::MUSIC_TO_MOVIE},
+         Calls{"await-end MOVIE_WINDOW 3000", "end MOVIE_WINDOW"} + kRunMovie},
+        {"music to photo, photo to music",
+         W::kMusic,
+         {g2c::MUSIC_TO_PHOTO, g2c::PHOTO_TO_MUSIC},
+         awaitMusic + kRunMusic},
+        {"photo to music, music to photo",
+         W::kPhoto,
+         {g2c::PHOTO_TO_MUSIC, g2c::MUSIC_TO_PHOTO},
+         Calls{"await-end PHOTO_WINDOW 3000", "end PHOTO_WINDOW"} + kRunPhoto},
+        {"AV input to main, main to AV input",
+         W::kTelmo,
+         {g2c::TELMO_TO_MAINSCREEN, g2c::MAINSCREEN_TO_TELMO},
+         {"await-end TELMO_WINDOW 3000", "end TELMO_WINDOW", "launch Telmo.exe 1", "sleep 300"}},
+        {"main to AV input (the music closed by a send), back, main to music",
+         W::kMusic,
+         {g2c::MAINSCREEN_TO_TELMO, g2c::TELMO_TO_MAINSCREEN, g2c::MAINSCREEN_TO_MUSIC},
+         awaitMusic + kRunMusic},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeServices ops;
+        ipc::SettingsRecord record;
+        Global global(ops.Services(), record);
+        SwitchTable table(global, ops.Services());
+        ops.Running(W::kMain);
+        ops.Running(W::kSetting);
+        ops.Running(c.closing);
+        ops.IgnoresClose(ipc::PeerTitle(c.closing));
+        for (const uint32_t code : c.switches) {
+            ops.ClearCalls();
+            EXPECT_TRUE(table.Run(code, 0)) << code;
+        }
+        EXPECT_TRUE(HasRun(ops.Calls(), c.lastStarts)) << ::testing::PrintToString(ops.Calls());
+        EXPECT_TRUE(global.IsRunning(c.closing)) << "the new one";
+    }
 }
 
 TEST(SwitchTable, OtherCodesOfTheSwitchStep) {

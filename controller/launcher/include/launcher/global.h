@@ -17,6 +17,7 @@
 #include "common/settings_record.h"
 #include "services/services.h"
 
+#include <bitset>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,9 +34,9 @@ class Global {
     static constexpr uint32_t kTraviqCloseLimitMs = 3000;
     // How long a new popup waits for the old popup's window to go.
     static constexpr uint32_t kPopupGoneLimitMs = 3000;
-    // How long a movie start waits for the movie program it asked to
-    // close to end.
-    static constexpr uint32_t kMovieEndLimitMs = 3000;
+    // How long a program's start waits for the same program, asked to
+    // close before, to end.
+    static constexpr uint32_t kClosingEndLimitMs = 3000;
     // How long to wait for a window whose process was ended.
     static constexpr uint32_t kEndedGoneLimitMs = 2000;
     static constexpr uint32_t kPollMs = 100;
@@ -83,9 +84,11 @@ class Global {
     int32_t SettingReturn() const { return m_nSettingReturn; }
     void SetSettingReturn(int32_t screen) { m_nSettingReturn = screen; }
 
-    // Running: the window's cached handle is not 0. Exists: a window with
-    // its title is there now.
-    bool IsRunning(PeerWindow id) { return m_windows.IsCached(id); }
+    // Running: the window's cached handle is not 0 and the program was not
+    // asked to close since its start (a refresh of the cache finds a
+    // closing program's window too). Exists: a window with its title is
+    // there now.
+    bool IsRunning(PeerWindow id) { return m_windows.IsCached(id) && !IsClosing(id); }
     bool Exists(PeerWindow id) { return m_windows.WindowExists(ipc::PeerTitle(id)); }
     bool IsDmbUp() { return Exists(PeerWindow::kDmb); }
     bool IsNaviRunning() { return Exists(PeerWindow::kNavi); }
@@ -137,7 +140,9 @@ class Global {
     // once.
     void RestartTraviq();
 
-    // Close requests, one per program.
+    // Close requests, one per program. A request to the music, movie,
+    // photo or AV-input program that runs marks it closing until its next
+    // start.
     void CloseMusic();
     void CloseMovie();
     void ClosePhoto();
@@ -153,6 +158,9 @@ class Global {
     void CloseDMB();
     void CloseNavi();
     void TelmoOff();
+    // Marks one of those four closing for a close request sent another
+    // way (a send instead of the post); call it before the request.
+    void NoteClosing(PeerWindow id);
     // A close request of the list above, then a wait of at most `limitMs`
     // until the program's process has ended; true when it has (or was not
     // there).
@@ -201,9 +209,13 @@ class Global {
     bool WaitUntilGone(const wchar_t* title, uint32_t limitMs);
     // Ends the owner of a window that ignored its close request.
     void EndStuckProgram(const wchar_t* title);
-    // Waits until the movie program asked to close has ended, ending it
-    // when it does not; its window is forgotten.
-    void AwaitClosingMovie();
+    bool IsClosing(PeerWindow id) const { return m_closing.test(static_cast<size_t>(id)); }
+    // Before a start of a program marked closing: waits until that
+    // program has ended, ending it when it does not, forgets its window and
+    // clears the mark. A program keeps its window until it has handled the
+    // request and then ends, and a new instance started meanwhile gives way
+    // to it as the running one: the start would leave no program.
+    void AwaitClosing(PeerWindow id);
     void Log(const wchar_t* format, ...);
 
     controller::Windows& m_windows;
@@ -223,8 +235,8 @@ class Global {
     uint8_t m_bDmbWarning = 0;
     uint8_t m_bDmbByRemote = 0;
     int32_t m_nSettingReturn = 0;
-    // The movie program was asked to close and no movie was started since.
-    uint8_t m_bMovieClosing = 0;
+    // The programs asked to close that were not started again since.
+    std::bitset<ipc::kPeerWindowCount> m_closing;
 };
 
 } // namespace launcher

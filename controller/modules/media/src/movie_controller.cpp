@@ -90,8 +90,7 @@ void MovieController::OnInit() {
 void MovieController::OnClose() {
     DebugLog("\nController receive message MOVIE_GUI_CLOSE\n");
     m_global.ReturnToMainMenu();
-    Post(ipc::channel_code::CLOSE_APPLICATION);
-    m_windows.Forget(PeerWindow::kMovie);
+    m_global.CloseMovie();
     m_record.bMoviePlayPending = 0;
 }
 

@@ -93,8 +93,7 @@ void MusicController::OnClose() {
     } else {
         m_global.ReturnToMainMenu();
     }
-    Post(ipc::channel_code::CLOSE_APPLICATION);
-    m_windows.Forget(PeerWindow::kMusic);
+    m_global.CloseMusic();
 }
 
 void MusicController::OnCopyData(uint32_t code, const void* data, uint32_t size) {

@@ -9,6 +9,8 @@
 #include "media_relay_fixture.h"
 #include "frame/module_chain.h"
 
+#include "common/window_titles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -138,14 +140,29 @@ TEST(MovieControllerTest, CloseReturnsToTheMainMenuAndDropsTheHeldRequest) {
     Fixture f;
     f.ops.Running(PeerWindow::kMain);
     f.ops.Running(PeerWindow::kNavi);
+    f.ops.Running(PeerWindow::kMovie);
     f.record.nCurrentScreen = 2;
     f.record.bMoviePlayPending = 1;
     f.Code(20);
-    EXPECT_EQ(f.ops.Calls(),
-              (std::vector<std::string>{"focus MAIN", "show MAIN", "timer 2 300000"}));
+    EXPECT_EQ(f.ops.Calls(), (std::vector<std::string>{"focus MAIN", "show MAIN", "timer 2 300000",
+                                                       "post MOVIE 0 85"}));
+    EXPECT_FALSE(f.ops.Cached(PeerWindow::kMovie));
     EXPECT_EQ(f.record.nCurrentScreen, 0);
     EXPECT_EQ(f.record.bMoviePlayPending, 0);
-    EXPECT_EQ(f.events, (Events{"post MOVIE 0 85", "forget MOVIE"}));
+}
+
+TEST(MovieControllerTest, AMovieThatClosedItselfAndIsNotGoneYetIsWaitedForByTheNextStart) {
+    Fixture f;
+    f.ops.Running(PeerWindow::kMovie);
+    f.ops.IgnoresClose(ipc::title::MOVIE);
+    f.Code(20);
+    f.ops.ClearCalls();
+    f.global.TurnOnMovie();
+    const std::vector<std::string> start{"await-end MOVIE_WINDOW 3000", "end MOVIE_WINDOW",
+                                         "launch Movie.exe 1", "sleep 300"};
+    ASSERT_GE(f.ops.Calls().size(), start.size());
+    EXPECT_EQ(std::vector<std::string>(f.ops.Calls().begin(), f.ops.Calls().begin() + start.size()),
+              start);
 }
 
 TEST(MovieControllerTest, NoticesOnTheMovieChannelWithTheSubtitle) {

@@ -5,6 +5,8 @@
 
 #include "media_relay_fixture.h"
 
+#include "common/window_titles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -200,24 +202,38 @@ TEST(MusicControllerTest, InitCachesTheWindowBeforeItsRecordGoesOut) {
 TEST(MusicControllerTest, CloseReturnsToTheMainMenuWithoutNavigation) {
     Fixture f;
     f.ops.Running(PeerWindow::kMain);
+    f.ops.Running(PeerWindow::kMusic);
     f.record.nCurrentScreen = 3;
     f.Code(27);
-    EXPECT_EQ(f.ops.Calls(),
-              (std::vector<std::string>{"focus MAIN", "show MAIN", "timer 2 300000"}));
+    EXPECT_EQ(f.ops.Calls(), (std::vector<std::string>{"focus MAIN", "show MAIN", "timer 2 300000",
+                                                       "post MUSIC 1 85"}));
+    EXPECT_FALSE(f.ops.Cached(PeerWindow::kMusic));
     EXPECT_EQ(f.record.nCurrentScreen, 0);
-    EXPECT_EQ(f.events, (Events{"post MUSIC 1 85", "forget MUSIC"}));
 }
 
 TEST(MusicControllerTest, CloseReturnsToTheNavigationWhenItRuns) {
     Fixture f;
     f.ops.Running(PeerWindow::kMain);
     f.ops.Running(PeerWindow::kNavi);
+    f.ops.Running(PeerWindow::kMusic);
     f.record.nCurrentScreen = 3;
     f.Code(27);
-    EXPECT_EQ(f.ops.Calls(),
-              (std::vector<std::string>{"navi 1038", "raise NAVI", "foreground NAVI"}));
+    EXPECT_EQ(f.ops.Calls(), (std::vector<std::string>{"navi 1038", "raise NAVI", "foreground NAVI",
+                                                       "post MUSIC 1 85"}));
+    EXPECT_FALSE(f.ops.Cached(PeerWindow::kMusic));
     EXPECT_EQ(f.record.nCurrentScreen, 3) << "the navigation's own messages set the screen";
-    EXPECT_EQ(f.events, (Events{"post MUSIC 1 85", "forget MUSIC"}));
+}
+
+TEST(MusicControllerTest, AMusicThatClosedItselfAndIsNotGoneYetIsWaitedForByTheNextStart) {
+    Fixture f;
+    f.ops.Running(PeerWindow::kMusic);
+    f.ops.IgnoresClose(ipc::title::MUSIC);
+    f.Code(27);
+    f.ops.ClearCalls();
+    f.global.RunMusic();
+    EXPECT_EQ(f.ops.Calls(),
+              (std::vector<std::string>{"await-end MUSIC_WINDOW 3000", "end MUSIC_WINDOW",
+                                        "launch Music.exe 1", "sleep 500"}));
 }
 
 TEST(MusicControllerTest, NoticesOnTheMusicChannel) {

@@ -225,8 +225,7 @@ void RemoteController::Navigation() {
         m_global.HideWnd(window);
     if (m_record.nCurrentScreen == ipc::kScreenTelmo) {
         m_global.TelmoOff();
-        m_services.messages.Post(PeerWindow::kTelmo, channel::CONTROLLER_2_TELMO_GUI,
-                                 ipc::channel_code::CLOSE_APPLICATION);
+        m_global.CloseTelmo();
     }
     CloseIfKnown(PeerWindow::kMovie);
     m_global.SetState(ipc::kScreenNavigation);
@@ -241,11 +240,8 @@ void RemoteController::NavigationNotRunning() {
     if (telmo)
         m_global.TelmoOff();
     const auto closeTelmo = [this, telmo] {
-        if (!telmo)
-            return;
-        m_services.messages.Post(PeerWindow::kTelmo, channel::CONTROLLER_2_TELMO_GUI,
-                                 ipc::channel_code::CLOSE_APPLICATION);
-        m_services.windows.Forget(PeerWindow::kTelmo);
+        if (telmo)
+            m_global.CloseTelmo();
     };
     if (row == nullptr) {
         // Another screen: nothing but the state.
