@@ -12,10 +12,25 @@ namespace dmb {
 struct PacketTask::State {
     RingBuffer* ring = nullptr;
     uint8_t* packet = nullptr;
+    HANDLE wake = nullptr; // auto-reset
     std::atomic<bool> stop{false};
     Sink sink;
 
+    // Until a packet is held or the task is asked to stop.
+    void WaitForPacket() const {
+        if (WaitForSingleObject(wake, INFINITE) != WAIT_OBJECT_0)
+            Sleep(kIdlePauseMs);
+    }
+
+    void Wake() const {
+        if (!SetEvent(wake))
+            NKDbgPrintfW(L"packet task wake failed (%lu) \r\n",
+                         static_cast<unsigned long>(GetLastError()));
+    }
+
     ~State() {
+        if (wake != nullptr)
+            CloseHandle(wake);
         if (ring != nullptr) {
             RingBuffer::Destroy(ring);
             OsFree(ring);
@@ -30,7 +45,7 @@ DWORD WINAPI PacketTask::Body(void* parameter) {
     owner.reset();
     while (!state->stop.load()) {
         if (RingBuffer::GlanceUsedBytes(*state->ring) < kPacketBytes) {
-            Sleep(kIdlePauseMs);
+            state->WaitForPacket();
             continue;
         }
         if (RingBuffer::Read(state->ring, state->packet, kPacketBytes) == kRingDone && state->sink)
@@ -57,6 +72,11 @@ bool PacketTask::Start(Sink sink) {
     state->packet = static_cast<uint8_t*>(OsMalloc(kPacketBytes));
     if (state->packet == nullptr)
         return false;
+    state->wake = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    if (state->wake == nullptr) {
+        NKDbgPrintfW(L"create event fail (packet task) \r\n");
+        return false;
+    }
 
     auto* handOver = new std::shared_ptr<State>(state);
     m_thread = CreateThread(nullptr, 0, Body, handOver, 0, nullptr);
@@ -82,6 +102,7 @@ void PacketTask::Stop() {
     if (!state)
         return;
     state->stop.store(true);
+    state->Wake();
     if (WaitForSingleObject(thread, kStopWaitMs) != WAIT_OBJECT_0)
         NKDbgPrintfW(L"packet task did not end within %lu ms; it frees its ring when it does \r\n",
                      static_cast<unsigned long>(kStopWaitMs));
@@ -96,8 +117,13 @@ bool PacketTask::Running() const {
 
 void PacketTask::Write(const uint8_t* bytes, uint32_t length) {
     std::lock_guard<std::mutex> guard(m_lock);
-    if (m_state && !m_state->stop.load())
-        RingBuffer::Write(m_state->ring, bytes, length);
+    if (!m_state || m_state->stop.load())
+        return;
+    // Another packet may be taken out between the write and the look; the
+    // task is then awake and looks again before it waits.
+    if (RingBuffer::Write(m_state->ring, bytes, length) == kRingDone &&
+        RingBuffer::GlanceUsedBytes(*m_state->ring) >= kPacketBytes)
+        m_state->Wake();
 }
 
 } // namespace dmb

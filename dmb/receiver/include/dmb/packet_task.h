@@ -2,6 +2,13 @@
 // every block in a 32768-byte ring; the packet task takes them out in
 // 2048-byte packets and hands each to the TPEG packet sink.
 //
+// The task sleeps on a wake event while the ring holds less than one
+// packet; a write that leaves a packet or more in the ring, and a stop,
+// set it. The event is auto-reset and the task looks at the ring after
+// every wake, so a write that lands between the task's look and its wait
+// leaves the event set and the wait returns at once: no wake is lost, and
+// a wake with nothing to read only sends the task back to its wait.
+//
 // The queue and the packet buffer belong to a state shared by the owner
 // and the task's thread, freed when both have let go: a stop that waits in
 // vain for the thread leaves them to it, never freed under it. Writes and
@@ -22,6 +29,8 @@ class PacketTask {
   public:
     static constexpr uint32_t kRingBytes = 32768;
     static constexpr uint32_t kPacketBytes = 2048;
+    // The pause between looks at the ring should the wait on the wake
+    // event ever fail.
     static constexpr DWORD kIdlePauseMs = 10;
     static constexpr DWORD kStopWaitMs = 3000;
 
@@ -41,8 +50,9 @@ class PacketTask {
     void Stop();
     bool Running() const;
 
-    // From the read thread: queues the bytes while the task runs; bytes
-    // that do not fit in the ring are dropped.
+    // From the read thread: queues the bytes while the task runs and wakes
+    // the task once a packet is held; bytes that do not fit in the ring are
+    // dropped.
     void Write(const uint8_t* bytes, uint32_t length);
 
   private:
