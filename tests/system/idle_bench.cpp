@@ -6,8 +6,8 @@
 // The Wine server's own time is not the unit's and is not counted. With
 // --threads, each thread that used any CPU is listed too, with the module
 // and offset it started at, to find what wakes. Beside them, the cost of a
-// bare loop that sleeps 10 ms at a time, as the receiver's packet task and
-// read thread must: the price of such a loop on the machine at hand.
+// bare loop that sleeps 10 ms at a time, as the receiver's read thread
+// pauses after every read: the price of such a loop on the machine at hand.
 //
 // Usage: idle_bench [seconds] [--threads]   (default 60 s)
 #include "unit_run.h"
