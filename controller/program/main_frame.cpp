@@ -11,6 +11,8 @@
 #include "common/window_titles.h"
 #include "services/frame_timers.h"
 
+#include "ce/ready_probe.h"
+
 using controller::DebugLog;
 using controller::PeerWindow;
 
@@ -19,12 +21,16 @@ IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 // The registered id of "DEVICE_BROADCAST", read by the message map when a
 // message arrives; set by the start-up before the frame exists.
 static UINT s_msgDeviceBroadcast = 0;
+// A starter's question whether the controller's loop runs, answered once
+// the start-up in OnCreate is done.
+static const UINT s_msgReadyProbe = ce::ReadyProbeMessage();
 
 BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
 ON_WM_CREATE()
 ON_WM_SETFOCUS()
 ON_WM_TIMER()
 ON_REGISTERED_MESSAGE(s_msgDeviceBroadcast, OnDeviceBroadcast)
+ON_REGISTERED_MESSAGE(s_msgReadyProbe, OnReadyProbe)
 END_MESSAGE_MAP()
 
 namespace {
@@ -194,4 +200,8 @@ LRESULT CMainFrame::OnDeviceBroadcast(WPARAM wParam, LPARAM lParam) {
     if (wParam == kDeviceChangeCode)
         m_objects.storageWatch.OnDeviceBroadcast(wParam, lParam);
     return 0;
+}
+
+LRESULT CMainFrame::OnReadyProbe(WPARAM wParam, LPARAM lParam) {
+    return ce::AnswerReadyProbe(wParam, lParam);
 }

@@ -26,6 +26,7 @@ class CMainFrame : public CFrameWnd {
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg LRESULT OnDeviceBroadcast(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnReadyProbe(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 

@@ -5,9 +5,15 @@
 
 #include "common/storage_paths.h"
 
+#include <ce/ready_probe.h>
+
+// Read by the message map when a message arrives.
+static const UINT s_msgReadyProbe = ce::ReadyProbeMessage();
+
 BEGIN_MESSAGE_MAP(CGuiFrame, CFrameWnd)
 ON_WM_CREATE()
 ON_WM_CLOSE()
+ON_REGISTERED_MESSAGE(s_msgReadyProbe, OnReadyProbe)
 END_MESSAGE_MAP()
 
 CGuiFrame::CGuiFrame(const CGuiProgram& program, CUL2DImageTable* images)
@@ -43,4 +49,8 @@ void CGuiFrame::EndProgram() {
 
 void CGuiFrame::OnClose() {
     EndProgram();
+}
+
+LRESULT CGuiFrame::OnReadyProbe(WPARAM wParam, LPARAM lParam) {
+    return ce::AnswerReadyProbe(wParam, lParam);
 }

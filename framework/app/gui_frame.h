@@ -2,7 +2,8 @@
 // adds the font when the program does, loads the image table, lets the
 // program build its screen and posts the program's init code to the
 // controller. WM_CLOSE, the controller's way of closing a program, ends
-// the program. The program supplies BuildScreen and its WindowProc.
+// the program. Its loop answers the controller's ready probe once it runs.
+// The program supplies BuildScreen and its WindowProc.
 #pragma once
 
 #include "app/gui_program.h"
@@ -27,6 +28,7 @@ class CGuiFrame : public CFrameWnd {
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
+    afx_msg LRESULT OnReadyProbe(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
     const CGuiProgram& m_program;

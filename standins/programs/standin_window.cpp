@@ -5,6 +5,8 @@
 #include "common/message_names.h"
 #include "common/window_titles.h"
 
+#include <ce/ready_probe.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -49,6 +51,8 @@ void LogCopyData(WPARAM wParam, const COPYDATASTRUCT* data) {
 }
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == ce::ReadyProbeMessage())
+        return ce::AnswerReadyProbe(wParam, lParam);
     if (message == g_messages.controllerToGui && message != 0)
         LogLine("c2g %lu %ld", static_cast<unsigned long>(wParam), static_cast<long>(lParam));
     else if (message == WM_COPYDATA)

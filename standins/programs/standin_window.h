@@ -1,7 +1,7 @@
 // What every stand-in for an outside program shares: one top-level window
 // with the title the unit finds it by, a log of what the window receives
-// in "\TEMP\<image name>.log" that tests read, and the unit's registered
-// messages.
+// in "\TEMP\<image name>.log" that tests read, the unit's registered
+// messages, and the answer to a starter's ready probe from its loop.
 //
 // Log lines:
 //   start <command line>

@@ -1,11 +1,12 @@
 // The controller's program starts with real processes: the wait after a
 // start runs from the start request and lasts until the program's window
-// is there, whichever is later.
+// is there, whichever is later, and leaves no handle behind.
 #include "services/win32/win32_processes.h"
 
 #include "ce_child_protocol.h"
 
 #include "testing/files.h"
+#include "testing/handles.h"
 #include "testing/wait.h"
 
 #include <windows.h>
@@ -61,6 +62,27 @@ TEST(ControllerProcesses, AStartsWaitRunsFromTheRequestAndUntilTheWindow) {
     processes.WaitForStart(waited.Title(), kWaitMs);
     EXPECT_GE(GetTickCount() - asked + test_support::kTickStepMs, kWaitMs);
     EXPECT_NE(FindWindowW(nullptr, waited.Title()), nullptr);
+}
+
+// The controller starts a program on every switch to it: a unit that runs
+// for hours must not lose a handle to each.
+TEST(ControllerProcesses, StartsLeaveNoHandleBehind) {
+    controller::Win32Processes processes;
+    auto startAndClose = [&](int round) {
+        WindowChild child(UniqueTitle((L"ROUND" + std::to_wstring(round)).c_str()));
+        ASSERT_TRUE(processes.Launch(kChild.c_str(), L"1"));
+        processes.WaitForStart(child.Title(), 0);
+        EXPECT_NE(FindWindowW(nullptr, child.Title()), nullptr);
+    };
+    startAndClose(0); // the first start makes what every start shares
+    const auto before = test_support::OwnHandleCount();
+    ASSERT_TRUE(before);
+    constexpr int kStarts = 8;
+    for (int round = 1; round <= kStarts; ++round)
+        startAndClose(round);
+    const auto after = test_support::OwnHandleCount();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(*after, *before) << "handles left by " << kStarts << " starts";
 }
 
 TEST(ControllerProcesses, AFailedStartIsReported) {

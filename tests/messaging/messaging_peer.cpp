@@ -4,6 +4,8 @@
 
 #include "common/message_names.h"
 
+#include <ce/ready_probe.h>
+
 #include <shellapi.h>
 
 #include <cstdarg>
@@ -104,6 +106,8 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             AnswerMusicInit();
         return 0;
     }
+    if (message == ce::ReadyProbeMessage())
+        return ce::AnswerReadyProbe(wParam, lParam);
     if (message == WM_DESTROY) {
         PostQuitMessage(0);
         return 0;

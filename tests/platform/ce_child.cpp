@@ -2,9 +2,12 @@
 #include "ce_child_protocol.h"
 
 #include <ce/debug.h>
+#include <ce/ready_probe.h>
 #include <ce/shared_surface.h>
 
+#include <cstdint>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -59,6 +62,8 @@ LRESULT AnswerProbe(const COPYDATASTRUCT* record) {
 }
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == ce::ReadyProbeMessage())
+        return ce::AnswerReadyProbe(wParam, lParam);
     switch (msg) {
     case WM_COPYDATA:
         return AnswerProbe(reinterpret_cast<const COPYDATASTRUCT*>(lParam));
@@ -73,7 +78,26 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-int Window(HINSTANCE instance) {
+// The rest of a slow start: a send to the starter, a while of serving
+// what is sent to this thread (as a thread does while it waits for its own
+// send's answer), then the init code.
+void FinishSlowStart() {
+    const auto starter =
+        reinterpret_cast<HWND>(static_cast<uintptr_t>(std::wcstoul(Variable(ce_child::kStarterVariable).c_str(), nullptr, 10)));
+    DWORD_PTR result = 0;
+    const bool answered = SendMessageTimeoutW(starter, ce_child::kStartSendMessage, 0, 0,
+                                              SMTO_NORMAL, 10000, &result) != 0;
+    const DWORD start = GetTickCount();
+    for (DWORD waited = 0; waited < ce_child::kSlowStartMs; waited = GetTickCount() - start) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, ce_child::kSlowStartMs - waited,
+                                  QS_SENDMESSAGE);
+        MSG sent;
+        PeekMessageW(&sent, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+    PostMessageW(starter, ce_child::kInitCodeMessage, answered ? 1 : 0, 0);
+}
+
+int Window(HINSTANCE instance, bool slowStart) {
     WNDCLASSW windowClass = {};
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance;
@@ -87,6 +111,8 @@ int Window(HINSTANCE instance) {
         return 5;
     constexpr UINT kLifetimeMs = 60000;
     SetTimer(window, 1, kLifetimeMs, nullptr);
+    if (slowStart)
+        FinishSlowStart();
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
         TranslateMessage(&msg);
@@ -103,7 +129,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int) {
         return Report(commandLine);
     if (mode == L"log")
         return Log();
-    if (mode == L"window")
-        return Window(instance);
+    if (mode == L"window" || mode == L"slowstart")
+        return Window(instance, mode == L"slowstart");
     return 1;
 }

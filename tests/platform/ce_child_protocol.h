@@ -11,10 +11,20 @@ namespace ce_child {
 
 // "report": write the command line as the child sees it and end.
 // "window": show a window (title in kTitleVariable) and answer probes.
+// "slowstart": as "window", with a start that goes on after the window is
+// made: it sends kStartSendMessage to the starter's window (its handle in
+// decimal in kStarterVariable), serves the messages sent to it for
+// kSlowStartMs, then posts kInitCodeMessage (wParam 1 when its send was
+// answered) to the starter's window and only then runs its loop.
 // "log": write kLogLines debug lines with NKDbgPrintfW and end.
 constexpr wchar_t kModeVariable[] = L"CE_CHILD_MODE";
 constexpr wchar_t kReportVariable[] = L"CE_CHILD_REPORT";
 constexpr wchar_t kTitleVariable[] = L"CE_CHILD_TITLE";
+constexpr wchar_t kStarterVariable[] = L"CE_CHILD_STARTER";
+
+constexpr UINT kStartSendMessage = WM_APP + 1;
+constexpr UINT kInitCodeMessage = WM_APP + 2;
+constexpr DWORD kSlowStartMs = 300;
 
 constexpr int kLogLines = 200;
 

@@ -34,7 +34,8 @@ class ChildEnvironment {
     }
     ~ChildEnvironment() {
         for (const wchar_t* name : {ce_child::kModeVariable, ce_child::kReportVariable,
-                                    ce_child::kTitleVariable, L"HEADUNIT_DEBUG_LOG"})
+                                    ce_child::kTitleVariable, ce_child::kStarterVariable,
+                                    L"HEADUNIT_DEBUG_LOG"})
             SetEnvironmentVariableW(name, nullptr);
     }
     void Set(const wchar_t* name, const std::wstring& value) {
@@ -174,6 +175,39 @@ TEST(CeProcessStart, WaitsForTheChildsWindowWithABound) {
         EXPECT_EQ(exitCode, 0u);
         CloseProgram(*started);
     }
+}
+
+// Ready means the child's loop runs: a child that sends to its starter
+// and serves what is sent to it in the middle of its start (as a program
+// does whose start sends to another) is ready only after it posted its
+// init code, and its send was answered while the start waited.
+TEST(CeProcessStart, ReadyOnlyOnceTheChildsStartIsDone) {
+    const std::wstring title = L"CE_CHILD_SLOW_" + std::to_wstring(GetCurrentProcessId());
+    HWND starter = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                   nullptr, nullptr);
+    ASSERT_NE(starter, nullptr) << GetLastError();
+    ChildEnvironment environment(L"slowstart");
+    environment.Set(ce_child::kTitleVariable, title);
+    environment.Set(ce_child::kStarterVariable,
+                    std::to_wstring(reinterpret_cast<uintptr_t>(starter)));
+    ce::StartOptions options;
+    options.readyTimeoutMs = 20000;
+    options.readyWindowTitle = title.c_str();
+    ce::StartedProgram program = ce::StartProgram(ChildPath().c_str(), L"1", options);
+    ASSERT_TRUE(program) << GetLastError();
+    EXPECT_TRUE(program.ready);
+
+    MSG init = {};
+    EXPECT_TRUE(PeekMessageW(&init, starter, ce_child::kInitCodeMessage,
+                             ce_child::kInitCodeMessage, PM_REMOVE))
+        << "ready before the child's start was done";
+    EXPECT_EQ(init.wParam, 1u) << "the child's send was not answered during the wait";
+
+    EnumThreadWindows(program.info.dwThreadId, PostClose, 0);
+    DWORD exitCode = 1;
+    EXPECT_TRUE(EndsWithin(program.info, 20000, &exitCode));
+    CloseProgram(program);
+    DestroyWindow(starter);
 }
 
 TEST(CeDebugLog, SeveralProcessesAppendWholeLines) {

@@ -1,47 +1,120 @@
 #include <ce/process_start.h>
 
+#include <ce/ready_probe.h>
+
+#include <atomic>
 #include <cwchar>
 
 namespace ce {
 namespace {
 
+constexpr DWORD kPollMs = 10;
+
 // A top-level window of the process with the title (FindWindowW alone
 // could find an earlier instance of the same program).
-bool HasWindowTitled(DWORD processId, const wchar_t* title) {
+HWND WindowTitled(DWORD processId, const wchar_t* title) {
     for (HWND window = FindWindowExW(nullptr, nullptr, nullptr, title); window != nullptr;
          window = FindWindowExW(nullptr, window, nullptr, title)) {
         DWORD owner = 0;
         GetWindowThreadProcessId(window, &owner);
         if (owner == processId)
-            return true;
+            return window;
     }
-    return false;
+    return nullptr;
+}
+
+// Wine's WaitForInputIdle leaves a handle of the child's idle event in the
+// caller on every call; elsewhere it costs nothing.
+bool IdleWaitLeavesAHandle() {
+    static const bool wine =
+        GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    return wine;
+}
+
+class Bound {
+  public:
+    explicit Bound(DWORD limitMs) : m_start(GetTickCount()), m_limitMs(limitMs) {}
+    DWORD Remaining() const {
+        const DWORD elapsed = GetTickCount() - m_start;
+        return elapsed >= m_limitMs ? 0 : m_limitMs - elapsed;
+    }
+    DWORD NextPoll() const {
+        const DWORD left = Remaining();
+        return left < kPollMs ? left : kPollMs;
+    }
+
+  private:
+    DWORD m_start;
+    DWORD m_limitMs;
+};
+
+// The child idles in its message loop, then a window of it has the title.
+bool WaitForIdleAndWindow(const PROCESS_INFORMATION& info, const wchar_t* title,
+                          const Bound& bound) {
+    if (WaitForInputIdle(info.hProcess, bound.Remaining()) != 0)
+        return false;
+    if (title == nullptr)
+        return true;
+    for (;;) {
+        if (WindowTitled(info.dwProcessId, title))
+            return true;
+        if (bound.Remaining() == 0)
+            return false;
+        // The wait on the process doubles as the poll interval and notices
+        // a child that ends without ever showing the window.
+        if (WaitForSingleObject(info.hProcess, bound.NextPoll()) == WAIT_OBJECT_0)
+            return false;
+    }
+}
+
+// A window of the child has the title and answered the ready probe from
+// its message loop. Messages sent to this thread are served meanwhile, as
+// WaitForInputIdle does: a child may send to its starter while it starts.
+bool WaitForProbeAnswer(const PROCESS_INFORMATION& info, const wchar_t* title,
+                        const Bound& bound) {
+    static std::atomic<uint32_t> s_lastSerial{0};
+    const uint32_t starter = GetCurrentProcessId();
+    const uint32_t serial = ++s_lastSerial;
+    HANDLE answer = CreateEventW(nullptr, TRUE, FALSE, ReadyAnswerName(starter, serial).c_str());
+    if (answer == nullptr)
+        return false;
+    const HANDLE handles[] = {answer, info.hProcess};
+    HWND probed = nullptr;
+    bool ready = false;
+    for (;;) {
+        // Probed once it has the title, and again should it be replaced.
+        if (probed == nullptr || !IsWindow(probed)) {
+            probed = WindowTitled(info.dwProcessId, title);
+            if (probed != nullptr && !PostMessageW(probed, ReadyProbeMessage(), starter, serial))
+                probed = nullptr;
+        }
+        if (bound.Remaining() == 0)
+            break;
+        const DWORD result =
+            MsgWaitForMultipleObjects(2, handles, FALSE, bound.NextPoll(), QS_SENDMESSAGE);
+        if (result == WAIT_OBJECT_0) {
+            ready = true;
+            break;
+        }
+        if (result == WAIT_OBJECT_0 + 2) {
+            // Delivers the sent messages; posted ones stay queued.
+            MSG message;
+            PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        } else if (result != WAIT_TIMEOUT) {
+            break; // the child ended, or the wait failed
+        }
+    }
+    CloseHandle(answer);
+    return ready;
 }
 
 } // namespace
 
 bool WaitUntilReady(const PROCESS_INFORMATION& info, const StartOptions& options) {
-    const DWORD start = GetTickCount();
-    const auto remaining = [&]() -> DWORD {
-        const DWORD elapsed = GetTickCount() - start;
-        return elapsed >= options.readyTimeoutMs ? 0 : options.readyTimeoutMs - elapsed;
-    };
-    if (WaitForInputIdle(info.hProcess, options.readyTimeoutMs) != 0)
-        return false;
-    if (options.readyWindowTitle == nullptr)
-        return true;
-    constexpr DWORD kPollMs = 10;
-    for (;;) {
-        if (HasWindowTitled(info.dwProcessId, options.readyWindowTitle))
-            return true;
-        const DWORD left = remaining();
-        if (left == 0)
-            return false;
-        // The wait on the process doubles as the poll interval and notices
-        // a child that ends without ever showing the window.
-        if (WaitForSingleObject(info.hProcess, left < kPollMs ? left : kPollMs) == WAIT_OBJECT_0)
-            return false;
-    }
+    const Bound bound(options.readyTimeoutMs);
+    if (options.readyWindowTitle != nullptr && IdleWaitLeavesAHandle())
+        return WaitForProbeAnswer(info, options.readyWindowTitle, bound);
+    return WaitForIdleAndWindow(info, options.readyWindowTitle, bound);
 }
 
 std::wstring BuildCeCommandLine(const wchar_t* image, const wchar_t* arguments) {

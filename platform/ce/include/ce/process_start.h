@@ -24,7 +24,9 @@ struct StartOptions {
     DWORD readyTimeoutMs = 0;
     // NULL: ready means the child waits for input in its message loop
     // (WaitForInputIdle). A title: ready means, in addition, that a
-    // top-level window of the child has this title.
+    // top-level window of the child has this title. Under Wine, a wait
+    // with a title asks that window the ready probe (ce/ready_probe.h)
+    // instead, which the window must answer.
     const wchar_t* readyWindowTitle = nullptr;
 };
 
