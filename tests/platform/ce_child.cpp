@@ -82,8 +82,8 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 // what is sent to this thread (as a thread does while it waits for its own
 // send's answer), then the init code.
 void FinishSlowStart() {
-    const auto starter =
-        reinterpret_cast<HWND>(static_cast<uintptr_t>(std::wcstoul(Variable(ce_child::kStarterVariable).c_str(), nullptr, 10)));
+    const auto starter = reinterpret_cast<HWND>(static_cast<uintptr_t>(
+        std::wcstoul(Variable(ce_child::kStarterVariable).c_str(), nullptr, 10)));
     DWORD_PTR result = 0;
     const bool answered = SendMessageTimeoutW(starter, ce_child::kStartSendMessage, 0, 0,
                                               SMTO_NORMAL, 10000, &result) != 0;

@@ -33,9 +33,9 @@ class ChildEnvironment {
         SetEnvironmentVariableW(ce_child::kModeVariable, mode);
     }
     ~ChildEnvironment() {
-        for (const wchar_t* name : {ce_child::kModeVariable, ce_child::kReportVariable,
-                                    ce_child::kTitleVariable, ce_child::kStarterVariable,
-                                    L"HEADUNIT_DEBUG_LOG"})
+        for (const wchar_t* name :
+             {ce_child::kModeVariable, ce_child::kReportVariable, ce_child::kTitleVariable,
+              ce_child::kStarterVariable, L"HEADUNIT_DEBUG_LOG"})
             SetEnvironmentVariableW(name, nullptr);
     }
     void Set(const wchar_t* name, const std::wstring& value) {
@@ -183,8 +183,8 @@ TEST(CeProcessStart, WaitsForTheChildsWindowWithABound) {
 // init code, and its send was answered while the start waited.
 TEST(CeProcessStart, ReadyOnlyOnceTheChildsStartIsDone) {
     const std::wstring title = L"CE_CHILD_SLOW_" + std::to_wstring(GetCurrentProcessId());
-    HWND starter = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                   nullptr, nullptr);
+    HWND starter =
+        CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     ASSERT_NE(starter, nullptr) << GetLastError();
     ChildEnvironment environment(L"slowstart");
     environment.Set(ce_child::kTitleVariable, title);
@@ -198,8 +198,8 @@ TEST(CeProcessStart, ReadyOnlyOnceTheChildsStartIsDone) {
     EXPECT_TRUE(program.ready);
 
     MSG init = {};
-    EXPECT_TRUE(PeekMessageW(&init, starter, ce_child::kInitCodeMessage,
-                             ce_child::kInitCodeMessage, PM_REMOVE))
+    EXPECT_TRUE(PeekMessageW(&init, starter, ce_child::kInitCodeMessage, ce_child::kInitCodeMessage,
+                             PM_REMOVE))
         << "ready before the child's start was done";
     EXPECT_EQ(init.wParam, 1u) << "the child's send was not answered during the wait";
 

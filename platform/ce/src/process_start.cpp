@@ -70,8 +70,7 @@ bool WaitForIdleAndWindow(const PROCESS_INFORMATION& info, const wchar_t* title,
 // A window of the child has the title and answered the ready probe from
 // its message loop. Messages sent to this thread are served meanwhile, as
 // WaitForInputIdle does: a child may send to its starter while it starts.
-bool WaitForProbeAnswer(const PROCESS_INFORMATION& info, const wchar_t* title,
-                        const Bound& bound) {
+bool WaitForProbeAnswer(const PROCESS_INFORMATION& info, const wchar_t* title, const Bound& bound) {
     static std::atomic<uint32_t> s_lastSerial{0};
     const uint32_t starter = GetCurrentProcessId();
     const uint32_t serial = ++s_lastSerial;
