@@ -12,7 +12,16 @@ constexpr UINT IDR_MAINFRAME = 128;
 
 CControllerApp theApp;
 
+CControllerApp::CControllerApp() {
+    QueryPerformanceCounter(&m_entryCounter);
+}
+
 BOOL CControllerApp::InitInstance() {
+    LARGE_INTEGER frequency;
+    if (QueryPerformanceFrequency(&frequency) && frequency.QuadPart != 0)
+        controller::DebugLog("\n\nCONTROLLER___entry at %.3f ms\n",
+                             1000.0 * static_cast<double>(m_entryCounter.QuadPart) /
+                                 static_cast<double>(frequency.QuadPart));
     StartController(Controller());
 
     SetRegistryKey(L"Local AppWizard-Generated Applications");

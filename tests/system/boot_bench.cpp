@@ -5,7 +5,9 @@
 // pauses of the switch, the pause of each bring-to-front). The ratio shows
 // what our own code and the platform add on top of the prescribed waits;
 // it is printed, never asserted. A path without a prescribed wait has no
-// ratio, only its time.
+// ratio, only its time. The boot is timed a second way, from the entry
+// time the controller logs: what it leaves out is the process start of
+// the platform the unit runs on here.
 //
 // Usage: boot_bench [rounds]   (default 3; the median of the rounds)
 #include "unit_run.h"
@@ -29,6 +31,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,13 +102,21 @@ class Round {
   public:
     Round() : m_unit(kDebugLog) {}
 
-    bool Boot(Path& boot) {
+    // The boot from starting Controller.exe, and from the controller's own
+    // entry (the time it logs), which leaves out the process start.
+    bool Boot(Path& boot, Path& fromEntry) {
         system_test::EmptyDataStorage();
         const double started = NowMs();
         double at = 0;
         if (!m_unit.Start() || !WaitTight([] { return IsShown(title::MAINSCREEN); }, at))
             return false;
         boot.measuredMs.push_back(at - started);
+        const std::optional<double> entry = ControllerEntryMs();
+        if (!entry) {
+            std::fprintf(stderr, "the controller logged no entry time\n");
+            return false;
+        }
+        fromEntry.measuredMs.push_back(at - *entry);
         m_view =
             FindWindowExW(FindWindowW(nullptr, title::MAINSCREEN), nullptr, nullptr, L"ViewWindow");
         return m_view != nullptr && ControllerIdle();
@@ -140,6 +151,19 @@ class Round {
     bool End() { return m_unit.End(); }
 
   private:
+    // The performance counter's time the controller logs for its entry.
+    std::optional<double> ControllerEntryMs() const {
+        static const char kEntry[] = "CONTROLLER___entry at ";
+        const std::string log = m_unit.DebugLog();
+        const size_t found = log.find(kEntry);
+        if (found == std::string::npos)
+            return std::nullopt;
+        char* end = nullptr;
+        const char* number = log.c_str() + found + sizeof kEntry - 1;
+        const double ms = std::strtod(number, &end);
+        return end != number ? std::optional<double>(ms) : std::nullopt;
+    }
+
     bool PostToController(uint32_t code) {
         return PostMessageW(FindWindowW(nullptr, title::CONTROLLER), m_guiToController, code, 0) !=
                0;
@@ -198,6 +222,9 @@ int main(int argc, char** argv) {
               StartWait(program::kHubdeck) + StartWait(program::kSetting) +
                   StartWait(program::kTpegDecoder) + StartWait(program::kTraviq),
               {}};
+    // The same boot from the controller's entry: what remains without the
+    // process start of the platform the unit runs on here.
+    Path bootFromEntry{"boot, from the controller's entry", boot.prescribedMs, {}};
     // Main menu to music: the music program started with its wait, then
     // brought to the front; the main menu is hidden last.
     Path coldMusic{"main menu -> music (started)", StartWait(program::kMusic) + kFrontPauseMs, {}};
@@ -221,23 +248,24 @@ int main(int argc, char** argv) {
 
     for (int round = 0; round < rounds; ++round) {
         Round unit;
-        const bool through =
-            unit.Boot(boot) && unit.TapToScreen(kMusicButton, title::MUSIC, coldMusic) &&
-            unit.BackToMain(g2c::MUSIC_TO_MAINSCREEN, title::MUSIC, musicBack) &&
-            unit.TapToScreen(kMusicButton, title::MUSIC, warmMusic) &&
-            unit.BackToMain(g2c::MUSIC_TO_MAINSCREEN, title::MUSIC, musicBack) &&
-            unit.TapToScreen(kTelmoButton, title::TELMO, coldTelmo) &&
-            unit.BackToMain(g2c::TELMO_TO_MAINSCREEN, title::TELMO, telmoBack) &&
-            unit.TapToScreen(kVideoButton, title::POPUP, warning) &&
-            unit.BackToMain(g2c::POPUP_TO_MAIN, title::POPUP, warningBack) && unit.End();
+        const bool through = unit.Boot(boot, bootFromEntry) &&
+                             unit.TapToScreen(kMusicButton, title::MUSIC, coldMusic) &&
+                             unit.BackToMain(g2c::MUSIC_TO_MAINSCREEN, title::MUSIC, musicBack) &&
+                             unit.TapToScreen(kMusicButton, title::MUSIC, warmMusic) &&
+                             unit.BackToMain(g2c::MUSIC_TO_MAINSCREEN, title::MUSIC, musicBack) &&
+                             unit.TapToScreen(kTelmoButton, title::TELMO, coldTelmo) &&
+                             unit.BackToMain(g2c::TELMO_TO_MAINSCREEN, title::TELMO, telmoBack) &&
+                             unit.TapToScreen(kVideoButton, title::POPUP, warning) &&
+                             unit.BackToMain(g2c::POPUP_TO_MAIN, title::POPUP, warningBack) &&
+                             unit.End();
         if (!through) {
             std::fprintf(stderr, "round %d: the unit did not get through its paths\n", round + 1);
             return 1;
         }
     }
 
-    const Path* const paths[] = {&boot,      &coldMusic, &musicBack, &warmMusic,
-                                 &coldTelmo, &telmoBack, &warning,   &warningBack};
+    const Path* const paths[] = {&boot,      &bootFromEntry, &coldMusic, &musicBack,  &warmMusic,
+                                 &coldTelmo, &telmoBack,     &warning,   &warningBack};
     double largestSwitch = 0;
     std::printf("%-38s %12s %14s %8s\n", "path", "measured ms", "prescribed ms", "ratio");
     for (const Path* path : paths) {
@@ -247,7 +275,7 @@ int main(int argc, char** argv) {
             continue;
         }
         const double ratio = measured / path->prescribedMs;
-        if (path != &boot)
+        if (path != &boot && path != &bootFromEntry)
             largestSwitch = std::max(largestSwitch, ratio);
         std::printf("%-38s %12.1f %14u %8.2f\n", path->name, measured, path->prescribedMs, ratio);
     }
