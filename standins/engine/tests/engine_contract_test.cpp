@@ -3,6 +3,11 @@
 // events, shutdown), driven by tests through the manager directly.
 #include "engine_fixture.h"
 
+#include "testing/wait.h"
+
+#include <algorithm>
+#include <cctype>
+
 using namespace enginetest;
 
 namespace {
@@ -222,6 +227,42 @@ TEST_F(EngineContract, AnIdleEngineSleeps) {
     before = m_stat(L"wakeups");
     Sleep(kWindowMs);
     EXPECT_LE(m_stat(L"wakeups") - before, 1) << "paused";
+}
+
+// The names of the libraries a loaded module imports at its load.
+std::vector<std::string> LoadTimeImports(HMODULE module) {
+    const auto* base = reinterpret_cast<const uint8_t*>(module);
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& entry =
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    std::vector<std::string> names;
+    if (entry.VirtualAddress == 0)
+        return names;
+    for (const auto* import =
+             reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + entry.VirtualAddress);
+         import->Name != 0; ++import) {
+        std::string name = reinterpret_cast<const char*>(base + import->Name);
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        names.push_back(name);
+    }
+    return names;
+}
+
+// The engine loads the AVI file library and the sound compression manager
+// when a source needs them, not with itself: its owner's start does not
+// wait for them.
+TEST_F(EngineContract, CodecLibrariesLoadWithTheFirstSourceThatNeedsThem) {
+    const std::vector<std::string> imports = LoadTimeImports(m_module);
+    EXPECT_EQ(std::count(imports.begin(), imports.end(), "avifil32.dll"), 0);
+    EXPECT_EQ(std::count(imports.begin(), imports.end(), "msacm32.dll"), 0);
+
+    ASSERT_EQ(Open(Write(L"movie.avi", AviBytes(2000, 320, 240))), S_OK);
+    ASSERT_EQ(Run(L"play"), S_OK);
+    EXPECT_TRUE(
+        test_support::WaitFor([] { return GetModuleHandleW(L"avifil32.dll") != nullptr; }, 5000))
+        << "the AVI file library was not loaded for the AVI";
 }
 
 TEST_F(EngineContract, InjectedFaultsAndReplies) {
