@@ -1,5 +1,9 @@
 #include "avplay/dialog_base.h"
 
+#include "dialog_template.h"
+
+#include <vector>
+
 namespace {
 
 // The library finds its own resources by its file name.
@@ -25,8 +29,9 @@ IUnknown* CDialogBase::OwnInterface(REFIID iid) {
     return IsEqualIID(iid, IID_IMediaCtrlDialog) ? &m_dialogInterface : nullptr;
 }
 
-const DLGTEMPLATE* CDialogBase::FindTemplate(HINSTANCE* module) const {
+const DLGTEMPLATE* CDialogBase::FindTemplate(HINSTANCE* module, DWORD* size) const {
     *module = GetModuleHandleW(kLibraryFileName);
+    *size = 0;
     if (*module == nullptr)
         return nullptr;
     HRSRC resource = FindResourceW(*module, MAKEINTRESOURCEW(m_nTemplateId), RT_DIALOG);
@@ -35,15 +40,24 @@ const DLGTEMPLATE* CDialogBase::FindTemplate(HINSTANCE* module) const {
     HGLOBAL loaded = LoadResource(*module, resource);
     if (loaded == nullptr)
         return nullptr;
+    *size = SizeofResource(*module, resource);
     return static_cast<const DLGTEMPLATE*>(LockResource(loaded));
 }
 
 BOOL CDialogBase::Create(HWND parent) {
     m_hWndParent = parent;
     HINSTANCE module = nullptr;
-    const DLGTEMPLATE* dialogTemplate = FindTemplate(&module);
+    DWORD size = 0;
+    const DLGTEMPLATE* dialogTemplate = FindTemplate(&module, &size);
     if (dialogTemplate == nullptr)
         return FALSE;
+    // A template with WS_VISIBLE shows the dialog once it is initialised,
+    // only for it to be hidden again below; made from a copy without that
+    // style the dialog is the same, hidden from the start, and the
+    // window's show and hide (tens of milliseconds under Wine) are saved.
+    const std::vector<DWORD> hidden = avplay::HiddenDialogTemplate(dialogTemplate, size);
+    if (!hidden.empty())
+        dialogTemplate = reinterpret_cast<const DLGTEMPLATE*>(hidden.data());
     HWND hwnd = CreateDialogIndirectParamW(module, dialogTemplate, parent, StaticDialogProc,
                                            reinterpret_cast<LPARAM>(this));
     if (hwnd == nullptr)
@@ -55,7 +69,8 @@ BOOL CDialogBase::Create(HWND parent) {
 INT_PTR CDialogBase::DoModal(HWND parent) {
     m_hWndParent = parent;
     HINSTANCE module = nullptr;
-    const DLGTEMPLATE* dialogTemplate = FindTemplate(&module);
+    DWORD size = 0;
+    const DLGTEMPLATE* dialogTemplate = FindTemplate(&module, &size);
     if (dialogTemplate == nullptr)
         return -1;
     return DialogBoxIndirectParamW(module, dialogTemplate, parent, StaticDialogProc,

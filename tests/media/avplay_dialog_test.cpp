@@ -5,6 +5,7 @@
 
 #include "ce/video_key.h"
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,6 +33,57 @@ TEST_F(AvplayDialog, StartsUpWithTheEnginesCommandSequence) {
     // The first position notice, (0, 0), was sent during start-up.
     EXPECT_EQ(NoticeLines(), std::vector<std::wstring>{L"notice 84042 0 0"});
     EXPECT_EQ(m_media->GetPlayState(), CIPL_STATE_NONE);
+}
+
+// The windows of this thread that were shown while a hook watched: each
+// gets WM_SHOWWINDOW, or WM_WINDOWPOSCHANGED with SWP_SHOWWINDOW.
+class ShownWindows {
+  public:
+    ShownWindows() {
+        s_shown = &m_shown;
+        m_hook = SetWindowsHookExW(WH_CALLWNDPROC, &OnMessage, nullptr, GetCurrentThreadId());
+    }
+    ~ShownWindows() {
+        if (m_hook != nullptr)
+            UnhookWindowsHookEx(m_hook);
+        s_shown = nullptr;
+    }
+    bool Watching() const { return m_hook != nullptr; }
+    bool Shown(HWND window) const {
+        return std::find(m_shown.begin(), m_shown.end(), window) != m_shown.end();
+    }
+
+  private:
+    static LRESULT CALLBACK OnMessage(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && s_shown != nullptr) {
+            const bool shows =
+                (sent->message == WM_SHOWWINDOW && sent->wParam != FALSE) ||
+                (sent->message == WM_WINDOWPOSCHANGED &&
+                 (reinterpret_cast<const WINDOWPOS*>(sent->lParam)->flags & SWP_SHOWWINDOW) != 0);
+            if (shows)
+                s_shown->push_back(sent->hwnd);
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline std::vector<HWND>* s_shown = nullptr;
+    std::vector<HWND> m_shown;
+    HHOOK m_hook = nullptr;
+};
+
+// The dialog is made hidden: it is not shown once to be hidden again.
+TEST_F(AvplayDialog, TheDialogIsNeverShown) {
+    ShownWindows shown;
+    ASSERT_TRUE(shown.Watching());
+    LaunchMedia();
+    ASSERT_NE(m_dialog, nullptr);
+    EXPECT_FALSE(shown.Shown(m_dialog));
+    EXPECT_FALSE(IsWindowVisible(m_dialog));
+    // The template's style but WS_VISIBLE (the system adds its own bits).
+    constexpr LONG kTemplateStyle = static_cast<LONG>(WS_POPUP | WS_SYSMENU | DS_SHELLFONT);
+    EXPECT_EQ(GetWindowLongW(m_dialog, GWL_STYLE) & kTemplateStyle, kTemplateStyle);
+    EXPECT_EQ(GetWindowLongW(m_dialog, GWL_EXSTYLE) & WS_EX_APPWINDOW, WS_EX_APPWINDOW);
 }
 
 TEST_F(AvplayDialog, DestructionClosesEverySessionBeforeTheEngineStops) {

@@ -69,5 +69,6 @@ class CDialogBase : public CRefCounted {
 
   private:
     static INT_PTR CALLBACK StaticDialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    const DLGTEMPLATE* FindTemplate(HINSTANCE* module) const;
+    // The template in the library's resources, its module and its size.
+    const DLGTEMPLATE* FindTemplate(HINSTANCE* module, DWORD* size) const;
 };
