@@ -1,10 +1,10 @@
 #include "process_figures.h"
 
+#include "testing/gdi_objects.h"
 #include "testing/handles.h"
 
 #include <psapi.h>
 #include <tlhelp32.h>
-#include <winternl.h>
 
 #include <algorithm>
 #include <cstring>
@@ -85,34 +85,6 @@ std::map<DWORD, uint64_t> WindowsByProcess() {
          w = FindWindowExW(HWND_MESSAGE, w, nullptr, nullptr))
         CountTopLevel(w, reinterpret_cast<LPARAM>(&windows));
     return windows;
-}
-
-// Wine's per-process GDI handle table, which the process's PEB points to
-// as Windows's shared one: 0x10000 entries of 24 bytes, an entry in use
-// when its type byte is not 0.
-constexpr size_t kPebGdiTableOffset = 0x94; // 32-bit PEB's GdiSharedHandleTable
-constexpr size_t kGdiEntries = 0x10000;
-constexpr size_t kGdiEntrySize = 24;
-constexpr size_t kGdiTypeOffset = 14;
-
-std::optional<uint64_t> GdiTableCount(HANDLE process) {
-    PROCESS_BASIC_INFORMATION basic = {};
-    if (NtQueryInformationProcess(process, ProcessBasicInformation, &basic, sizeof basic,
-                                  nullptr) != 0)
-        return std::nullopt;
-    uint32_t table = 0;
-    const auto* peb = reinterpret_cast<const uint8_t*>(basic.PebBaseAddress);
-    if (!ReadProcessMemory(process, peb + kPebGdiTableOffset, &table, sizeof table, nullptr) ||
-        table == 0)
-        return std::nullopt;
-    static std::vector<uint8_t> entries(kGdiEntries * kGdiEntrySize);
-    if (!ReadProcessMemory(process, reinterpret_cast<const void*>(static_cast<uintptr_t>(table)),
-                           entries.data(), entries.size(), nullptr))
-        return std::nullopt;
-    uint64_t used = 0;
-    for (size_t i = 0; i < kGdiEntries; ++i)
-        used += entries[i * kGdiEntrySize + kGdiTypeOffset] != 0 ? 1 : 0;
-    return used;
 }
 
 std::optional<uint64_t> HandleCount(HANDLE process) {
@@ -212,7 +184,8 @@ FigureSources ProbeFigureSources() {
     if (Follows([&] { return GuiResources(self, GR_GDIOBJECTS); }, kObjects, brush, freeBrush,
                 guiSeen)) {
         mark(kGdiObjects, true, "GetGuiResources", "");
-    } else if (Follows([&] { return GdiTableCount(self); }, kObjects, brush, freeBrush, seen)) {
+    } else if (Follows([&] { return test_support::GdiHandleTableCount(self); }, kObjects, brush,
+                       freeBrush, seen)) {
         sources.gdiFromHandleTable = true;
         mark(kGdiObjects, true,
              "the entries in use of the process's own GDI handle table (GetGuiResources does "
@@ -327,8 +300,8 @@ std::vector<ProcessFigures> SampleJob(HANDLE job, const FigureSources& sources) 
                     figures.handleKinds[test_support::HandleKindName(type, *handles)] += count;
             }
         }
-        when(kGdiObjects,
-             sources.gdiFromHandleTable ? GdiTableCount(h) : GuiResources(h, GR_GDIOBJECTS));
+        when(kGdiObjects, sources.gdiFromHandleTable ? test_support::GdiHandleTableCount(h)
+                                                     : GuiResources(h, GR_GDIOBJECTS));
         when(kUserObjects, GuiResources(h, GR_USEROBJECTS));
         const auto w = windows.find(p.id);
         when(kWindows, w == windows.end() ? 0 : w->second);

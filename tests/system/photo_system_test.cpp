@@ -5,7 +5,8 @@
 // settings say; the slide show moves on by itself at the slide time;
 // delete takes the file off the card and its cell off the grid. Taking
 // the card out while a folder is shown returns to an empty list. Paging
-// through 200 thumbnails keeps no more than a page of surfaces.
+// through 200 thumbnails keeps no more than a page of surfaces, and the
+// viewer's GDI objects stay those of one page.
 //
 // The screen is sampled where the viewer's window is and compared with
 // what the controller's own rendering of the same file gives in this
@@ -23,6 +24,7 @@
 #include "common/window_titles.h"
 
 #include "testing/files.h"
+#include "testing/gdi_objects.h"
 #include "testing/pixels.h"
 #include "testing/wait.h"
 
@@ -33,6 +35,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -370,27 +373,35 @@ TEST_F(PhotoSystemTest, PagingThrough200ThumbnailsKeepsAPageOfSurfaces) {
 
     // "Many", the fourth row.
     ASSERT_NO_FATAL_FAILURE(OpenFolder(3, 8));
-    HANDLE process = nullptr;
     DWORD processId = 0;
-    GetWindowThreadProcessId(m_frame, &processId);
-    process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, processId);
+    ASSERT_NE(GetWindowThreadProcessId(m_frame, &processId), 0u);
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
     ASSERT_NE(process, nullptr);
-    const DWORD gdiAtFirstPage = GetGuiResources(process, GR_GDIOBJECTS);
+    // The viewer's GDI objects once a page's eight thumbnails are stored
+    // (the controller's answers go out before the viewer copies them).
+    auto gdiWithAFullPage = [&](size_t fullPages) {
+        EXPECT_TRUE(WaitForLog("PHOTO___ thumbnail surfaces: 8", fullPages));
+        return test_support::GdiHandleTableCount(process);
+    };
+    const std::optional<uint64_t> gdiAtFirstPage = gdiWithAFullPage(1);
     for (int page = 1; page < 25; ++page) {
         const size_t answered = m_unit.CountInLog(kThumbnailAnswered);
         Tap(kNextPageKey);
         ASSERT_TRUE(WaitForLog(kThumbnailAnswered, answered + 8)) << "page " << page;
     }
-    const DWORD gdiAtLastPage = GetGuiResources(process, GR_GDIOBJECTS);
+    const std::optional<uint64_t> gdiAtLastPage = gdiWithAFullPage(25);
     CloseHandle(process);
     EXPECT_EQ(m_unit.CountInLog("PHOTO___ thumbnail surfaces: 9"), 0u)
         << "never more than a page of thumbnail surfaces";
     EXPECT_GE(m_unit.CountInLog("PHOTO___ thumbnail surfaces: 8"), 25u);
-    // Wine answers GetGuiResources with 0 (not implemented); where it
-    // counts, the 192 thumbnails after the first page leave the count alone.
-    if (gdiAtFirstPage != 0) {
-        EXPECT_LE(gdiAtLastPage, gdiAtFirstPage + 8);
-    }
+    // Both counts hold one page of thumbnails, each a memory DC and its
+    // bitmap; the slack is for an answer's view of the controller's
+    // rendering (a DC and a bitmap) still open at either count. The 192
+    // thumbnails paged past would add 384 objects had they been kept.
+    ASSERT_TRUE(gdiAtFirstPage && gdiAtLastPage) << "the viewer's GDI handle table is read";
+    EXPECT_LE(*gdiAtLastPage, *gdiAtFirstPage + 4)
+        << "the thumbnails paged past were freed: " << *gdiAtFirstPage << " GDI objects at the "
+        << "first page, " << *gdiAtLastPage << " at the last";
 }
 
 } // namespace
