@@ -1,11 +1,12 @@
-// Timing for the benchmarks: a monotonic clock in milliseconds and the
-// median or the fastest of several timed rounds.
+// Timing for the benchmarks: a monotonic clock in milliseconds, the median
+// of figures, and the median or the fastest of several timed rounds.
 #pragma once
 
 #include <windows.h>
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace test_support {
@@ -21,6 +22,14 @@ inline double NowMs() {
     return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
+// The median of figures taken one by one; 0 when there are none.
+inline double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // The median time of `rounds` runs (at least one).
 inline double MedianMs(int rounds, const std::function<void()>& run) {
     std::vector<double> times;
@@ -29,8 +38,7 @@ inline double MedianMs(int rounds, const std::function<void()>& run) {
         run();
         times.push_back(NowMs() - start);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return Median(std::move(times));
 }
 
 // The shortest time of `rounds` runs (at least one): the run least

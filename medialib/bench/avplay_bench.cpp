@@ -15,9 +15,10 @@
 #include "ciplsim/ciplsim_control.h"
 #include "media_files.h"
 
+#include "testing/timing.h"
+
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -38,22 +39,9 @@ LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
+// The clock in microseconds, the unit of the figures printed.
 double Now() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return static_cast<double>(counter.QuadPart) * 1e6 / static_cast<double>(frequency.QuadPart);
-}
-
-double Median(std::vector<double> values) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return 1000.0 * test_support::NowMs();
 }
 
 // Handles this thread's messages until done() holds; false after the limit.
@@ -265,8 +253,8 @@ int wmain(int argc, wchar_t** argv) {
     DestroyWindow(owner);
     testmedia::RemoveFolder(folder);
 
-    const double library = Median(libraryPlays);
-    const double engine = Median(enginePlays);
+    const double library = test_support::Median(libraryPlays);
+    const double engine = test_support::Median(enginePlays);
     std::printf("%d files, medians in microseconds per file\n", files);
     std::printf("media library play / engine open and play: %.2f (%.1f / %.1f)\n",
                 engine > 0 ? library / engine : 0.0, library, engine);

@@ -18,6 +18,7 @@
 #include "common/message_names.h"
 #include "common/window_titles.h"
 
+#include "testing/timing.h"
 #include "testing/wait.h"
 
 #include <ce/copy_data.h>
@@ -32,29 +33,18 @@
 #include <cstring>
 #include <string>
 #include <thread>
-#include <vector>
 
 namespace {
 
 namespace to_controller = ipc::copydata_to_controller;
 namespace to_gui = ipc::copydata_to_gui;
+using test_support::NowMs;
 
 constexpr DWORD kLimitMs = 30000;
 const wchar_t kDebugLog[] = L"D:\\TEMP\\thumbnail_bench.log";
 const wchar_t kHoliday[] = L"D:\\SDMMC DISK\\Pictures\\Holiday\\";
 const wchar_t* const kPage[] = {L"Beach.jpg",   L"Boats.png",      L"Cliffs.jpg", L"Dunes.jpg",
                                 L"Harbour.jpg", L"Lighthouse.jpg", L"Pier.jpg",   L"Shells.gif"};
-
-double NowMs() {
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 // Where every thumbnail lands, as in the viewer's own surface of a cell.
 class CellSurface {

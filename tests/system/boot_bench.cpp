@@ -38,6 +38,7 @@
 namespace {
 
 using system_test::IsShown;
+using test_support::Median;
 using test_support::NowMs;
 using test_support::WaitFor;
 namespace g2c = ipc::gui_to_controller;
@@ -92,11 +93,6 @@ struct Path {
     uint32_t prescribedMs;
     std::vector<double> measuredMs;
 };
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
 
 class Round {
   public:

@@ -27,6 +27,7 @@
 
 namespace {
 
+using test_support::Median;
 using test_support::NowMs;
 namespace fixed = ipc::fixed_message;
 namespace title = ipc::title;
@@ -69,11 +70,6 @@ double Reverse(board::SharedBoard& board, int status) {
             PostMessageW(window, fixed::WM_REAR_CAM, picture, fixed::kRearCamReverse);
     }
     return at;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
 } // namespace

@@ -9,40 +9,27 @@
 #include "ui/pixel_frames.h"
 #include "ui/tinted_snapshot.h"
 
+#include "testing/timing.h"
+
 #include <afxwin.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <vector>
 
 namespace {
 
 constexpr int kW = 800, kH = 480;
 constexpr int kFrames = 10; // the middle frame, 5 of 10, is timed
 
-double NowMs() {
-    static const LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
+// GDI batches drawing calls: each round's are flushed before its time is
+// taken.
 double MedianMs(int rounds, const std::function<void()>& run) {
-    std::vector<double> times;
-    for (int i = 0; i < rounds; ++i) {
-        const double start = NowMs();
+    return test_support::MedianMs(rounds, [&] {
         run();
         GdiFlush();
-        times.push_back(NowMs() - start);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    });
 }
 
 void Paint(const CUL2DPixels24& pixels, int seed) {
@@ -108,8 +95,8 @@ int wmain(int argc, wchar_t** argv) {
     for (const Effect& e : kEffects) {
         const int middle = PixelEffectFrameCount(e.effect, kFrames) / 2;
         report(e.name, MedianMs(rounds, [&] {
-                   RenderPixelEffectFrame(e.effect, middle, kFrames, kChequerCells,
-                                          fresh.Pixels(), old.Pixels(), out.Pixels());
+                   RenderPixelEffectFrame(e.effect, middle, kFrames, kChequerCells, fresh.Pixels(),
+                                          old.Pixels(), out.Pixels());
                    BitBlt(target, 0, 0, kW, kH, out.DC(), 0, 0, SRCCOPY);
                }));
     }
