@@ -3,6 +3,7 @@
 #include "ui/image_table.h"
 #include "ui/main_window_post.h"
 #include "ui/mem_dc.h"
+#include "ui/paint_timing.h"
 
 #include <ce/debug.h>
 #include <ce/thread_priority.h>
@@ -96,6 +97,7 @@ void CUL2DWindow::OnPaint() {
     const bool frozen = m_bFreeze;
     {
         CUL2DDrawLockScope lock(m_drawLock);
+        CUL2DPaintTiming timing;
         // Kept for the window's life; made anew only when its size changes.
         if (!m_surface.Fit(&paint, Width(), Height()))
             return;

@@ -17,6 +17,12 @@
 // process, as every redraw of the list does it: composed in a surface of
 // the list's size and copied out.
 //
+// Each program also times its own paints (composition and the final copy,
+// on the performance counter; ui/paint_timing.h) into a record shared with
+// the benchmark: the "own paint" column, what a paint costs the program
+// apart from the system's message delivery, invalidation and
+// BeginPaint/EndPaint, against the same BitBlt.
+//
 // The ratios are printed, never asserted.
 //
 // Usage: paint_bench [repaints]   (default 50 a round, the fastest of 15 rounds)
@@ -36,6 +42,7 @@
 #include "testing/timing.h"
 #include "testing/wait.h"
 #include "ui/mem_dc.h"
+#include "ui/paint_timing.h"
 
 #include <windows.h>
 
@@ -105,6 +112,7 @@ const ProgramScreen kScreens[] = {
 struct Result {
     const char* name;
     double repaintMs; // the round trip taken off
+    double ownPaintMs; // as the program timed its paints; 0: not reported
     double roundTripMs;
     double blitMs; // the BitBlt timed just before
     SIZE size;
@@ -145,8 +153,10 @@ LRESULT CALLBACK FloorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     case WM_PAINT: {
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window, &paint);
-        if (dc && copy)
+        if (dc && copy) {
+            CUL2DPaintTiming timing;
             BitBlt(dc, 0, 0, kWidth, kHeight, copy->Source()->GetSafeHdc(), 0, 0, SRCCOPY);
+        }
         EndPaint(window, &paint);
         return 0;
     }
@@ -221,6 +231,69 @@ bool PhotoCardListed(HWND frame) {
     });
 }
 
+// The record a program started by the benchmark times its paints into.
+class PaintTimingShare {
+  public:
+    PaintTimingShare() {
+        m_name = L"HeadunitPaintTiming." + std::to_wstring(GetCurrentProcessId());
+        m_mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                       sizeof(PaintTimingRecord), m_name.c_str());
+        if (m_mapping)
+            m_record = static_cast<volatile PaintTimingRecord*>(
+                MapViewOfFile(m_mapping, FILE_MAP_WRITE, 0, 0, sizeof(PaintTimingRecord)));
+    }
+    ~PaintTimingShare() {
+        if (m_record)
+            UnmapViewOfFile(const_cast<PaintTimingRecord*>(m_record));
+        if (m_mapping)
+            CloseHandle(m_mapping);
+    }
+    PaintTimingShare(const PaintTimingShare&) = delete;
+    PaintTimingShare& operator=(const PaintTimingShare&) = delete;
+
+    // The name for the program's environment; empty without a record.
+    const wchar_t* Name() const { return m_record ? m_name.c_str() : L""; }
+    uint32_t Paints() const { return m_record ? m_record->paints : 0; }
+    int64_t Ticks() const { return m_record ? m_record->ticks : 0; }
+    double TicksToMs(int64_t ticks) const {
+        return m_record && m_record->frequency > 0
+                   ? 1000.0 * static_cast<double>(ticks) / static_cast<double>(m_record->frequency)
+                   : 0.0;
+    }
+
+  private:
+    std::wstring m_name;
+    HANDLE m_mapping = nullptr;
+    volatile PaintTimingRecord* m_record = nullptr;
+};
+
+// Repaints `count` times a round over the rounds; `repaintMs` gets the
+// fastest round's time a repaint, `ownMs` the fastest round's time a paint
+// as the program timed them (0 when it did not time every one).
+void TimeRepaints(int count, const std::function<void()>& repaint, const PaintTimingShare& share,
+                  double* repaintMs, double* ownMs) {
+    *repaintMs = 0;
+    *ownMs = 0;
+    bool timed = true;
+    for (int round = 0; round < kRounds; ++round) {
+        const uint32_t paints = share.Paints();
+        const int64_t ticks = share.Ticks();
+        const double start = NowMs();
+        for (int i = 0; i < count; ++i)
+            repaint();
+        GdiFlush();
+        const double took = (NowMs() - start) / count;
+        if (round == 0 || took < *repaintMs)
+            *repaintMs = took;
+        timed = timed && share.Paints() - paints == static_cast<uint32_t>(count);
+        const double own = share.TicksToMs(share.Ticks() - ticks) / count;
+        if (round == 0 || own < *ownMs)
+            *ownMs = own;
+    }
+    if (!timed)
+        *ownMs = 0;
+}
+
 bool FileExists(const wchar_t* path) {
     return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
 }
@@ -245,8 +318,11 @@ bool MeasureProgram(const ProgramScreen& screen, int repaints, ScreenCopy* copy,
         DeleteFileW(kPhotoLog);
         SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", kPhotoLog);
     }
+    PaintTimingShare timing;
+    SetEnvironmentVariableW(kPaintTimingVariable, timing.Name());
     StartedProcess program(image.c_str(), screen.arguments);
     SetEnvironmentVariableW(L"HEADUNIT_DEBUG_LOG", nullptr);
+    SetEnvironmentVariableW(kPaintTimingVariable, nullptr);
     if (!program.Started())
         return false;
     const HWND frame = WaitForWindow(screen.title);
@@ -277,7 +353,8 @@ bool MeasureProgram(const ProgramScreen& screen, int repaints, ScreenCopy* copy,
     for (int i = 0; i < 20; ++i)
         repaint();
     out->blitMs = copy->TimeMs(repaints);
-    const double paintMs = FastestMs(repaints, repaint);
+    double paintMs = 0;
+    TimeRepaints(repaints, repaint, timing, &paintMs, &out->ownPaintMs);
     out->roundTripMs = FastestMs(repaints, roundTrip);
     out->repaintMs = std::max(0.0, paintMs - out->roundTripMs);
     out->name = screen.name;
@@ -329,24 +406,33 @@ int main(int argc, char** argv) {
         else
             fprintf(stderr, "paint_bench: the %s screen could not be measured\n", program.name);
     }
-    Result list{"list page", 0, 0, copy.TimeMs(repaints), SIZE{560, 360}};
+    Result list{"list page", 0, 0, 0, copy.TimeMs(repaints), SIZE{560, 360}};
     list.repaintMs = MeasureListPage(copy.Target(), repaints);
+    list.ownPaintMs = list.repaintMs;
     results.push_back(list);
 
     // The floor is the first row; the list page is not a window's paint.
     const double floorMs = results.size() > 1 && strcmp(results.front().name, kScreens[0].name) == 0
                                ? results.front().repaintMs
                                : 0.0;
-    printf("\n%-12s %9s %11s %13s %10s %8s %8s\n", "screen", "size", "repaint", "(round trip)",
-           "BitBlt", "ratio", "/ floor");
+    printf("\n%-12s %9s %11s %13s %10s %8s %8s %12s %8s\n", "screen", "size", "repaint",
+           "(round trip)", "BitBlt", "ratio", "/ floor", "own paint", "ratio");
     for (const Result& r : results) {
         printf("%-12s %4ldx%-4ld %8.3f ms %10.3f ms %7.3f ms %8.2f", r.name, r.size.cx, r.size.cy,
                r.repaintMs, r.roundTripMs, r.blitMs, r.blitMs > 0 ? r.repaintMs / r.blitMs : 0.0);
         if (floorMs > 0 && &r != &results.back())
             printf(" %8.2f", r.repaintMs / floorMs);
+        else
+            printf(" %8s", "");
+        if (r.ownPaintMs > 0)
+            printf(" %9.3f ms %8.2f", r.ownPaintMs, r.blitMs > 0 ? r.ownPaintMs / r.blitMs : 0.0);
+        else
+            printf(" %12s %8s", "n/a", "");
         printf("\n");
     }
     printf("ratio: the repaint / one 800x480 BitBlt of the screen's kind; / floor: the repaint /\n"
-           "the floor's; the round trip of a message to the program is taken off each repaint\n");
+           "the floor's; the round trip of a message to the program is taken off each repaint;\n"
+           "own paint: the program's paint as it timed it (composition and the copy out), and\n"
+           "its ratio to the same BitBlt\n");
     return 0;
 }

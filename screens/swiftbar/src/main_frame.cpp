@@ -10,6 +10,7 @@
 #include "ipc/gui_message_global.h"
 #include "ui/image_row.h"
 #include "ui/image_table.h"
+#include "ui/paint_timing.h"
 
 #include <cstdint>
 #include <vector>
@@ -120,6 +121,7 @@ void CMainFrame::DrawCell(CDC* dc, int image, int x) {
 
 void CMainFrame::OnPaint() {
     CPaintDC dc(this);
+    CUL2DPaintTiming timing;
     for (const SwiftbarCell& cell : kSwiftbarCells)
         DrawCell(&dc, cell.normalImage, cell.x);
 }
