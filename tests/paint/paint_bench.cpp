@@ -112,7 +112,8 @@ const ProgramScreen kScreens[] = {
 struct Result {
     const char* name;
     double repaintMs; // the round trip taken off
-    double ownPaintMs; // as the program timed its paints; 0: not reported
+    double ownPaintMs; // a paint as the program timed it; 0: not reported
+    double paints;     // the program's paints a repaint
     double roundTripMs;
     double blitMs; // the BitBlt timed just before
     SIZE size;
@@ -269,15 +270,17 @@ class PaintTimingShare {
 
 // Repaints `count` times a round over the rounds; `repaintMs` gets the
 // fastest round's time a repaint, `ownMs` the fastest round's time a paint
-// as the program timed them (0 when it did not time every one).
+// as the program timed its paints, and `paints` the paints a repaint in
+// that round (the program may paint more often than it is asked to; 0
+// when it timed none).
 void TimeRepaints(int count, const std::function<void()>& repaint, const PaintTimingShare& share,
-                  double* repaintMs, double* ownMs) {
+                  double* repaintMs, double* ownMs, double* paints) {
     *repaintMs = 0;
     *ownMs = 0;
-    bool timed = true;
+    *paints = 0;
     for (int round = 0; round < kRounds; ++round) {
-        const uint32_t paints = share.Paints();
-        const int64_t ticks = share.Ticks();
+        const uint32_t paintsBefore = share.Paints();
+        const int64_t ticksBefore = share.Ticks();
         const double start = NowMs();
         for (int i = 0; i < count; ++i)
             repaint();
@@ -285,13 +288,15 @@ void TimeRepaints(int count, const std::function<void()>& repaint, const PaintTi
         const double took = (NowMs() - start) / count;
         if (round == 0 || took < *repaintMs)
             *repaintMs = took;
-        timed = timed && share.Paints() - paints == static_cast<uint32_t>(count);
-        const double own = share.TicksToMs(share.Ticks() - ticks) / count;
-        if (round == 0 || own < *ownMs)
+        const uint32_t painted = share.Paints() - paintsBefore;
+        if (painted == 0)
+            continue;
+        const double own = share.TicksToMs(share.Ticks() - ticksBefore) / painted;
+        if (*ownMs == 0 || own < *ownMs) {
             *ownMs = own;
+            *paints = static_cast<double>(painted) / count;
+        }
     }
-    if (!timed)
-        *ownMs = 0;
 }
 
 bool FileExists(const wchar_t* path) {
@@ -354,7 +359,7 @@ bool MeasureProgram(const ProgramScreen& screen, int repaints, ScreenCopy* copy,
         repaint();
     out->blitMs = copy->TimeMs(repaints);
     double paintMs = 0;
-    TimeRepaints(repaints, repaint, timing, &paintMs, &out->ownPaintMs);
+    TimeRepaints(repaints, repaint, timing, &paintMs, &out->ownPaintMs, &out->paints);
     out->roundTripMs = FastestMs(repaints, roundTrip);
     out->repaintMs = std::max(0.0, paintMs - out->roundTripMs);
     out->name = screen.name;
@@ -406,17 +411,18 @@ int main(int argc, char** argv) {
         else
             fprintf(stderr, "paint_bench: the %s screen could not be measured\n", program.name);
     }
-    Result list{"list page", 0, 0, 0, copy.TimeMs(repaints), SIZE{560, 360}};
+    Result list{"list page", 0, 0, 0, 0, copy.TimeMs(repaints), SIZE{560, 360}};
     list.repaintMs = MeasureListPage(copy.Target(), repaints);
     list.ownPaintMs = list.repaintMs;
+    list.paints = 1;
     results.push_back(list);
 
     // The floor is the first row; the list page is not a window's paint.
     const double floorMs = results.size() > 1 && strcmp(results.front().name, kScreens[0].name) == 0
                                ? results.front().repaintMs
                                : 0.0;
-    printf("\n%-12s %9s %11s %13s %10s %8s %8s %12s %8s\n", "screen", "size", "repaint",
-           "(round trip)", "BitBlt", "ratio", "/ floor", "own paint", "ratio");
+    printf("\n%-12s %9s %11s %13s %10s %8s %8s %12s %8s %7s\n", "screen", "size", "repaint",
+           "(round trip)", "BitBlt", "ratio", "/ floor", "own paint", "ratio", "paints");
     for (const Result& r : results) {
         printf("%-12s %4ldx%-4ld %8.3f ms %10.3f ms %7.3f ms %8.2f", r.name, r.size.cx, r.size.cy,
                r.repaintMs, r.roundTripMs, r.blitMs, r.blitMs > 0 ? r.repaintMs / r.blitMs : 0.0);
@@ -425,14 +431,15 @@ int main(int argc, char** argv) {
         else
             printf(" %8s", "");
         if (r.ownPaintMs > 0)
-            printf(" %9.3f ms %8.2f", r.ownPaintMs, r.blitMs > 0 ? r.ownPaintMs / r.blitMs : 0.0);
+            printf(" %9.3f ms %8.2f %7.2f", r.ownPaintMs,
+                   r.blitMs > 0 ? r.ownPaintMs / r.blitMs : 0.0, r.paints);
         else
             printf(" %12s %8s", "n/a", "");
         printf("\n");
     }
     printf("ratio: the repaint / one 800x480 BitBlt of the screen's kind; / floor: the repaint /\n"
            "the floor's; the round trip of a message to the program is taken off each repaint;\n"
-           "own paint: the program's paint as it timed it (composition and the copy out), and\n"
-           "its ratio to the same BitBlt\n");
+           "own paint: one paint as the program timed it (composition and the copy out), its\n"
+           "ratio to the same BitBlt, and the paints the program made a repaint\n");
     return 0;
 }
