@@ -3,12 +3,16 @@
 //
 // Each program runs on its own from the device image, with a window
 // "CONTROLLER" of the benchmark in place of the controller, and is brought
-// to the top of the screen. Its screen window is then invalidated and
-// updated from here (RedrawWindow with RDW_UPDATENOW sends the program its
-// WM_PAINT and returns once the paint is done), many times; a WM_NULL sent
-// the same way gives the cost of the message's round trip between the two
-// processes, which is taken off. The BitBlt is timed again before each
-// screen, so both figures of a ratio meet the same load of the machine.
+// to the top of the screen. Its screen window is then invalidated from
+// here, whole, and the benchmark waits until the program has painted it
+// once, many times. Each program times its own paints (composition and
+// the final copy, on the performance counter; ui/paint_timing.h) into a
+// record shared with the benchmark, which also tells it that a paint is
+// done. (Under Wine, RedrawWindow with RDW_UPDATENOW or UpdateWindow on a
+// window of another process has it paint twice.) The BitBlt is timed again
+// before each screen, so both figures of a ratio meet the same load of the
+// machine. The round trip of a WM_NULL sent to the program is printed for
+// comparison with what the system costs to deliver anything to it.
 //
 // The first row is the floor of every repaint: a window of this program,
 // run again as a second process, whose paint is that one BitBlt. What it
@@ -17,10 +21,8 @@
 // process, as every redraw of the list does it: composed in a surface of
 // the list's size and copied out.
 //
-// Each program also times its own paints (composition and the final copy,
-// on the performance counter; ui/paint_timing.h) into a record shared with
-// the benchmark: the "own paint" column, what a paint costs the program
-// apart from the system's message delivery, invalidation and
+// The "own paint" column is a paint as the program timed it: what a paint
+// costs the program apart from the system's delivery, invalidation and
 // BeginPaint/EndPaint, against the same BitBlt.
 //
 // The ratios are printed, never asserted.
@@ -111,7 +113,7 @@ const ProgramScreen kScreens[] = {
 
 struct Result {
     const char* name;
-    double repaintMs; // the round trip taken off
+    double repaintMs;  // from the invalidation until the program painted
     double ownPaintMs; // a paint as the program timed it; 0: not reported
     double paints;     // the program's paints a repaint
     double roundTripMs;
@@ -350,22 +352,34 @@ bool MeasureProgram(const ProgramScreen& screen, int repaints, ScreenCopy* copy,
     GetClientRect(window, &client);
     out->size = SIZE{client.right, client.bottom};
 
-    auto repaint = [&] { RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); };
+    bool painted = true;
+    auto repaint = [&] {
+        const uint32_t before = timing.Paints();
+        if (!InvalidateRect(window, nullptr, FALSE)) {
+            painted = false;
+            return;
+        }
+        const double limit = NowMs() + kLimitMs;
+        while (painted && timing.Paints() == before) {
+            painted = NowMs() < limit;
+            SwitchToThread();
+        }
+    };
     auto roundTrip = [&] {
         DWORD_PTR ignored = 0;
         SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, kLimitMs, &ignored);
     };
-    for (int i = 0; i < 20; ++i)
+    for (int i = 0; i < 20 && painted; ++i)
         repaint();
     out->blitMs = copy->TimeMs(repaints);
-    double paintMs = 0;
-    TimeRepaints(repaints, repaint, timing, &paintMs, &out->ownPaintMs, &out->paints);
+    if (painted)
+        TimeRepaints(repaints, repaint, timing, &out->repaintMs, &out->ownPaintMs, &out->paints);
     out->roundTripMs = FastestMs(repaints, roundTrip);
-    out->repaintMs = std::max(0.0, paintMs - out->roundTripMs);
     out->name = screen.name;
     PostMessageW(frame, WM_CLOSE, 0, 0);
     program.WaitForExit(kLimitMs);
-    return true;
+    // A program that does not report its paints cannot be timed this way.
+    return painted;
 }
 
 // The list view's page: composed in a surface of the list's size and
@@ -437,9 +451,11 @@ int main(int argc, char** argv) {
             printf(" %12s %8s", "n/a", "");
         printf("\n");
     }
-    printf("ratio: the repaint / one 800x480 BitBlt of the screen's kind; / floor: the repaint /\n"
-           "the floor's; the round trip of a message to the program is taken off each repaint;\n"
-           "own paint: one paint as the program timed it (composition and the copy out), its\n"
-           "ratio to the same BitBlt, and the paints the program made a repaint\n");
+    printf(
+        "repaint: from invalidating the window until the program has painted it; ratio: the\n"
+        "repaint / one 800x480 BitBlt of the screen's kind; / floor: the repaint / the floor's;\n"
+        "round trip: a WM_NULL sent to the program, for comparison;\n"
+        "own paint: one paint as the program timed it (composition and the copy out), its\n"
+        "ratio to the same BitBlt, and the paints the program made a repaint\n");
     return 0;
 }
