@@ -14,10 +14,10 @@
 
 // The shared record, as the program writes it and the benchmark reads it.
 struct PaintTimingRecord {
-    uint32_t paints;     // paints timed so far
-    uint32_t reserved;   // 0
-    int64_t ticks;       // their time together, in performance-counter ticks
-    int64_t frequency;   // ticks a second
+    uint32_t paints;   // paints timed so far
+    uint32_t reserved; // 0
+    int64_t ticks;     // their time together, in performance-counter ticks
+    int64_t frequency; // ticks a second
 };
 static_assert(sizeof(PaintTimingRecord) == 24, "PaintTimingRecord crosses processes");
 static_assert(offsetof(PaintTimingRecord, paints) == 0, "PaintTimingRecord layout");
