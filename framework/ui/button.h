@@ -15,7 +15,6 @@
 class CUL2DImageTable;
 class CUL2DWindow;
 
-constexpr int kButtonStateCount = 12;
 constexpr int kDefaultFadeFrames = 10;
 constexpr int kDefaultFadeDelayMs = 15;
 

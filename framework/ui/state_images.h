@@ -4,12 +4,15 @@
 
 #include "ui/image_row.h"
 
+// The states a button has images for.
+constexpr int kButtonStateCount = 12;
+
 struct CUL2DStateImages {
     int normal = kNoImage;
     int pressed = kNoImage;
     int selected = kNoImage;
 
-    void Set(int normalId, int pressedId, int selectedId) {
+    constexpr void Set(int normalId, int pressedId, int selectedId) {
         normal = normalId;
         pressed = pressedId;
         selected = selectedId;
