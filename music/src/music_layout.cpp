@@ -13,10 +13,10 @@ constexpr MusicButtonLayout Key(int x, int y, int w, int h, int normal, int pres
     key.y = y;
     key.width = w;
     key.height = h;
+    key.touchX = x;
+    key.touchY = y;
     key.stateCount = 1;
-    key.images[0][0] = normal;
-    key.images[0][1] = pressed;
-    key.images[0][2] = normal;
+    key.images[0].Set(normal, pressed, normal);
     key.disabledImage = disabled;
     key.transparent = transparent;
     return key;
@@ -37,29 +37,65 @@ const MusicButtonLayout kMusicButtons[kMusicButtonCount] = {
     SideKey(280, kVideoNormal, kVideoPressed),
     SideKey(345, kSettingsNormal, kSettingsPressed),
     Key(0, kBottom, 83, 76, kPreviousNormal, kPreviousPressed),
-    {85, kBottom, 84, 76, 2,
+    {85,
+     kBottom,
+     84,
+     76,
+     85,
+     kBottom,
+     2,
      {{kPlayNormal, kPlayPressed, kPlayNormal}, {kPauseNormal, kPausePressed, kPauseNormal}},
-     -1, false},
+     kNoImage,
+     false},
     Key(171, kBottom, 84, 76, kStopNormal, kStopPressed),
     Key(257, kBottom, 84, 76, kNextNormal, kNextPressed),
-    {343, kBottom, 84, 76, 3,
+    {343,
+     kBottom,
+     84,
+     76,
+     343,
+     kBottom,
+     3,
      {{kRepeatOffNormal, kRepeatOffPressed, kRepeatOffNormal},
       {kRepeatFolderNormal, kRepeatFolderPressed, kRepeatFolderNormal},
       {kRepeatSongNormal, kRepeatSongPressed, kRepeatSongNormal}},
-     -1, false},
-    {429, kBottom, 84, 76, 2,
+     kNoImage,
+     false},
+    {429,
+     kBottom,
+     84,
+     76,
+     429,
+     kBottom,
+     2,
      {{kShuffleOffNormal, kShuffleOffPressed, kShuffleOffNormal},
       {kShuffleOnNormal, kShuffleOnPressed, kShuffleOnNormal}},
-     -1, false},
-    {515, kBottom, 84, 76, 5,
+     kNoImage,
+     false},
+    {515,
+     kBottom,
+     84,
+     76,
+     515,
+     kBottom,
+     5,
      {{kEq0Normal, kEq0Pressed, kEq0Normal},
       {kEq1Normal, kEq1Pressed, kEq1Normal},
       {kEq2Normal, kEq2Pressed, kEq2Normal},
       {kEq3Normal, kEq3Pressed, kEq3Normal},
       {kEq4Normal, kEq4Pressed, kEq4Normal}},
-     -1, false},
-    {601, kBottom, 198, 76, 2, {{kFmOffNormal, kFmOffPressed, kFmOffNormal}, {kFmOn, kFmOn, kFmOn}},
-     -1, false},
+     kNoImage,
+     false},
+    {601,
+     kBottom,
+     198,
+     76,
+     601,
+     kBottom,
+     2,
+     {{kFmOffNormal, kFmOffPressed, kFmOffNormal}, {kFmOn, kFmOn, kFmOn}},
+     kNoImage,
+     false},
     Key(740, 0, 47, 42, kCloseNormal, kClosePressed, kCloseNormal),
     Key(734, 77, 44, 93, kVolumeUpNormal, kVolumeUpPressed, kVolumeUpNormal),
     Key(734, 281, 44, 93, kVolumeDownNormal, kVolumeDownPressed, kVolumeDownNormal),
@@ -76,12 +112,12 @@ const MusicTextLayout kMusicTexts[kMusicTextCount] = {
 };
 
 const MusicItemLayout kMusicItems[kMusicItemCount] = {
-    {347, 11, 40, 25, 7, kAnnunciator, false, false},
-    {397, 11, 28, 20, 2, kSdIcon, true, true},
-    {432, 11, 28, 20, 2, kUsbIcon, true, true},
-    {467, 11, 31, 25, 2, kFmIcon, true, true},
-    {502, 11, 44, 20, 2, kMuteIcon, true, true},
-    {240, 152, 319, 135, 1, kLoading, false, false},
+    {{347, 11, 40, 25, kAnnunciator, 7, false}, false},
+    {{397, 11, 28, 20, kSdIcon, 2, true}, true},
+    {{432, 11, 28, 20, kUsbIcon, 2, true}, true},
+    {{467, 11, 31, 25, kFmIcon, 2, true}, true},
+    {{502, 11, 44, 20, kMuteIcon, 2, true}, true},
+    {{240, 152, 319, 135, kLoading, 1, false}, false},
 };
 
 } // namespace music

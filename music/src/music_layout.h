@@ -6,6 +6,8 @@
 // The image ids, music_image::, made by the build from tables/music_images.inc.
 #include "music_image_ids.h"
 
+#include "ui/element_rows.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -44,15 +46,8 @@ constexpr size_t kMusicItemCount = 6;
 constexpr int kPlayPicture = 0;
 constexpr int kPausePicture = 1;
 
-constexpr int kMaxButtonStates = 5;
-
-struct MusicButtonLayout {
-    int x, y, width, height;
-    int stateCount;
-    int images[kMaxButtonStates][3]; // normal, pressed, selected per state
-    int disabledImage;               // -1: none
-    bool transparent;                // keyed by kMusicKeyColour
-};
+// Every button is shown from the start; its touch rectangle is its drawing.
+using MusicButtonLayout = CUL2DButtonRow;
 
 struct MusicTextLayout {
     int x, y, width, height;
@@ -62,12 +57,8 @@ struct MusicTextLayout {
     bool ellipsis;
 };
 
-struct MusicItemLayout {
-    int x, y, width, height;
-    int frames;
-    int image;
+struct MusicItemLayout : CUL2DItemRow {
     bool visible;
-    bool transparent;
 };
 
 extern const MusicButtonLayout kMusicButtons[kMusicButtonCount];

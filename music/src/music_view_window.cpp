@@ -4,6 +4,7 @@
 #include "music_layout.h"
 #include "music_screen.h"
 
+#include "ui/element_build.h"
 #include "ui/image_table.h"
 #include "ui/mem_dc.h"
 #include "ui/window.h"
@@ -28,47 +29,6 @@ constexpr int kSeekTimeFormatHours = 2;
 PictureDrawer* g_albumArt = nullptr;
 bool g_showAlbumArt = false;
 CUL2DMemDC g_albumArtSurface;
-
-void BuildButton(CUL2DButton& button, const MusicButtonLayout& desc) {
-    button.SetVisible(true);
-    button.SetPos(desc.x, desc.y);
-    button.SetSize(desc.width, desc.height);
-    button.SetTouchPos(desc.x, desc.y);
-    button.SetTouchSize(desc.width, desc.height);
-    button.SetStateCount(desc.stateCount);
-    for (int state = 0; state < desc.stateCount; ++state)
-        button.SetStateImages(state, desc.images[state][0], desc.images[state][1],
-                              desc.images[state][2]);
-    if (desc.disabledImage >= 0)
-        button.SetDisabledImage(desc.disabledImage);
-    if (desc.transparent) {
-        button.SetTransparent(true);
-        button.SetColourKey(kMusicKeyColour);
-    }
-}
-
-void BuildFmLabel(CUL2DButton& button) {
-    CUL2DButtonLabel& label = button.Label();
-    button.SetLabelShown(true);
-    label.SetFormat(DT_CENTER | DT_VCENTER);
-    label.SetStyleNormal(false, 27, 0xFFFFFF);
-    label.SetStylePressed(false, 27, 0xFFFFFF);
-    label.SetStyleSelected(false, 27, 0xFFFFFF);
-    label.SetRectSize(198, 76);
-    label.SetOffset(0, 0);
-}
-
-void BuildItem(CUL2DImageItem& item, const MusicItemLayout& desc) {
-    item.SetVisible(desc.visible);
-    item.SetImage(desc.image);
-    item.SetFrameCount(desc.frames);
-    item.SetPos(desc.x, desc.y);
-    item.SetSize(desc.width, desc.height);
-    if (desc.transparent) {
-        item.SetTransparent(true);
-        item.SetColourKey(kMusicKeyColour);
-    }
-}
 
 void BuildText(CUL2DText& text, const MusicTextLayout& desc) {
     text.SetVisible(true);
@@ -146,7 +106,8 @@ void DrawAlbumArtArea(CDC* target) {
     if (CUL2DImageTable* images = g_MusicViewWnd.GetImageTable())
         images->Draw(&g_albumArtSurface, music_image::kNoAlbumArt, 0, 0);
     if (g_showAlbumArt && g_albumArt)
-        g_albumArt->Draw(g_albumArtSurface.GetSafeHdc(), RECT{0, 0, kAlbumArtWidth, kAlbumArtHeight});
+        g_albumArt->Draw(g_albumArtSurface.GetSafeHdc(),
+                         RECT{0, 0, kAlbumArtWidth, kAlbumArtHeight});
     target->BitBlt(kAlbumArtX, kAlbumArtY, kAlbumArtWidth, kAlbumArtHeight, &g_albumArtSurface, 0,
                    0, SRCCOPY);
 }
@@ -191,13 +152,15 @@ bool BuildMusicViewWindow(CWnd* frame, CUL2DImageTable* images, CUL2DItemList* s
     view.m_nBackgroundImage = music_image::kBackground;
     view.m_nButtonCount = kWindowButtonCount;
     for (size_t i = 0; i < kMusicButtonCount; ++i)
-        BuildButton(view.m_buttonArray[i], kMusicButtons[i]);
+        BuildButton(view.m_buttonArray[i], kMusicButtons[i], kMusicKeyColour);
     for (int i = static_cast<int>(kMusicButtonCount); i < kWindowButtonCount; ++i)
         view.m_buttonArray[i].SetVisible(false);
-    BuildFmLabel(view.m_buttonArray[kButtonFm]);
+    ShowPlainLabel(view.m_buttonArray[kButtonFm], DT_CENTER | DT_VCENTER, false, 27, 0xFFFFFF);
     view.m_nImageCount = static_cast<int>(kMusicItemCount);
-    for (size_t i = 0; i < kMusicItemCount; ++i)
-        BuildItem(view.m_imageArray[i], kMusicItems[i]);
+    for (size_t i = 0; i < kMusicItemCount; ++i) {
+        BuildImageItem(view.m_imageArray[i], kMusicItems[i], kMusicKeyColour);
+        view.m_imageArray[i].SetVisible(kMusicItems[i].visible);
+    }
     view.m_nTextCount = static_cast<int>(kMusicTextCount);
     for (size_t i = 0; i < kMusicTextCount; ++i)
         BuildText(view.m_textArray[i], kMusicTexts[i]);
