@@ -6,6 +6,8 @@
 // The image ids, movie_image::, made by the build from tables/movie_images.inc.
 #include "movie_image_ids.h"
 
+#include "ui/element_rows.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -71,17 +73,9 @@ constexpr size_t kMovieItemCount = 9;
 constexpr int kPlayPicture = 0;
 constexpr int kPausePicture = 1;
 
-constexpr int kMaxButtonStates = 2;
-
-struct MovieButtonLayout {
-    int x, y, width, height;
-    int touchX; // the touch rectangle's left edge (the drawn one's unless said)
-    int stateCount;
-    int images[kMaxButtonStates][3]; // normal, pressed, selected per state
-    int disabledImage;               // -1: none
-    bool transparent;                // keyed by kMovieKeyColour
-    bool shown;                      // at start
-    bool disabled;                   // at start
+struct MovieButtonLayout : CUL2DButtonRow {
+    bool shown;    // at start
+    bool disabled; // at start
 };
 
 struct MovieTextLayout {
@@ -92,13 +86,9 @@ struct MovieTextLayout {
     bool multiLine;
 };
 
-struct MovieItemLayout {
-    int x, y, width, height;
-    int image;
-    int frames;
+struct MovieItemLayout : CUL2DItemRow {
     int frame; // at start
     bool shown;
-    bool transparent;
 };
 
 extern const MovieButtonLayout kMovieButtons[kMovieButtonCount];

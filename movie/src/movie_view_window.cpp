@@ -3,6 +3,7 @@
 #include "movie_layout.h"
 #include "movie_screen.h"
 
+#include "ui/element_build.h"
 #include "ui/image_table.h"
 #include "ui/mem_dc.h"
 #include "ui/window.h"
@@ -19,48 +20,6 @@ constexpr COLORREF kListPressedColour = 0xB89A00;
 constexpr COLORREF kTimeColour = 0x000000;
 constexpr int kSeekTimeFormatHours = 2;
 constexpr UINT kCentred = DT_CENTER | DT_VCENTER;
-
-void BuildButton(CUL2DButton& button, const MovieButtonLayout& desc) {
-    button.SetVisible(desc.shown);
-    button.SetPos(desc.x, desc.y);
-    button.SetSize(desc.width, desc.height);
-    button.SetTouchPos(desc.touchX, desc.y);
-    button.SetTouchSize(desc.width, desc.height);
-    button.SetStateCount(desc.stateCount);
-    for (int state = 0; state < desc.stateCount; ++state)
-        button.SetStateImages(state, desc.images[state][0], desc.images[state][1],
-                              desc.images[state][2]);
-    if (desc.disabledImage >= 0)
-        button.SetDisabledImage(desc.disabledImage);
-    if (desc.transparent) {
-        button.SetTransparent(true);
-        button.SetColourKey(kMovieKeyColour);
-    }
-}
-
-void BuildFmLabel(CUL2DButton& button) {
-    CUL2DButtonLabel& label = button.Label();
-    button.SetLabelShown(true);
-    label.SetFormat(kCentred);
-    label.SetStyleNormal(false, 27, 0xFFFFFF);
-    label.SetStylePressed(false, 27, 0xFFFFFF);
-    label.SetStyleSelected(false, 27, 0xFFFFFF);
-    label.SetRectSize(198, 76);
-    label.SetOffset(0, 0);
-}
-
-void BuildItem(CUL2DImageItem& item, const MovieItemLayout& desc) {
-    item.SetVisible(desc.shown);
-    item.SetImage(desc.image);
-    item.SetFrameCount(desc.frames);
-    item.SetFrame(desc.frame);
-    item.SetPos(desc.x, desc.y);
-    item.SetSize(desc.width, desc.height);
-    if (desc.transparent) {
-        item.SetTransparent(true);
-        item.SetColourKey(kMovieKeyColour);
-    }
-}
 
 void BuildText(CUL2DText& text, const MovieTextLayout& desc) {
     text.SetVisible(desc.shown);
@@ -199,12 +158,18 @@ bool BuildMovieViewWindow(CWnd* frame, CUL2DImageTable* images, CUL2DItemList* m
     view.m_nBackgroundImage = movie_image::kBackground;
     view.m_crFreeze = 0;
     view.m_nButtonCount = static_cast<int>(kMovieButtonCount);
-    for (size_t i = 0; i < kMovieButtonCount; ++i)
-        BuildButton(view.m_buttonArray[i], kMovieButtons[i]);
-    BuildFmLabel(view.m_buttonArray[kButtonFm]);
+    for (size_t i = 0; i < kMovieButtonCount; ++i) {
+        BuildButton(view.m_buttonArray[i], kMovieButtons[i], kMovieKeyColour);
+        view.m_buttonArray[i].SetVisible(kMovieButtons[i].shown);
+    }
+    ShowPlainLabel(view.m_buttonArray[kButtonFm], kCentred, false, 27, 0xFFFFFF);
     view.m_nImageCount = static_cast<int>(kMovieItemCount);
-    for (size_t i = 0; i < kMovieItemCount; ++i)
-        BuildItem(view.m_imageArray[i], kMovieItems[i]);
+    for (size_t i = 0; i < kMovieItemCount; ++i) {
+        CUL2DImageItem& item = view.m_imageArray[i];
+        BuildImageItem(item, kMovieItems[i], kMovieKeyColour);
+        item.SetVisible(kMovieItems[i].shown);
+        item.SetFrame(kMovieItems[i].frame);
+    }
     view.m_nTextCount = static_cast<int>(kMovieTextCount);
     for (size_t i = 0; i < kMovieTextCount; ++i)
         BuildText(view.m_textArray[i], kMovieTexts[i]);
