@@ -14,9 +14,7 @@ constexpr PhotoButtonLayout Key(int x, int y, int w, int h, int normal, int pres
     key.width = w;
     key.height = h;
     key.stateCount = 1;
-    key.images[0][0] = normal;
-    key.images[0][1] = pressed;
-    key.images[0][2] = normal;
+    key.images[0].Set(normal, pressed, normal);
     key.disabledImage = disabled;
     key.transparent = transparent;
     key.visible = visible;
@@ -38,9 +36,7 @@ constexpr PhotoButtonLayout FmKey() {
     PhotoButtonLayout key =
         Key(601, 404, 199, 76, kFmOffNormal, kFmOffPressed, kFmOffNormal, false, true);
     key.stateCount = 2;
-    key.images[1][0] = kFmOnNormal;
-    key.images[1][1] = kFmOnPressed;
-    key.images[1][2] = kFmOnNormal;
+    key.images[1].Set(kFmOnNormal, kFmOnPressed, kFmOnNormal);
     return key;
 }
 
@@ -96,14 +92,14 @@ const PhotoTextLayout kPhotoTexts[kPhotoTextCount] = {
 };
 
 const PhotoItemLayout kPhotoItems[kPhotoItemCount] = {
-    {347, 11, 40, 25, kAnnunciator, 7, kOpaque, kHidden},
-    {397, 11, 26, 25, kSdIcon, 2, kTransparent, kShown},
-    {432, 11, 26, 25, kUsbIcon, 2, kTransparent, kShown},
-    {467, 11, 31, 25, kFmIcon, 2, kTransparent, kShown},
-    {502, 11, 32, 25, kMuteIcon, 2, kTransparent, kShown},
-    {473, 208, 151, 26, kSlideTimeValues, 3, kOpaque, kHidden},
-    {473, 257, 106, 20, kRotationValues, 4, kOpaque, kHidden},
-    {473, 306, 79, 20, kFileNameValues, 2, kOpaque, kHidden},
+    {{347, 11, 40, 25, kAnnunciator, 7, kOpaque}, kHidden},
+    {{397, 11, 26, 25, kSdIcon, 2, kTransparent}, kShown},
+    {{432, 11, 26, 25, kUsbIcon, 2, kTransparent}, kShown},
+    {{467, 11, 31, 25, kFmIcon, 2, kTransparent}, kShown},
+    {{502, 11, 32, 25, kMuteIcon, 2, kTransparent}, kShown},
+    {{473, 208, 151, 26, kSlideTimeValues, 3, kOpaque}, kHidden},
+    {{473, 257, 106, 20, kRotationValues, 4, kOpaque}, kHidden},
+    {{473, 306, 79, 20, kFileNameValues, 2, kOpaque}, kHidden},
 };
 
 // DrawText formats: 1 DT_CENTER, 4 DT_VCENTER (left).

@@ -7,6 +7,8 @@
 // The image ids, photo_image::, made by the build from tables/photo_images.inc.
 #include "photo_image_ids.h"
 
+#include "ui/element_rows.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -57,16 +59,8 @@ enum PhotoItem {
 };
 constexpr size_t kPhotoItemCount = 8;
 
-constexpr int kMaxButtonStates = 2;
-
-struct PhotoButtonLayout {
-    int x, y, width, height;
-    int touchX, touchY; // the touch rectangle's corner; its size is the button's
-    int stateCount;
-    int images[kMaxButtonStates][3]; // normal, pressed, selected per state
-    int disabledImage;               // -1: none
-    bool transparent;                // keyed by kPhotoKeyColour
-    bool visible;                    // before the first mode is entered
+struct PhotoButtonLayout : CUL2DButtonRow {
+    bool visible; // before the first mode is entered
     bool disabled;
 };
 
@@ -79,11 +73,7 @@ struct PhotoTextLayout {
     bool visible;
 };
 
-struct PhotoItemLayout {
-    int x, y, width, height;
-    int image;
-    int frames;
-    bool transparent;
+struct PhotoItemLayout : CUL2DItemRow {
     bool visible;
 };
 

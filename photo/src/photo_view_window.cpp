@@ -3,6 +3,7 @@
 #include "photo_layout.h"
 #include "photo_screen.h"
 
+#include "ui/element_build.h"
 #include "ui/image_table.h"
 #include "ui/mem_dc.h"
 #include "ui/window.h"
@@ -35,48 +36,6 @@ int g_thumbnails = 0;
 
 RECT Rect(const PhotoRect& r) {
     return RECT{r.left, r.top, r.right, r.bottom};
-}
-
-void BuildButton(CUL2DButton& button, const PhotoButtonLayout& desc) {
-    button.SetVisible(desc.visible);
-    button.SetDisabled(desc.disabled);
-    button.SetPos(desc.x, desc.y);
-    button.SetSize(desc.width, desc.height);
-    button.SetTouchPos(desc.touchX, desc.touchY);
-    button.SetTouchSize(desc.width, desc.height);
-    button.SetStateCount(desc.stateCount);
-    for (int state = 0; state < desc.stateCount; ++state)
-        button.SetStateImages(state, desc.images[state][0], desc.images[state][1],
-                              desc.images[state][2]);
-    if (desc.disabledImage >= 0)
-        button.SetDisabledImage(desc.disabledImage);
-    if (desc.transparent) {
-        button.SetTransparent(true);
-        button.SetColourKey(kPhotoKeyColour);
-    }
-}
-
-void BuildFmLabel(CUL2DButton& button) {
-    CUL2DButtonLabel& label = button.Label();
-    button.SetLabelShown(true);
-    label.SetFormat(kPhotoTextFormat);
-    label.SetStyleNormal(true, kFmLabelHeight, kFmLabelColour);
-    label.SetStylePressed(true, kFmLabelHeight, kFmLabelColour);
-    label.SetStyleSelected(true, kFmLabelHeight, kFmLabelColour);
-    label.SetRectSize(kPhotoButtons[kButtonFm].width, kPhotoButtons[kButtonFm].height);
-    label.SetOffset(0, 0);
-}
-
-void BuildItem(CUL2DImageItem& item, const PhotoItemLayout& desc) {
-    item.SetVisible(desc.visible);
-    item.SetImage(desc.image);
-    item.SetFrameCount(desc.frames);
-    item.SetPos(desc.x, desc.y);
-    item.SetSize(desc.width, desc.height);
-    if (desc.transparent) {
-        item.SetTransparent(true);
-        item.SetColourKey(kPhotoKeyColour);
-    }
 }
 
 void BuildText(CUL2DText& text, const PhotoTextLayout& desc) {
@@ -180,12 +139,19 @@ bool BuildPhotoViewWindow(CWnd* frame, CUL2DImageTable* images, CUL2DItemList* s
     view.SetImageTable(images);
     view.m_nBackgroundImage = photo_image::kListBackground;
     view.m_nButtonCount = kWindowButtonCount;
-    for (size_t i = 0; i < kPhotoButtonCount; ++i)
-        BuildButton(view.m_buttonArray[i], kPhotoButtons[i]);
-    BuildFmLabel(view.m_buttonArray[kButtonFm]);
+    for (size_t i = 0; i < kPhotoButtonCount; ++i) {
+        CUL2DButton& button = view.m_buttonArray[i];
+        BuildButton(button, kPhotoButtons[i], kPhotoKeyColour);
+        button.SetVisible(kPhotoButtons[i].visible);
+        button.SetDisabled(kPhotoButtons[i].disabled);
+    }
+    ShowPlainLabel(view.m_buttonArray[kButtonFm], kPhotoTextFormat, true, kFmLabelHeight,
+                   kFmLabelColour);
     view.m_nImageCount = static_cast<int>(kPhotoItemCount);
-    for (size_t i = 0; i < kPhotoItemCount; ++i)
-        BuildItem(view.m_imageArray[i], kPhotoItems[i]);
+    for (size_t i = 0; i < kPhotoItemCount; ++i) {
+        BuildImageItem(view.m_imageArray[i], kPhotoItems[i], kPhotoKeyColour);
+        view.m_imageArray[i].SetVisible(kPhotoItems[i].visible);
+    }
     view.m_nTextCount = static_cast<int>(kPhotoTextCount);
     for (size_t i = 0; i < kPhotoTextCount; ++i)
         BuildText(view.m_textArray[i], kPhotoTexts[i]);
