@@ -10,19 +10,19 @@ namespace {
 
 using S = DmbShownIn;
 
-constexpr DmbStateImageIds One(int normal, int pressed, int selected) {
+constexpr CUL2DStateImages One(int normal, int pressed, int selected) {
     return {normal, pressed, selected};
 }
-constexpr DmbStateImageIds kNone = {kNoButtonImage, kNoButtonImage, kNoButtonImage};
+constexpr CUL2DStateImages kNone = {};
 
 // A button whose touch rectangle is its drawing.
-constexpr DmbButtonLayout Key(int x, int y, int w, int h, DmbStateImageIds state, int disabled,
+constexpr DmbButtonLayout Key(int x, int y, int w, int h, CUL2DStateImages state, int disabled,
                               S shown, bool transparent = false) {
-    return {x, y, w, h, x, 1, {state, kNone}, disabled, transparent, shown};
+    return {{x, y, w, h, x, y, 1, {state, kNone}, disabled, transparent}, shown};
 }
-constexpr DmbButtonLayout Key2(int x, int y, int w, int h, DmbStateImageIds first,
-                               DmbStateImageIds second, int disabled, S shown) {
-    return {x, y, w, h, x, 2, {first, second}, disabled, false, shown};
+constexpr DmbButtonLayout Key2(int x, int y, int w, int h, CUL2DStateImages first,
+                               CUL2DStateImages second, int disabled, S shown) {
+    return {{x, y, w, h, x, y, 2, {first, second}, disabled, false}, shown};
 }
 constexpr DmbButtonLayout Touched(DmbButtonLayout key, int touchX) {
     key.touchX = touchX;
@@ -43,11 +43,19 @@ const DmbButtonLayout kDmbButtons[kDmbButtonCount] = {
          One(kDabNormal, kDabPressed, kDabNormal), kTdmbNormal, S::kNormal),
     Key(201, 404, 198, 76, One(kScanNormal, kScanPressed, kScanNormal), kScanNormal, S::kNormal),
     // One state of its own; while muted its state is set to 1 all the same.
-    {401, 404, 198, 76, 401, 1,
-     {One(kMuteNormal, kMutePressed, kMuteNormal), One(kMuteOn, kMutePressed, kMuteOn)},
-     kMuteOn, false, S::kNormal},
-    Key2(601, 404, 198, 76, One(kFmOffNormal, kFmOffPressed, kFmOffNormal), One(kFmOn, kFmOn, kFmOn),
-         kFmOffNormal, S::kNormal),
+    {{401,
+      404,
+      198,
+      76,
+      401,
+      404,
+      1,
+      {One(kMuteNormal, kMutePressed, kMuteNormal), One(kMuteOn, kMutePressed, kMuteOn)},
+      kMuteOn,
+      false},
+     S::kNormal},
+    Key2(601, 404, 198, 76, One(kFmOffNormal, kFmOffPressed, kFmOffNormal),
+         One(kFmOn, kFmOn, kFmOn), kFmOffNormal, S::kNormal),
     Touched(Key(13, 82, 52, 52, One(kHomeNormal, kHomePressed, kHomeNormal), kHomeNormal,
                 S::kNormal, true),
             12),
@@ -106,13 +114,13 @@ const DmbTextLayout kDmbTexts[kDmbTextCount] = {
 };
 
 const DmbItemLayout kDmbItems[kDmbItemCount] = {
-    {347, 11, 40, 25, kAnnunciator, 7, false, S::kNormal},
-    {397, 11, 26, 25, kSdIcon, 2, true, S::kNormal},
-    {432, 11, 26, 25, kUsbIcon, 2, true, S::kNormal},
-    {467, 11, 31, 25, kFmIcon, 2, true, S::kNormal},
-    {502, 11, 32, 25, kMuteIcon, 2, true, S::kNormal},
-    {0, 0, 0, 0, kImageNotSet, 0, false, S::kNever},
-    {140, 0, 369, 290, kModeMark, 2, true, S::kSplit},
+    {{347, 11, 40, 25, kAnnunciator, 7, false}, S::kNormal},
+    {{397, 11, 26, 25, kSdIcon, 2, true}, S::kNormal},
+    {{432, 11, 26, 25, kUsbIcon, 2, true}, S::kNormal},
+    {{467, 11, 31, 25, kFmIcon, 2, true}, S::kNormal},
+    {{502, 11, 32, 25, kMuteIcon, 2, true}, S::kNormal},
+    {{0, 0, 0, 0, kImageNotSet, 0, false}, S::kNever},
+    {{140, 0, 369, 290, kModeMark, 2, true}, S::kSplit},
 };
 
 const DmbLayoutGeometry kDmbLayouts[kDmbLayoutCount] = {

@@ -8,6 +8,8 @@
 // The image ids, dmb_image::, made by the build from tables/dmb_images.inc.
 #include "dmb_image_ids.h"
 
+#include "ui/element_rows.h"
+
 #include <windows.h>
 
 #include <cstddef>
@@ -83,20 +85,9 @@ enum class DmbShownIn { kNormal, kSplit, kAlways, kNever, kKept };
 
 // "Not set" of the table: a button that is never disabled keeps image 0.
 constexpr int kImageNotSet = 0;
-// No image at all: the readout key draws nothing.
-constexpr int kNoButtonImage = -1;
 
-struct DmbStateImageIds {
-    int normal, pressed, selected;
-};
-
-struct DmbButtonLayout {
-    int x, y, width, height;
-    int touchX; // the touch rectangle's left edge; its top and size are the drawing's
-    int stateCount;
-    DmbStateImageIds states[2];
-    int disabledImage;
-    bool transparent; // keyed by kDmbKeyColour
+// The readout key's states have no images (kNoImage): it draws nothing.
+struct DmbButtonLayout : CUL2DButtonRow {
     DmbShownIn shownIn;
 };
 
@@ -112,11 +103,7 @@ struct DmbTextLayout {
     DmbShownIn shownIn;
 };
 
-struct DmbItemLayout {
-    int x, y, width, height;
-    int image;
-    int frames;
-    bool transparent;
+struct DmbItemLayout : CUL2DItemRow {
     DmbShownIn shownIn;
 };
 

@@ -8,6 +8,7 @@
 
 #include "dmb/tdmb_ctrl.h"
 
+#include "ui/element_build.h"
 #include "ui/image_table.h"
 #include "ui/item_list.h"
 #include "ui/mem_dc.h"
@@ -39,46 +40,6 @@ CTDMBCtrl* g_tuner = nullptr;
 
 constexpr UINT kDmbDefaultMediaType = 2; // never browses storage
 constexpr UINT kListTextFormat = DT_VCENTER;
-
-void BuildButton(CUL2DButton& button, const DmbButtonLayout& desc) {
-    button.SetPos(desc.x, desc.y);
-    button.SetSize(desc.width, desc.height);
-    button.SetTouchPos(desc.touchX, desc.y);
-    button.SetTouchSize(desc.width, desc.height);
-    button.SetStateCount(desc.stateCount);
-    for (int state = 0; state < 2; ++state) {
-        const DmbStateImageIds& images = desc.states[state];
-        if (images.normal != kNoButtonImage)
-            button.SetStateImages(state, images.normal, images.pressed, images.selected);
-    }
-    button.SetDisabledImage(desc.disabledImage);
-    if (desc.transparent) {
-        button.SetTransparent(true);
-        button.SetColourKey(kDmbKeyColour);
-    }
-}
-
-void BuildFmLabel(CUL2DButton& button) {
-    CUL2DButtonLabel& label = button.Label();
-    button.SetLabelShown(true);
-    label.SetFormat(kFmLabelFormat);
-    label.SetStyleNormal(false, kFmLabelHeight, kFmLabelColour);
-    label.SetStylePressed(false, kFmLabelHeight, kFmLabelColour);
-    label.SetStyleSelected(false, kFmLabelHeight, kFmLabelColour);
-    label.SetRectSize(kDmbButtons[kBtnFm].width, kDmbButtons[kBtnFm].height);
-    label.SetOffset(0, 0);
-}
-
-void BuildItem(CUL2DImageItem& item, const DmbItemLayout& desc) {
-    item.SetImage(desc.image);
-    item.SetFrameCount(desc.frames);
-    item.SetPos(desc.x, desc.y);
-    item.SetSize(desc.width, desc.height);
-    if (desc.transparent) {
-        item.SetTransparent(true);
-        item.SetColourKey(kDmbKeyColour);
-    }
-}
 
 void BuildText(CUL2DText& text, const DmbTextLayout& desc) {
     text.SetTransparent(true);
@@ -253,11 +214,12 @@ bool BuildDmbViewWindow(CWnd* frame, CUL2DImageTable* images, const DmbScreen* s
 
     view.m_nButtonCount = static_cast<int>(kDmbButtonCount);
     for (size_t i = 0; i < kDmbButtonCount; ++i)
-        BuildButton(view.m_buttonArray[i], kDmbButtons[i]);
-    BuildFmLabel(view.m_buttonArray[kBtnFm]);
+        BuildButton(view.m_buttonArray[i], kDmbButtons[i], kDmbKeyColour);
+    ShowPlainLabel(view.m_buttonArray[kBtnFm], kFmLabelFormat, false, kFmLabelHeight,
+                   kFmLabelColour);
     view.m_nImageCount = static_cast<int>(kDmbItemCount);
     for (size_t i = 0; i < kDmbItemCount; ++i)
-        BuildItem(view.m_imageArray[i], kDmbItems[i]);
+        BuildImageItem(view.m_imageArray[i], kDmbItems[i], kDmbKeyColour);
     view.m_nTextCount = static_cast<int>(kDmbTextCount);
     for (size_t i = 0; i < kDmbTextCount; ++i)
         BuildText(view.m_textArray[i], kDmbTexts[i]);
