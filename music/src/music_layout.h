@@ -36,10 +36,23 @@ enum MusicButton {
 constexpr size_t kMusicButtonCount = 17; // set up of the window's 24
 constexpr int kWindowButtonCount = 24;
 
-enum MusicText { kTextTitle = 0, kTextArtist = 1, kTextVolume = 2, kTextClock = 3, kTextSystemVolume = 4 };
+enum MusicText {
+    kTextTitle = 0,
+    kTextArtist = 1,
+    kTextVolume = 2,
+    kTextClock = 3,
+    kTextSystemVolume = 4
+};
 constexpr size_t kMusicTextCount = 5;
 
-enum MusicItem { kItemAnnunciator = 0, kItemSd = 1, kItemUsb = 2, kItemFm = 3, kItemMute = 4, kItemLoading = 5 };
+enum MusicItem {
+    kItemAnnunciator = 0,
+    kItemSd = 1,
+    kItemUsb = 2,
+    kItemFm = 3,
+    kItemMute = 4,
+    kItemLoading = 5
+};
 constexpr size_t kMusicItemCount = 6;
 
 // Button 6: 0 shows the play picture, 1 the pause picture.

@@ -32,8 +32,8 @@ constexpr DmbButtonLayout Touched(DmbButtonLayout key, int touchX) {
 constexpr COLORREF kWhite = RGB(0xFF, 0xFF, 0xFF);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = 0x0000FF;
-constexpr UINT kCentred = 5;            // DT_CENTER | DT_VCENTER
-constexpr UINT kCentredWordBreak = 17;  // DT_CENTER | DT_WORDBREAK
+constexpr UINT kCentred = 5;           // DT_CENTER | DT_VCENTER
+constexpr UINT kCentredWordBreak = 17; // DT_CENTER | DT_WORDBREAK
 constexpr int kPanelX = 94, kPanelY = 79, kPanelW = 369, kPanelH = 290;
 
 } // namespace
@@ -100,14 +100,14 @@ const DmbTextLayout kDmbTexts[kDmbTextCount] = {
     {735, 222, 40, 28, kBlack, 400, 28, kCentred, false, L"", true, S::kNormal},
     {71, 62, 261, 40, kBlack, 700, 24, kCentred, false, L" ", false, S::kSplit},
     {184, 430, 34, 30, kWhite, 700, 26, kCentred, false, L"0", false, S::kSplit},
-    {kPanelX, kPanelY, kPanelW, kPanelH, kRed, 700, 28, kCentred, false,
-     L"채널 변경 중입니다.", false, S::kKept},
-    {kPanelX, kPanelY, kPanelW, kPanelH, kRed, 700, 28, kCentred, false,
-     L"방송 채널이 없습니다.", false, S::kKept},
-    {kPanelX, kPanelY, kPanelW, kPanelH, kRed, 700, 28, kCentred, false,
-     L"신호가 약합니다.", false, S::kKept},
-    {kPanelX, kPanelY, kPanelW, kPanelH, kRed, 700, 28, kCentred, true,
-     L"채널 탐색중 입니다.", false, S::kKept},
+    {kPanelX, kPanelY, kPanelW, kPanelH, kRed, 700, 28, kCentred, false, L"채널 변경 중입니다.",
+     false, S::kKept},
+    {kPanelX, kPanelY, kPanelW, kPanelH, kRed, 700, 28, kCentred, false, L"방송 채널이 없습니다.",
+     false, S::kKept},
+    {kPanelX, kPanelY, kPanelW, kPanelH, kRed, 700, 28, kCentred, false, L"신호가 약합니다.", false,
+     S::kKept},
+    {kPanelX, kPanelY, kPanelW, kPanelH, kRed, 700, 28, kCentred, true, L"채널 탐색중 입니다.",
+     false, S::kKept},
     {94, 275, 366, 84, kWhite, 400, 28, kCentredWordBreak, true, L"", false, S::kKept},
     {530, 11, 20, 21, kWhite, 400, 26, kCentred, false, L"", true, S::kKept},
     {160, 0, 366, 84, kWhite, 400, 28, kCentredWordBreak, false, L"", false, S::kKept},
@@ -124,14 +124,46 @@ const DmbItemLayout kDmbItems[kDmbItemCount] = {
 };
 
 const DmbLayoutGeometry kDmbLayouts[kDmbLayoutCount] = {
-    {0, false, false, kBackground, {94, 79, 369, 290}, 30, {94, 79, 463, 369},
-     {94, 79, 369, 290}, true, false},
-    {0, true, false, kSplitBackground, {0, 0, 800, 480}, 40, {0, 0, 800, 480}, {0, 0, 800, 480},
-     false, false},
-    {400, false, true, kSplitBackground, {4, 107, 392, 300}, 30, {4, 107, 396, 394},
-     {404, 107, 392, 300}, false, true},
-    {200, true, true, kSplitBackground, {0, 0, 600, 480}, 40, {0, 0, 600, 480},
-     {200, 0, 600, 480}, false, false},
+    {0,
+     false,
+     false,
+     kBackground,
+     {94, 79, 369, 290},
+     30,
+     {94, 79, 463, 369},
+     {94, 79, 369, 290},
+     true,
+     false},
+    {0,
+     true,
+     false,
+     kSplitBackground,
+     {0, 0, 800, 480},
+     40,
+     {0, 0, 800, 480},
+     {0, 0, 800, 480},
+     false,
+     false},
+    {400,
+     false,
+     true,
+     kSplitBackground,
+     {4, 107, 392, 300},
+     30,
+     {4, 107, 396, 394},
+     {404, 107, 392, 300},
+     false,
+     true},
+    {200,
+     true,
+     true,
+     kSplitBackground,
+     {0, 0, 600, 480},
+     40,
+     {0, 0, 600, 480},
+     {200, 0, 600, 480},
+     false,
+     false},
 };
 
 const DmbListGeometry kDmbList = {

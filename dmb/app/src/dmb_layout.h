@@ -115,8 +115,8 @@ struct DmbLayoutGeometry {
     int background;
     RECT statusRect; // texts 4 to 7, x, y, width, height
     int statusFontHeight;
-    RECT panelRect;  // left, top, right, bottom
-    RECT videoRect;  // x, y, width, height in screen pixels
+    RECT panelRect;   // left, top, right, bottom
+    RECT videoRect;   // x, y, width, height in screen pixels
     bool normalShown; // buttons 0 to 11, the list, texts 0 and 1, items 0 to 4
     bool splitShown;  // buttons 12 to 19, texts 2 and 3, item 6
 };

@@ -138,8 +138,8 @@ void ApplyPanel(CUL2DPanel& panel, const DmbPanelState& state) {
 // The status painter's text: "Vexa" at weight 500, transparent.
 void PaintText(CDC* dc, const PaintedText& text) {
     HFONT font = CreateFontW(text.height, 0, 0, 0, kPaintWeight, FALSE, FALSE, FALSE,
-                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, kPaintQuality,
-                             kPaintPitchAndFamily, kDmbFace);
+                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             kPaintQuality, kPaintPitchAndFamily, kDmbFace);
     if (font == nullptr)
         return;
     HDC hdc = dc->GetSafeHdc();
