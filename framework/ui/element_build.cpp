@@ -40,3 +40,27 @@ void BuildImageItem(CUL2DImageItem& item, const CUL2DItemRow& row, COLORREF key)
         item.SetColourKey(key);
     }
 }
+
+void SetListTextColumn(CUL2DListTextColumn& column, const RECT& cell, COLORREF normal,
+                       COLORREF marked, const wchar_t* face, int weight, int height, UINT format) {
+    column.rect = cell;
+    column.crNormal = normal;
+    column.crPressed = column.crSelected = marked;
+    column.font.Set(face, normal, weight, height, format);
+}
+
+void SetListIconColumn(CUL2DListIconColumn& column, const RECT& cell, COLORREF key) {
+    column.rect = cell;
+    column.bUseItemIcon = 1;
+    column.bTransparent = 1;
+    column.crKey = key;
+}
+
+void SetListScrollBar(CUL2DListScrollBar& bar, const CUL2DScrollBarRow& row) {
+    bar.rcTrack = row.track;
+    bar.rcTrackTouch = row.trackTouch;
+    bar.nTrackImage = row.trackImage;
+    bar.rcThumb = row.thumb;
+    bar.rcThumbRange = row.thumbRange;
+    bar.nThumbImages[0] = bar.nThumbImages[1] = row.thumbImage;
+}

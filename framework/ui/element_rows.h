@@ -1,4 +1,5 @@
-// The rows a screen's layout table gives its buttons and image items;
+// The rows a screen's layout table gives its buttons, image items and its
+// list's scroll bar;
 // ui/element_build.h sets the elements up from them. A program's own row
 // derives from these and adds what only that program needs (whether it is
 // shown at start, in which layouts, ...). Plain data without windows, so
@@ -23,4 +24,12 @@ struct CUL2DItemRow {
     int image;
     int frames;
     bool transparent; // drawn keyed by the colour the builder is given
+};
+
+struct CUL2DScrollBarRow {
+    RECT track, trackTouch;
+    RECT thumb;      // its left edge and size are used
+    RECT thumbRange; // its top and height are the thumb's travel
+    int trackImage;  // kNoImage: none
+    int thumbImage;  // held or not; 0: none
 };

@@ -205,6 +205,23 @@ void CUL2DWindow::RedrawSeekBar() {
         DrawOnScreen([&](CDC* dc) { m_pSeekBar->DrawOnWindow(dc); });
 }
 
+void CUL2DWindow::RedrawSeekBarOver(int image, const RECT& area) {
+    if (m_bEffectRunning)
+        return;
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    DrawOnScreen([&](CDC* dc) {
+        CUL2DMemDC surface;
+        if (!surface.Create(dc, width, height))
+            return;
+        if (m_pImageTable)
+            m_pImageTable->DrawPartEx(&surface, image, 0, 0, width, height, area.left, area.top,
+                                      SRCCOPY);
+        m_seekBar.DrawAt(&surface, area.left - m_seekBar.GetX(), area.top - m_seekBar.GetY(), true);
+        dc->BitBlt(area.left, area.top, width, height, &surface, 0, 0, SRCCOPY);
+    });
+}
+
 void CUL2DWindow::RedrawList() {
     if (m_pList && m_pList->IsShown() && !m_bFreeze)
         DrawOnScreen([&](CDC* dc) { m_pList->DrawOnWindow(dc); });

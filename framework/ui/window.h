@@ -167,6 +167,11 @@ class CUL2DWindow : public CWnd {
     // The seek bar is redrawn also while frozen or during an effect; the
     // list and the panel not while frozen.
     void RedrawSeekBar();
+    // The seek bar and its times composed off the screen over the part of
+    // `image` under `area` (window pixels), then copied in one go: times
+    // that reach past the bar's own rectangle are redrawn without a
+    // flicker. Not during an effect; also while frozen, as RedrawSeekBar.
+    void RedrawSeekBarOver(int image, const RECT& area);
     void RedrawList();
     void RedrawPanel();
     // The seek bar's thumb is drawn transparent, keyed by the colour.

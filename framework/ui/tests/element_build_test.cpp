@@ -1,4 +1,4 @@
-// Buttons and image items set up from their layout rows.
+// Buttons, image items and list columns set up from their layout rows.
 #include "ui/element_build.h"
 
 #include <gtest/gtest.h>
@@ -106,4 +106,46 @@ TEST(ElementRows, ItemTakesItsRectangleImageAndFrames) {
     EXPECT_EQ(item.GetImage(), 21);
     EXPECT_EQ(item.GetFrameCount(), 7);
     EXPECT_EQ(item.GetFrame(), 0);
+}
+
+TEST(ElementRows, ListColumnsAndScrollBar) {
+    CUL2DListLayout layout;
+    layout.AllocTextColumns(1);
+    layout.AllocIconColumns(1);
+    const RECT cell = {364, 96, 674, 120};
+    SetListTextColumn(layout.textColumns.items[0], cell, 0x0E0E0E, 0xB89A00, L"Vexa", 700, 28,
+                      DT_VCENTER);
+    const CUL2DListTextColumn& text = layout.textColumns.items[0];
+    EXPECT_TRUE(EqualRect(&text.rect, &cell));
+    EXPECT_EQ(text.crNormal, 0x0E0E0Eu);
+    EXPECT_EQ(text.crPressed, 0xB89A00u);
+    EXPECT_EQ(text.crSelected, 0xB89A00u);
+    EXPECT_EQ(text.font.colour, 0x0E0E0Eu) << "the font in the normal colour";
+    EXPECT_EQ(text.font.weight, 700);
+    EXPECT_EQ(text.font.height, 28);
+    EXPECT_EQ(text.font.format, static_cast<UINT>(DT_VCENTER));
+    EXPECT_STREQ(text.font.face, L"Vexa");
+
+    SetListIconColumn(layout.iconColumns.items[0], RECT{350, 101, 360, 113}, kKey);
+    const CUL2DListIconColumn& icon = layout.iconColumns.items[0];
+    EXPECT_EQ(icon.rect.right, 360);
+    EXPECT_EQ(icon.bUseItemIcon, 1);
+    EXPECT_EQ(icon.bTransparent, 1);
+    EXPECT_EQ(icon.crKey, kKey);
+
+    CUL2DListScrollBar bar;
+    const CUL2DScrollBarRow row = {{684, 94, 711, 356},
+                                   {680, 90, 715, 360},
+                                   {684, 94, 711, 149},
+                                   {684, 100, 711, 350},
+                                   31,
+                                   32};
+    SetListScrollBar(bar, row);
+    EXPECT_EQ(bar.rcTrack.bottom, 356);
+    EXPECT_EQ(bar.rcTrackTouch.left, 680);
+    EXPECT_EQ(bar.rcThumb.bottom, 149);
+    EXPECT_EQ(bar.rcThumbRange.top, 100);
+    EXPECT_EQ(bar.nTrackImage, 31);
+    EXPECT_EQ(bar.nThumbImages[0], 32);
+    EXPECT_EQ(bar.nThumbImages[1], 32) << "held as when not";
 }

@@ -344,3 +344,46 @@ TEST_F(SeekBarWindowTest, TheWindowPaintsTheBarWithItsTransparentThumb) {
     EXPECT_EQ(surface.Pixel(94, 347), ColourOf(kImageBackground)) << "hidden";
     DeleteObject(rows[0].bitmap);
 }
+
+// The bar redrawn over a strip of another image, as the players redraw
+// their time bar: the strip, the bar and its times past the bar's own
+// rectangle reach the screen at once, also while frozen.
+TEST(SeekBarOnScreen, RedrawOverAnImageDrawsTheWholeStrip) {
+    CWindowFixture fixture(true);
+    CUL2DWindow& w = fixture.Window();
+    CUL2DSeekBar& bar = w.m_seekBar;
+    const RECT strip = {10, 20, 150, 70};
+    const RECT elapsed = {12, 40, 80, 68};
+    const COLORREF white = RGB(255, 255, 255);
+    bar.SetRect(kBar.left, kBar.top, kBar.right - kBar.left, kBar.bottom - kBar.top);
+    bar.SetColours(kBar, kTouch, kBackColour, kFillColour);
+    bar.SetTimeText(true, kSeekTimeHours, elapsed, RECT{80, 40, 148, 68}, white, white,
+                    DT_LEFT | DT_VCENTER, DT_RIGHT | DT_VCENTER, L"Vexa", 26, FW_NORMAL);
+    bar.SetTotalTime(100);
+    bar.SetCurrentTime(50);
+    bar.SetVisible(true);
+    CClientDC dc(&w);
+    ASSERT_NE(dc.GetSafeHdc(), nullptr);
+    const auto textPixels = [&] {
+        int ink = 0;
+        for (int y = elapsed.top; y < elapsed.bottom; ++y)
+            for (int x = elapsed.left; x < elapsed.right; ++x)
+                ink += dc.GetPixel(x, y) == white;
+        return ink;
+    };
+    ASSERT_EQ(dc.GetPixel(11, 21), ColourOf(kImageBackground)) << "painted before";
+
+    w.RedrawSeekBarOver(kImageOther, strip);
+    EXPECT_EQ(dc.GetPixel(11, 21), ColourOf(kImageOther)) << "the strip's image";
+    EXPECT_EQ(dc.GetPixel(149, 69), ColourOf(kImageOther));
+    EXPECT_EQ(dc.GetPixel(9, 21), ColourOf(kImageBackground)) << "left of the strip";
+    EXPECT_EQ(dc.GetPixel(11, 70), ColourOf(kImageBackground)) << "under the strip";
+    EXPECT_EQ(dc.GetPixel(21, 34), kFillColour);
+    EXPECT_EQ(dc.GetPixel(118, 34), kBackColour);
+    EXPECT_GT(textPixels(), 20) << "the elapsed time";
+
+    w.m_bFreeze = true;
+    bar.SetCurrentTime(100);
+    w.RedrawSeekBarOver(kImageOther, strip);
+    EXPECT_EQ(dc.GetPixel(118, 34), kFillColour) << "also while frozen";
+}
