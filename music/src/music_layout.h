@@ -99,10 +99,13 @@ constexpr int kAlbumArtHeight = 194;
 
 // The time bar and the area redrawn with it (bar and time texts).
 constexpr int kSeekBarX = 98, kSeekBarY = 342, kSeekBarWidth = 195, kSeekBarHeight = 8;
-constexpr int kSeekAreaX = 89, kSeekAreaY = 337, kSeekAreaWidth = 213, kSeekAreaHeight = 44;
+constexpr RECT kSeekArea = {89, 337, 89 + 213, 337 + 44};
 
 // The list: six rows a page, 46 pixels apart.
 constexpr int kListX = 350, kListY = 94, kListWidth = 361, kListHeight = 262;
 constexpr int kListRowsPerPage = 6;
+constexpr CUL2DScrollBarRow kListScrollBar = {{684, 94, 711, 356},       {684, 94, 711, 356},
+                                              {684, 94, 711, 149},       {684, 94, 711, 356},
+                                              music_image::kScrollTrack, music_image::kScrollThumb};
 
 } // namespace music

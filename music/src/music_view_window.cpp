@@ -53,17 +53,8 @@ void BuildSeekBar(CUL2DSeekBar& bar, CUL2DImageTable* images) {
 }
 
 void SetListText(CUL2DListTextColumn& column, const RECT& rect) {
-    column.rect = rect;
-    column.crNormal = kListTextColour;
-    column.crPressed = column.crSelected = kListPressedColour;
-    column.font.Set(kMusicFontFace, kListTextColour, kMusicFontWeight, 28, DT_VCENTER);
-}
-
-void SetListIcon(CUL2DListIconColumn& column, const RECT& rect) {
-    column.rect = rect;
-    column.bUseItemIcon = 1;
-    column.bTransparent = 1;
-    column.crKey = kMusicKeyColour;
+    SetListTextColumn(column, rect, kListTextColour, kListPressedColour, kMusicFontFace,
+                      kMusicFontWeight, 28, DT_VCENTER);
 }
 
 void BuildList(CUL2DList& list, CUL2DItemList* songs) {
@@ -84,15 +75,9 @@ void BuildList(CUL2DList& list, CUL2DItemList* songs) {
     SetListText(layout.textColumns.items[0], RECT{364, 96, 674, 120});
     SetListText(layout.textColumns.items[1], RECT{387, 96, 697, 120});
     layout.AllocIconColumns(2);
-    SetListIcon(layout.iconColumns.items[0], RECT{350, 101, 360, 113});
-    SetListIcon(layout.iconColumns.items[1], RECT{362, 101, 381, 113});
-    CUL2DListScrollBar& bar = list.m_scrollBar;
-    bar.rcTrack = RECT{684, 94, 711, 356};
-    bar.rcTrackTouch = bar.rcTrack;
-    bar.nTrackImage = music_image::kScrollTrack;
-    bar.rcThumb = RECT{684, 94, 711, 149};
-    bar.rcThumbRange = RECT{684, 94, 711, 356};
-    bar.nThumbImages[0] = bar.nThumbImages[1] = music_image::kScrollThumb;
+    SetListIconColumn(layout.iconColumns.items[0], RECT{350, 101, 360, 113}, kMusicKeyColour);
+    SetListIconColumn(layout.iconColumns.items[1], RECT{362, 101, 381, 113}, kMusicKeyColour);
+    SetListScrollBar(list.m_scrollBar, kListScrollBar);
 }
 
 // The default picture, the album art scaled over it when there is one,
@@ -110,24 +95,6 @@ void DrawAlbumArtArea(CDC* target) {
                          RECT{0, 0, kAlbumArtWidth, kAlbumArtHeight});
     target->BitBlt(kAlbumArtX, kAlbumArtY, kAlbumArtWidth, kAlbumArtHeight, &g_albumArtSurface, 0,
                    0, SRCCOPY);
-}
-
-// The time bar and its texts over the background, composed off the
-// screen and copied in one go.
-void RedrawSeekArea() {
-    CUL2DWindow& view = g_MusicViewWnd;
-    if (view.m_hWnd == nullptr || view.IsEffectRunning())
-        return;
-    CUL2DDrawLockScope lock(view.DrawLock());
-    CClientDC dc(&view);
-    CUL2DMemDC surface;
-    if (dc.GetSafeHdc() == nullptr || !surface.Create(&dc, kSeekAreaWidth, kSeekAreaHeight))
-        return;
-    if (CUL2DImageTable* images = view.GetImageTable())
-        images->DrawPartEx(&surface, music_image::kBackground, 0, 0, kSeekAreaWidth,
-                           kSeekAreaHeight, kSeekAreaX, kSeekAreaY, SRCCOPY);
-    view.m_seekBar.DrawAt(&surface, kSeekAreaX - kSeekBarX, kSeekAreaY - kSeekBarY, true);
-    dc.BitBlt(kSeekAreaX, kSeekAreaY, kSeekAreaWidth, kSeekAreaHeight, &surface, 0, 0, SRCCOPY);
 }
 
 void RedrawAlbumArt() {
@@ -220,7 +187,7 @@ void RedrawMusicScreen(const MusicScreen& screen, MusicRedraw what, int index) {
         view.RedrawList();
         break;
     case MusicRedraw::SeekArea:
-        RedrawSeekArea();
+        view.RedrawSeekBarOver(music_image::kBackground, kSeekArea);
         break;
     case MusicRedraw::AlbumArt:
         RedrawAlbumArt();
