@@ -120,10 +120,13 @@ constexpr VideoRect kFullVideoRect = {0, 0, 800, 480};
 
 // The time bar and the strip redrawn with it (bar and time texts).
 constexpr int kSeekBarX = 94, kSeekBarY = 347, kSeekBarWidth = 369, kSeekBarHeight = 8;
-constexpr int kSeekAreaX = 85, kSeekAreaY = 342, kSeekAreaWidth = 387, kSeekAreaHeight = 44;
+constexpr RECT kSeekArea = {85, 342, 85 + 387, 342 + 44};
 
 // The list: six rows a page.
 constexpr int kListX = 510, kListY = 94, kListWidth = 206, kListHeight = 262;
 constexpr int kListRowsPerPage = 6;
+constexpr CUL2DScrollBarRow kListScrollBar = {{689, 94, 716, 356},       {689, 94, 716, 356},
+                                              {689, 94, 716, 149},       {689, 94, 716, 356},
+                                              movie_image::kScrollTrack, movie_image::kScrollThumb};
 
 } // namespace movie

@@ -5,7 +5,6 @@
 
 #include "ui/element_build.h"
 #include "ui/image_table.h"
-#include "ui/mem_dc.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
 
@@ -58,17 +57,8 @@ void BuildSeekBar(CUL2DSeekBar& bar, CUL2DImageTable* images) {
 }
 
 void SetListText(CUL2DListTextColumn& column, const RECT& rect) {
-    column.rect = rect;
-    column.crNormal = kListTextColour;
-    column.crPressed = column.crSelected = kListPressedColour;
-    column.font.Set(kMovieFontFace, kListTextColour, kMovieFontWeight, 28, DT_VCENTER);
-}
-
-void SetListIcon(CUL2DListIconColumn& column, const RECT& rect) {
-    column.rect = rect;
-    column.bUseItemIcon = 1;
-    column.bTransparent = 1;
-    column.crKey = kMovieKeyColour;
+    SetListTextColumn(column, rect, kListTextColour, kListPressedColour, kMovieFontFace,
+                      kMovieFontWeight, 28, DT_VCENTER);
 }
 
 void BuildList(CUL2DList& list, CUL2DItemList* movies) {
@@ -89,15 +79,9 @@ void BuildList(CUL2DList& list, CUL2DItemList* movies) {
     SetListText(layout.textColumns.items[0], RECT{524, 96, 679, 120});
     SetListText(layout.textColumns.items[1], RECT{547, 96, 702, 120});
     layout.AllocIconColumns(2);
-    SetListIcon(layout.iconColumns.items[0], RECT{510, 101, 520, 113});
-    SetListIcon(layout.iconColumns.items[1], RECT{522, 101, 541, 113});
-    CUL2DListScrollBar& bar = list.m_scrollBar;
-    bar.rcTrack = RECT{689, 94, 716, 356};
-    bar.rcTrackTouch = bar.rcTrack;
-    bar.nTrackImage = movie_image::kScrollTrack;
-    bar.rcThumb = RECT{689, 94, 716, 149};
-    bar.rcThumbRange = RECT{689, 94, 716, 356};
-    bar.nThumbImages[0] = bar.nThumbImages[1] = movie_image::kScrollThumb;
+    SetListIconColumn(layout.iconColumns.items[0], RECT{510, 101, 520, 113}, kMovieKeyColour);
+    SetListIconColumn(layout.iconColumns.items[1], RECT{522, 101, 541, 113}, kMovieKeyColour);
+    SetListScrollBar(list.m_scrollBar, kListScrollBar);
 }
 
 // The full-screen painter, after the window has painted itself (enabled
@@ -111,24 +95,6 @@ void PaintFullScreen(CDC* surface) {
     const COLORREF fill = view.m_panel.GetMode() == kPanelVideo ? kVideoKeyColour : 0;
     surface->FillSolidRect(0, 0, kMovieViewWidth, kMovieViewHeight, fill);
     view.DrawText(surface, kTextFullScreenSubtitle);
-}
-
-// The time bar and its texts over the background, composed off the
-// screen and copied in one go.
-void RedrawSeekArea() {
-    CUL2DWindow& view = g_MovieViewWnd;
-    if (view.m_hWnd == nullptr || view.IsEffectRunning() || view.m_bFreeze)
-        return;
-    CUL2DDrawLockScope lock(view.DrawLock());
-    CClientDC dc(&view);
-    CUL2DMemDC surface;
-    if (dc.GetSafeHdc() == nullptr || !surface.Create(&dc, kSeekAreaWidth, kSeekAreaHeight))
-        return;
-    if (CUL2DImageTable* images = view.GetImageTable())
-        images->DrawPartEx(&surface, movie_image::kBackground, 0, 0, kSeekAreaWidth,
-                           kSeekAreaHeight, kSeekAreaX, kSeekAreaY, SRCCOPY);
-    view.m_seekBar.DrawAt(&surface, kSeekAreaX - kSeekBarX, kSeekAreaY - kSeekBarY, true);
-    dc.BitBlt(kSeekAreaX, kSeekAreaY, kSeekAreaWidth, kSeekAreaHeight, &surface, 0, 0, SRCCOPY);
 }
 
 // The video area with the subtitle over it.
@@ -244,7 +210,9 @@ void RedrawMovieScreen(const MovieScreen& screen, MovieRedraw what, int index) {
         RedrawPanel();
         break;
     case MovieRedraw::SeekArea:
-        RedrawSeekArea();
+        // Frozen, the full screen shows and the bar is not on it.
+        if (!view.m_bFreeze)
+            view.RedrawSeekBarOver(movie_image::kBackground, kSeekArea);
         break;
     case MovieRedraw::Window:
         view.Invalidate(TRUE);
