@@ -120,12 +120,12 @@ const PhotoListLayout kFolderListLayout = {
     4,
     false,
     {217, 153, 236, 165},
-    {561, 129, 606, 384},
-    {560, 119, 607, 379},
-    {570, 129, 597, 184},
-    {570, 129, 597, 369},
-    kScrollTrack,
-    kScrollThumb,
+    {{561, 129, 606, 384},
+     {560, 119, 607, 379},
+     {570, 129, 597, 184},
+     {570, 129, 597, 369},
+     kScrollTrack,
+     kScrollThumb},
 };
 
 // The grid's scroll bar lies off the screen.
@@ -146,12 +146,12 @@ const PhotoListLayout kThumbnailLayout = {
     1,
     true,
     {217, 153, 236, 165},
-    {900, 150, 930, 364},
-    {890, 129, 928, 363},
-    {900, 139, 924, 163},
-    {900, 139, 918, 353},
-    -1,
-    0,
+    {{900, 150, 930, 364},
+     {890, 129, 928, 363},
+     {900, 139, 924, 163},
+     {900, 139, 918, 353},
+     kNoImage,
+     0},
 };
 
 } // namespace photo

@@ -126,9 +126,7 @@ struct PhotoListLayout {
     unsigned textFormat;
     bool picture; // one picture column over the cell
     PhotoRect icon;
-    PhotoRect track, trackTouch, thumb, thumbRange;
-    int trackImage; // -1: none
-    int thumbImage; // 0: none
+    CUL2DScrollBarRow scrollBar;
 };
 
 extern const PhotoListLayout kFolderListLayout;

@@ -56,27 +56,14 @@ void ApplyListLayout(CUL2DList& list, const PhotoListLayout& l) {
     layout.nItemsPerRow = l.itemsPerRow;
     layout.rcRow = Rect(l.row);
     layout.AllocTextColumns(1);
-    CUL2DListTextColumn& text = layout.textColumns.items[0];
-    text.rect = Rect(l.text);
-    text.crNormal = l.textNormal;
-    text.crPressed = text.crSelected = l.textSelected;
-    text.font.Set(kPhotoFontFace, l.textNormal, l.textWeight, l.textHeight, l.textFormat);
+    SetListTextColumn(layout.textColumns.items[0], Rect(l.text), l.textNormal, l.textSelected,
+                      kPhotoFontFace, l.textWeight, l.textHeight, l.textFormat);
     layout.AllocPictureColumns(l.picture ? 1 : 0);
     if (l.picture)
         layout.pictureColumns.items[0].rect = Rect(l.row);
     layout.AllocIconColumns(1);
-    CUL2DListIconColumn& icon = layout.iconColumns.items[0];
-    icon.rect = Rect(l.icon);
-    icon.bUseItemIcon = 1;
-    icon.bTransparent = 1;
-    icon.crKey = kPhotoKeyColour;
-    CUL2DListScrollBar& bar = list.m_scrollBar;
-    bar.rcTrack = Rect(l.track);
-    bar.rcTrackTouch = Rect(l.trackTouch);
-    bar.nTrackImage = l.trackImage;
-    bar.rcThumb = Rect(l.thumb);
-    bar.rcThumbRange = Rect(l.thumbRange);
-    bar.nThumbImages[0] = bar.nThumbImages[1] = l.thumbImage;
+    SetListIconColumn(layout.iconColumns.items[0], Rect(l.icon), kPhotoKeyColour);
+    SetListScrollBar(list.m_scrollBar, l.scrollBar);
 }
 
 void BuildList(CUL2DList& list, CUL2DItemList* shown) {
