@@ -63,25 +63,13 @@ void BuildList(CUL2DList& list) {
     layout.bNumbering = 1;
     layout.rcRow = g.firstRow;
     layout.AllocTextColumns(1);
-    CUL2DListTextColumn& text = layout.textColumns.items[0];
-    text.rect = g.textCell;
-    text.crNormal = g.normalColour;
-    text.crPressed = text.crSelected = g.markedColour;
-    text.font.Set(kDmbFace, g.normalColour, g.fontWeight, g.fontHeight, g.textFormat);
+    SetListTextColumn(layout.textColumns.items[0], g.textCell, g.normalColour, g.markedColour,
+                      kDmbFace, g.fontWeight, g.fontHeight, g.textFormat);
     layout.AllocIconColumns(1);
-    CUL2DListIconColumn& icon = layout.iconColumns.items[0];
-    icon.rect = g.iconCell;
-    icon.bUseItemIcon = 1;
-    icon.bTransparent = 1;
-    icon.crKey = kDmbKeyColour;
-    icon.nOwnImage = dmb_image::kListMark;
-    CUL2DListScrollBar& bar = list.m_scrollBar;
-    bar.rcTrack = g.track;
-    bar.rcTrackTouch = g.track;
-    bar.nTrackImage = dmb_image::kScrollTrack;
-    bar.rcThumb = g.thumb;
-    bar.rcThumbRange = g.track;
-    bar.nThumbImages[0] = bar.nThumbImages[1] = dmb_image::kScrollThumb;
+    SetListIconColumn(layout.iconColumns.items[0], g.iconCell, kDmbKeyColour);
+    layout.iconColumns.items[0].nOwnImage = dmb_image::kListMark;
+    SetListScrollBar(list.m_scrollBar, {g.track, g.track, g.thumb, g.track, dmb_image::kScrollTrack,
+                                        dmb_image::kScrollThumb});
 }
 
 // A channel's row: its label and one hidden icon.
