@@ -183,6 +183,8 @@ bool SimControl::ReplyOverride(const std::wstring& command, std::wstring* reply)
 void SimControl::Log(const std::wstring& line) {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_log.push_back(line);
+    if (m_log.size() > kLogLinesKept)
+        m_log.pop_front();
     if (m_logFile.empty())
         return;
     FILE* file = _wfopen(m_logFile.c_str(), L"ab");

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -28,6 +29,9 @@ class SimControl {
     void VolumeRange(int* minimum, int* maximum, int* step);
     bool ReplyOverride(const std::wstring& command, std::wstring* reply);
 
+    // The log in memory keeps the newest lines (a test clears it before what it
+    // reads); the log file, when one is named, gets every line.
+    static constexpr size_t kLogLinesKept = 4096;
     void Log(const std::wstring& line);
     std::wstring LogText();
     void ClearLog();
@@ -72,7 +76,9 @@ class SimControl {
     int m_volumeMax = 100;
     int m_volumeStep = 1;
     std::map<std::wstring, std::wstring> m_replies;
-    std::vector<std::wstring> m_log;
+    // The newest lines only: the engine runs for the unit's whole session, and
+    // a log kept whole grows with every command the media library sends.
+    std::deque<std::wstring> m_log;
     std::wstring m_logFile;
     std::wstring m_waveRecord;
     std::vector<SimEngine*> m_engines;

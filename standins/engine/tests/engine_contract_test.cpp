@@ -279,6 +279,26 @@ TEST_F(EngineContract, InjectedFaultsAndReplies) {
     EXPECT_EQ(Run(L"no such command"), E_INVALIDARG);
 }
 
+TEST_F(EngineContract, TheLogInMemoryKeepsOnlyItsNewestLines) {
+    // The engine lives as long as the unit and logs every command it is sent.
+    const auto append = Export<CiplSimAppendLogFn>(kCiplSimAppendLogName);
+    const auto getLog = Export<CiplSimGetLogFn>(kCiplSimGetLogName);
+    const auto clearLog = Export<CiplSimClearLogFn>(kCiplSimClearLogName);
+    ASSERT_NE(append, nullptr);
+    ASSERT_NE(getLog, nullptr);
+    ASSERT_NE(clearLog, nullptr);
+    clearLog();
+    for (int i = 0; i < 5000; ++i)
+        append((L"line " + std::to_wstring(i)).c_str());
+    std::wstring text(static_cast<size_t>(getLog(nullptr, 0)), L'\0');
+    getLog(&text[0], static_cast<int>(text.size()) + 1);
+    EXPECT_EQ(std::count(text.begin(), text.end(), L'\n'), 4095);
+    EXPECT_EQ(text.rfind(L"line 904\n", 0), 0u);
+    EXPECT_EQ(text.substr(text.size() - 9), L"line 4999");
+    clearLog();
+    EXPECT_EQ(getLog(nullptr, 0), 0);
+}
+
 TEST_F(EngineContract, ShutdownTwiceIsHarmlessAndEndsTheEvents) {
     ASSERT_EQ(Open(Write(L"a.wav", WaveBytes(1000))), S_OK);
     m_control(L"speed 100");

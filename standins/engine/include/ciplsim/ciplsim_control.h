@@ -35,7 +35,8 @@ extern "C" {
 
 typedef HRESULT(__stdcall* CiplSimControlFn)(const wchar_t* line);
 // The log lines joined by '\n' into buffer (zero-terminated within
-// capacity); returns the units the whole log needs without the zero.
+// capacity); returns the units the whole log needs without the zero. The
+// log holds the newest 4096 lines.
 typedef int(__stdcall* CiplSimGetLogFn)(wchar_t* buffer, int capacity);
 typedef void(__stdcall* CiplSimClearLogFn)();
 // Adds a line of the caller's own (a test's notices) to the log.
