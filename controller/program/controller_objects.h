@@ -98,6 +98,7 @@ struct ControllerObjects {
         setting,
         {windows, messages, frame, board, configStore, boardModules.speedVolume, navi, dmb}};
     trip::TRIPController trip{settings,
+                              global,
                               {windows, messages, board,
                                [this](uint32_t key) { remote.OnKey(key); },
                                [this](bool on) { remote.Mute(on); }}};

@@ -43,12 +43,11 @@ void TRIPController::Handle(UINT message, WPARAM wParam, LPARAM) {
 
 void TRIPController::OnRVKKey(uint32_t key) {
     DebugLog("[TRIP - %s] wParam - %d \r\n", "TRIPController::OnRVKKey", static_cast<int>(key));
-    controller::Windows& windows = m_services.windows;
     TripContext context;
     context.tripOn = m_record.bTripOn != 0;
-    context.dmbKnown = windows.IsCached(PeerWindow::kDmb);
+    context.dmbKnown = m_global.IsRunning(PeerWindow::kDmb);
     context.playerKnown =
-        windows.IsCached(PeerWindow::kMusic) || windows.IsCached(PeerWindow::kMovie);
+        m_global.IsRunning(PeerWindow::kMusic) || m_global.IsRunning(PeerWindow::kMovie);
     const TripAction action = TripKeyAction(key, context);
     if (action.line)
         DebugLog("%s", action.line);
@@ -71,7 +70,7 @@ void TRIPController::OnRVKKey(uint32_t key) {
         return;
     case TripActionKind::kNaviCommand:
         // Nothing goes when the navigation is not there.
-        if (windows.Lookup(PeerWindow::kNavi))
+        if (m_services.windows.Lookup(PeerWindow::kNavi))
             m_services.messages.SendNaviCommand(action.value, std::nullopt);
         return;
     }

@@ -27,6 +27,7 @@ struct TripWorld : fakes::ModuleWorld {
     // The remote keys and the mute record into the port calls.
     TRIPController trip{
         record,
+        global,
         {ops.windows, ops.messages, ports.board,
          [this](uint32_t key) { ports.calls.push_back("remote " + std::to_string(key)); },
          [this](bool on) { ports.calls.push_back(on ? "mute on" : "mute off"); }}};
@@ -101,6 +102,34 @@ TEST(TRIPControllerTest, ButtonsReachWhatTheyStandFor) {
     }
 }
 
+// A player asked to close keeps its window until it has ended, and a
+// refresh of the window cache finds that window again: the track buttons
+// must not take it for a running player.
+TEST(TRIPControllerTest, APlayerAskedToCloseTakesNoTrackButton) {
+    const struct Case {
+        const char* name;
+        PeerWindow player;
+        const wchar_t* title;
+        void (launcher::Global::*close)();
+    } cases[] = {
+        {"music", PeerWindow::kMusic, ipc::title::MUSIC, &launcher::Global::CloseMusic},
+        {"movie", PeerWindow::kMovie, ipc::title::MOVIE, &launcher::Global::CloseMovie},
+    };
+    for (const Case& c : cases) {
+        TripWorld w;
+        w.Running({c.player});
+        w.ops.IgnoresClose(c.title);
+        (w.global.*c.close)();
+        w.ops.windows.LookupAll();
+        ASSERT_TRUE(w.ops.Cached(c.player)) << c.name << ": the closing window is cached again";
+        w.ops.ClearCalls();
+        w.Button(118);
+        w.Button(119);
+        EXPECT_EQ(w.ops.Calls(), Calls{}) << c.name;
+        EXPECT_EQ(w.ports.Recorded(), Calls{}) << c.name << ": no previous or next track";
+    }
+}
+
 TEST(TRIPControllerTest, MuteTwiceStaysMuted) {
     TripWorld w;
     w.Button(141);
@@ -115,8 +144,8 @@ TEST(TRIPControllerTest, WithTheTripOffNothingIsLookedAt) {
     w.ops.ClearCalls();
     for (uint32_t key : {112u, 118u, 125u, 126u, 141u, 513u})
         w.Button(key);
-    for (UINT message : {tk::WM_START_TRIP_WINDOW, tk::WM_HIDE_TRIP_WINDOW,
-                         tk::WM_END_TRIP_WINDOW, tk::WM_TAILLIGHT_STATUS})
+    for (UINT message : {tk::WM_START_TRIP_WINDOW, tk::WM_HIDE_TRIP_WINDOW, tk::WM_END_TRIP_WINDOW,
+                         tk::WM_TAILLIGHT_STATUS})
         w.trip.Handle(message, 0, 0);
     EXPECT_EQ(w.ops.Calls(), Calls{});
     EXPECT_EQ(w.ports.Recorded(), Calls{}) << "not even the display power";
@@ -127,9 +156,8 @@ TEST(TRIPControllerTest, OtherMessagesAreOnlyLogged) {
     TripWorld w;
     w.Running({PeerWindow::kDmb, PeerWindow::kNavi});
     w.ops.ClearCalls();
-    for (UINT message :
-         {tk::WM_START_TRIP_WINDOW, tk::WM_HIDE_TRIP_WINDOW, tk::WM_END_TRIP_WINDOW,
-          tk::WM_TAILLIGHT_STATUS, ipc::fixed_message::REMOTE_MESSAGE})
+    for (UINT message : {tk::WM_START_TRIP_WINDOW, tk::WM_HIDE_TRIP_WINDOW, tk::WM_END_TRIP_WINDOW,
+                         tk::WM_TAILLIGHT_STATUS, ipc::fixed_message::REMOTE_MESSAGE})
         w.trip.Handle(message, 114, 0);
     EXPECT_EQ(w.ops.Calls(), Calls{});
     EXPECT_EQ(w.ports.Recorded(), Calls{});

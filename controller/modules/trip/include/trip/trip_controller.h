@@ -3,12 +3,15 @@
 // acts as its remote key, the DMB program's channel key, the display
 // power, mute on or off, or a navigation command (trip_keys.h). Its other
 // messages are logged. With the trip setting off nothing is looked at.
+// Whether the DMB, music or movie program is there is the launcher's view,
+// which does not count a program asked to close.
 #pragma once
 
 #include "trip/trip_keys.h"
 
 #include "board/board_control.h"
 #include "frame/controller_module.h"
+#include "launcher/global.h"
 #include "services/messages.h"
 #include "services/windows.h"
 
@@ -30,8 +33,9 @@ struct TripServices {
 
 class TRIPController : public controller::ControllerModule {
   public:
-    TRIPController(const ipc::SettingsRecord& record, const TripServices& services)
-        : m_record(record), m_services(services) {}
+    TRIPController(const ipc::SettingsRecord& record, launcher::Global& global,
+                   const TripServices& services)
+        : m_record(record), m_global(global), m_services(services) {}
 
     void Handle(UINT message, WPARAM wParam, LPARAM lParam) override;
     // One trip button.
@@ -39,6 +43,7 @@ class TRIPController : public controller::ControllerModule {
 
   private:
     const ipc::SettingsRecord& m_record;
+    launcher::Global& m_global;
     TripServices m_services;
 };
 
