@@ -1,5 +1,7 @@
 #include "movie_layout.h"
 
+#include "ui/status_row.h"
+
 namespace movie {
 
 namespace img = movie_image;
@@ -87,7 +89,8 @@ const MovieTextLayout kMovieTexts[kMovieTextCount] = {
     {kVolumeTextX, 224, 40, 28, 0x000000, 32, true, false},
     {100, 300, 357, 20, 0xFFFFFF, 24, true, true},
     {10, 400, 780, 28, 0xFFFFFF, 32, false, true},
-    {530, 11, 20, 21, 0xFFFFFF, 26, true, false},
+    {kStatusVolumeX, kStatusVolumeY, kStatusVolumeWidth, kStatusVolumeHeight, 0xFFFFFF, 26, true,
+     false},
 };
 
 const MovieItemLayout kMovieItems[kMovieItemCount] = {

@@ -1,5 +1,7 @@
 #include "music_layout.h"
 
+#include "ui/status_row.h"
+
 namespace music {
 
 using namespace music_image;
@@ -108,7 +110,8 @@ const MusicTextLayout kMusicTexts[kMusicTextCount] = {
     {99, 98, 196, 24, 0x737577, 28, 4, true},
     {kVolumeTextX, 224, 40, 28, 0x000000, 32, 5, false},
     {555, 11, 188, 21, 0xFFFFFF, 26, 5, false},
-    {530, 11, 20, 21, 0xFFFFFF, 26, 5, false},
+    {kStatusVolumeX, kStatusVolumeY, kStatusVolumeWidth, kStatusVolumeHeight, 0xFFFFFF, 26, 5,
+     false},
 };
 
 const MusicItemLayout kMusicItems[kMusicItemCount] = {

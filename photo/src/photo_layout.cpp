@@ -1,5 +1,7 @@
 #include "photo_layout.h"
 
+#include "ui/status_row.h"
+
 namespace photo {
 
 using namespace photo_image;
@@ -86,7 +88,8 @@ const PhotoButtonLayout kPhotoButtons[kPhotoButtonCount] = {
 
 const PhotoTextLayout kPhotoTexts[kPhotoTextCount] = {
     {555, 11, 188, 21, 0xFFFFFF, 400, 26, kTransparent, kShown},
-    {530, 11, 20, 21, 0xFFFFFF, 400, 26, kTransparent, kShown},
+    {kStatusVolumeX, kStatusVolumeY, kStatusVolumeWidth, kStatusVolumeHeight, 0xFFFFFF, 400, 26,
+     kTransparent, kShown},
     {731, 365, 44, 19, 0x000000, 700, 22, kTransparent, kHidden},
     {0, 430, 800, 50, 0xFFFFFF, 700, 28, kOpaque, kHidden},
 };

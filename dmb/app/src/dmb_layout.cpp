@@ -1,5 +1,7 @@
 #include "dmb_layout.h"
 
+#include "ui/status_row.h"
+
 using namespace dmb_image;
 
 namespace dmb {
@@ -109,7 +111,8 @@ const DmbTextLayout kDmbTexts[kDmbTextCount] = {
     {kPanelX, kPanelY, kPanelW, kPanelH, kRed, 700, 28, kCentred, true, L"채널 탐색중 입니다.",
      false, S::kKept},
     {94, 275, 366, 84, kWhite, 400, 28, kCentredWordBreak, true, L"", false, S::kKept},
-    {530, 11, 20, 21, kWhite, 400, 26, kCentred, false, L"", true, S::kKept},
+    {kStatusVolumeX, kStatusVolumeY, kStatusVolumeWidth, kStatusVolumeHeight, kWhite, 400, 26,
+     kCentred, false, L"", true, S::kKept},
     {160, 0, 366, 84, kWhite, 400, 28, kCentredWordBreak, false, L"", false, S::kKept},
 };
 
