@@ -44,7 +44,7 @@ LOGFONTW LabelFont(const CUL2DLabelStyle& style, LabelState state, BYTE clipPrec
 }
 
 void CUL2DButton::SetAnimation(bool enable, CDC* surface, CUL2DWindow* host) {
-    m_bAnimate = enable;
+    AssignDrawn(m_bAnimate, enable);
     m_pAnimHost = host;
     if (enable)
         m_pAnimSurface = surface;
@@ -54,6 +54,7 @@ void CUL2DButton::SetStateImages(int state, int normal, int pressed, int selecte
     if (state < 0 || state >= kButtonStateCount)
         return;
     m_stateImages[state].Set(normal, pressed, selected);
+    MarkDrawingChanged();
 }
 
 bool CUL2DButton::HitTest(POINT point) const {

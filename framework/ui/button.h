@@ -41,42 +41,41 @@ class CUL2DButton : public CUL2DElement {
 
     // Setters store their values only; the window's operations redraw.
     void SetStateCount(int n) {
-        m_nStateCount = n;
-        m_uiCurrentState = 0;
+        AssignDrawn(m_nStateCount, n);
+        AssignDrawn(m_uiCurrentState, 0);
     }
-    void SetPressed(bool on) { m_bPressed = on; }
-    void SetSelected(bool on) { m_bSelected = on; }
-    void SetDisabled(bool on) { m_bDisabled = on; }
-    void SetVisible(bool on) { m_bVisible = on; }
+    void SetPressed(bool on) { AssignDrawn(m_bPressed, on); }
+    void SetSelected(bool on) { AssignDrawn(m_bSelected, on); }
+    void SetDisabled(bool on) { AssignDrawn(m_bDisabled, on); }
     void SetTouchPos(int x, int y) {
-        m_nTouchX = x;
-        m_nTouchY = y;
+        AssignDrawn(m_nTouchX, x);
+        AssignDrawn(m_nTouchY, y);
     }
     void SetTouchSize(int w, int h) {
-        m_nTouchWidth = w;
-        m_nTouchHeight = h;
+        AssignDrawn(m_nTouchWidth, w);
+        AssignDrawn(m_nTouchHeight, h);
     }
     // No range check and no redraw (the window's SetButtonState checks).
-    void SetCurrentState(UINT state) { m_uiCurrentState = state; }
-    void SetDisabledImage(int id) { m_nDisabledImage = id; }
-    void SetLatch(bool on) { m_bLatch = on; }
-    void SetTransparent(bool on) { m_bTransparent = on; }
-    void SetColourKey(COLORREF key) { m_crKey = key; }
-    void SetCycle(bool on) { m_bCycle = on; }
-    void SetSkipDraw(bool on) { m_bSkipDraw = on; }
-    void SetKeepBackground(bool on) { m_bKeepBackground = on; }
+    void SetCurrentState(UINT state) { AssignDrawn(m_uiCurrentState, state); }
+    void SetDisabledImage(int id) { AssignDrawn(m_nDisabledImage, id); }
+    void SetLatch(bool on) { AssignDrawn(m_bLatch, on); }
+    void SetTransparent(bool on) { AssignDrawn(m_bTransparent, on); }
+    void SetColourKey(COLORREF key) { AssignDrawn(m_crKey, key); }
+    void SetCycle(bool on) { AssignDrawn(m_bCycle, on); }
+    void SetSkipDraw(bool on) { AssignDrawn(m_bSkipDraw, on); }
+    void SetKeepBackground(bool on) { AssignDrawn(m_bKeepBackground, on); }
     void SetSourceOffset(bool use, int x, int y) {
-        m_bUseSourceOffset = use;
-        m_nSourceX = x;
-        m_nSourceY = y;
+        AssignDrawn(m_bUseSourceOffset, use);
+        AssignDrawn(m_nSourceX, x);
+        AssignDrawn(m_nSourceY, y);
     }
     // The host is always stored, the surface only when enabling. The
     // surface is a memory DC of at least the button's size that the
     // program owns; the host is the button's window.
     void SetAnimation(bool enable, CDC* surface, CUL2DWindow* host);
     void SetAnimationTiming(int frames, int delayMs) {
-        m_nAnimFrames = frames;
-        m_nAnimDelay = delayMs;
+        AssignDrawn(m_nAnimFrames, frames);
+        AssignDrawn(m_nAnimDelay, delayMs);
     }
     void SetLabelShown(bool on) { m_label.SetShown(on); }
     // For state 0 to 11; any other state is ignored.

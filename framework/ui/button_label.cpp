@@ -17,7 +17,10 @@ int CopyLabelText(wchar_t (&target)[kLabelTextLength], const CString& text) {
 CUL2DButtonLabel::CUL2DButtonLabel() = default;
 
 void CUL2DButtonLabel::SetText(const CString& text) {
+    const CString before = m_szText;
     m_main.textLength = CopyLabelText(m_szText, text);
+    if (before != m_szText)
+        MarkDrawingChanged();
 }
 
 void CUL2DButtonLabel::SetSecondText(const CString& text) {

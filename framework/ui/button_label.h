@@ -3,6 +3,8 @@
 // button's.
 #pragma once
 
+#include "ui/drawing_changes.h"
+
 #include <afxwin.h>
 
 constexpr int kLabelTextLength = 40; // at most 39 characters and the terminating zero
@@ -24,9 +26,9 @@ struct CUL2DLabelStyle {
     int escapement = 0; // tenths of a degree
 
     void SetState(LabelState state, bool isBold, int fontHeight, COLORREF colour) {
-        bold[state] = isBold;
-        heights[state] = fontHeight;
-        colours[state] = colour;
+        AssignDrawn(bold[state], isBold);
+        AssignDrawn(heights[state], fontHeight);
+        AssignDrawn(colours[state], colour);
     }
 };
 
@@ -51,19 +53,19 @@ class CUL2DButtonLabel {
         m_main.SetState(kLabelDisabled, bold, height, colour);
     }
     void SetRectSize(int w, int h) {
-        m_main.width = w;
-        m_main.height = h;
+        AssignDrawn(m_main.width, w);
+        AssignDrawn(m_main.height, h);
     }
     void SetOffset(int x, int y) {
-        m_main.offsetX = x;
-        m_main.offsetY = y;
+        AssignDrawn(m_main.offsetX, x);
+        AssignDrawn(m_main.offsetY, y);
     }
-    void SetFormat(UINT format) { m_main.format = format; }
+    void SetFormat(UINT format) { AssignDrawn(m_main.format, format); }
     void SetRotate(bool on, int escapement) {
-        m_main.rotate = on;
-        m_main.escapement = escapement;
+        AssignDrawn(m_main.rotate, on);
+        AssignDrawn(m_main.escapement, escapement);
     }
-    void SetShown(bool on) { m_bShown = on; }
+    void SetShown(bool on) { AssignDrawn(m_bShown, on); }
 
     bool IsShown() const { return m_bShown; }
     const wchar_t* GetText() const { return m_szText; }

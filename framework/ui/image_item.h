@@ -10,15 +10,14 @@ class CUL2DImageTable;
 
 class CUL2DImageItem : public CUL2DElement {
   public:
-    void SetVisible(bool on) { m_bVisible = on; }
-    void SetFrameCount(int n) { m_nFrameCount = n; }
-    void SetAlternativeImage(int id) { m_nAlternativeImage = id; }
-    void SetImage(int id) { m_nImage = id; }
+    void SetFrameCount(int n) { AssignDrawn(m_nFrameCount, n); }
+    void SetAlternativeImage(int id) { AssignDrawn(m_nAlternativeImage, id); }
+    void SetImage(int id) { AssignDrawn(m_nImage, id); }
     // Not range-checked here; the window keeps the frame below the count.
-    void SetFrame(int n) { m_nFrame = n; }
-    void SetTransparent(bool on) { m_bTransparent = on; }
-    void SetColourKey(COLORREF key) { m_crKey = key; }
-    void SetSelector(bool on) { m_bSelector = on; }
+    void SetFrame(int n) { AssignDrawn(m_nFrame, n); }
+    void SetTransparent(bool on) { AssignDrawn(m_bTransparent, on); }
+    void SetColourKey(COLORREF key) { AssignDrawn(m_crKey, key); }
+    void SetSelector(bool on) { AssignDrawn(m_bSelector, on); }
 
     int GetFrameCount() const { return m_nFrameCount; }
     int GetImage() const { return m_nImage; }

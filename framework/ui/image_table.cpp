@@ -2,6 +2,7 @@
 
 #include "common/storage_paths.h"
 
+#include "ui/drawing_changes.h"
 #include "ui/keyed_image.h"
 #include "ui/screen_bitmap.h"
 
@@ -101,6 +102,7 @@ int CUL2DImageTable::LoadImages() {
     if (m_log.done)
         wprintf(m_log.done, static_cast<int>(GetTickCount() - start));
     m_bLoaded = true;
+    MarkDrawingChanged();
     return 1;
 }
 
@@ -116,6 +118,18 @@ void CUL2DImageTable::UnloadImages() {
         }
     }
     m_bLoaded = false;
+    MarkDrawingChanged();
+}
+
+uint64_t CUL2DImageTable::BitmapsSignature() const {
+    // FNV-1a over the handles: a row given another bitmap changes it.
+    uint64_t signature = 14695981039346656037ull;
+    const size_t used = UsedRows();
+    for (size_t i = 0; i < used; ++i) {
+        signature ^= static_cast<uint64_t>(reinterpret_cast<uintptr_t>(m_rows[i].bitmap));
+        signature *= 1099511628211ull;
+    }
+    return signature;
 }
 
 void CUL2DImageTable::Blit(CDC* dst, int x, int y, int w, int h, CDC* src, int sx, int sy,

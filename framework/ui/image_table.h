@@ -15,6 +15,7 @@
 
 #include <afxwin.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -73,6 +74,9 @@ class CUL2DImageTable {
     void Blit(CDC* dst, int x, int y, int w, int h, CDC* src, int sx, int sy, DWORD rop);
 
     bool IsLoaded() const { return m_bLoaded; }
+    // Changes when a row gets another bitmap, loaded, unloaded or set by
+    // the program.
+    uint64_t BitmapsSignature() const;
     bool IsTransparent() const { return m_bTransparent != FALSE; }
     COLORREF GetKey() const { return m_crKey; }
 

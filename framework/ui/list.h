@@ -113,7 +113,6 @@ class CUL2DList : public CUL2DElement, public CUL2DWindowElementHook {
         SetPos(x, y);
         SetSize(w, h);
     }
-    void SetVisible(bool on) { m_bVisible = on; }
     void SetTopIndex(int top) { m_nTopIndex = top; }
     int GetTopIndex() const { return m_nTopIndex; }
     // Offsets added to every row, header and cell; also re-clamps the scroll

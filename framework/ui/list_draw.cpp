@@ -310,6 +310,8 @@ void CUL2DList::DrawHeader(CDC* dc, bool relative, int item, const CUL2DListHead
 
 void CUL2DList::DrawText(CDC* dc, size_t cell, const CUL2DListTextColumn& column,
                          const RECT& rect, COLORREF colour, const CString& text) {
+    // The cells are set up anew for every row they draw.
+    CUL2DUncountedChanges scratch;
     if (m_textCells.size() <= cell)
         m_textCells.resize(cell + 1);
     std::unique_ptr<CUL2DText>& element = m_textCells[cell];

@@ -4,7 +4,9 @@
 // the record's name in HEADUNIT_PAINT_TIMING; every paint timed by a
 // CUL2DPaintTiming scope then adds its performance-counter ticks to the
 // record, which the benchmark reads between its repaints. Without the
-// variable a scope costs one test of a flag: no clock is read.
+// variable a scope costs one test of a flag: no clock is read. The
+// benchmark can also have every paint compose the screen as it does after
+// an element changed, to time both kinds of paint.
 #pragma once
 
 #include <windows.h>
@@ -15,7 +17,7 @@
 // The shared record, as the program writes it and the benchmark reads it.
 struct PaintTimingRecord {
     uint32_t paints;   // paints timed so far
-    uint32_t reserved; // 0
+    uint32_t changeEachPaint; // not 0: every paint composes as after a change
     int64_t ticks;     // their time together, in performance-counter ticks
     int64_t frequency; // ticks a second
 };
@@ -34,6 +36,8 @@ class CUL2DPaintTiming {
     CUL2DPaintTiming();
     ~CUL2DPaintTiming();
     CUL2DPaintTiming(const CUL2DPaintTiming&) = delete;
+    // Whether the benchmark asks this paint to compose as after a change.
+    bool AsksForChange() const { return m_pRecord && m_pRecord->changeEachPaint != 0; }
     CUL2DPaintTiming& operator=(const CUL2DPaintTiming&) = delete;
 
   private:

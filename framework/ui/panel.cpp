@@ -44,6 +44,7 @@ void CUL2DPanel::SetImages(int frameImage, int plainImage, const RECT& rect) {
 }
 
 void CUL2DPanel::SetArea(const RECT& rect) {
+    MarkDrawingChanged();
     m_rcOuter = rect;
     m_rcInner = rect;
     if (m_surface.IsValid())
@@ -56,15 +57,18 @@ void CUL2DPanel::SetArea(const RECT& rect) {
 }
 
 void CUL2DPanel::AllocFrames(int n) {
+    MarkDrawingChanged();
     m_frames.assign(n > 0 ? static_cast<size_t>(n) : 0, 0);
 }
 
 void CUL2DPanel::SetFrame(int index, int image) {
+    MarkDrawingChanged();
     if (index >= 0 && index < GetFrameCount())
         m_frames[static_cast<size_t>(index)] = image;
 }
 
 void CUL2DPanel::SetMode(int mode, bool redraw) {
+    MarkDrawingChanged();
     m_nMode = mode;
     if (mode == kPanelAnimation && m_nCurrentFrame == 0 && HostHasWindow() &&
         !m_pHost->SetTimer(TID_PANEL_FRAME, kPanelFramePeriodMs, nullptr))
@@ -93,6 +97,7 @@ void CUL2DPanel::RedrawOnHost() {
 }
 
 bool CUL2DPanel::Tick(UINT_PTR timerId) {
+    MarkDrawingChanged();
     if (!m_bVisible)
         return false;
     if (timerId == TID_PANEL_ONCE) {

@@ -56,17 +56,19 @@ class CUL2DPanel : public CUL2DElement, public CUL2DWindowElementHook {
         SetPos(x, y);
         SetSize(w, h);
     }
-    void SetVisible(bool on) { m_bVisible = on; }
-    void SetParent(CWnd* host) { m_pHost = host; }
-    void SetImageTable(CUL2DImageTable* table) { m_pImageTable = table; }
+    void SetParent(CWnd* host) { AssignDrawn(m_pHost, host); }
+    void SetImageTable(CUL2DImageTable* table) { AssignDrawn(m_pImageTable, table); }
     // Posted on a tap; 0 posts nothing.
-    void SetMessage(UINT message) { m_uiMessage = message; }
+    void SetMessage(UINT message) { AssignDrawn(m_uiMessage, message); }
 
     // Both rectangles become `rect`. The first of these calls also makes
     // the drawing surface in the rectangle's size; later calls keep it.
     void SetColours(COLORREF inner, COLORREF fill, const RECT& rect);
     void SetImages(int frameImage, int plainImage, const RECT& rect);
-    void SetInnerRect(const RECT& rect) { m_rcInner = rect; }
+    void SetInnerRect(const RECT& rect) {
+        m_rcInner = rect;
+        MarkDrawingChanged();
+    }
     RECT GetInnerRect() const { return m_rcInner; }
     RECT GetOuterRect() const { return m_rcOuter; }
 

@@ -23,6 +23,7 @@ void CUL2DSeekBar::SetTimeText(bool show, int format, const RECT& elapsedRect,
                                const RECT& totalRect, COLORREF elapsedColour, COLORREF totalColour,
                                UINT elapsedFormat, UINT totalFormat, const wchar_t* face,
                                int height, int weight) {
+    MarkDrawingChanged();
     m_bShowTimes = show;
     m_nTimeFormat = format;
     m_elapsed = TimeText{elapsedRect, elapsedColour, elapsedFormat};
@@ -36,6 +37,7 @@ void CUL2DSeekBar::SetTimeText(bool show, int format, const RECT& elapsedRect,
 
 void CUL2DSeekBar::SetColours(const RECT& bar, const RECT& touch, COLORREF background,
                               COLORREF fill) {
+    MarkDrawingChanged();
     m_rcBar = bar;
     m_rcTouch = touch;
     m_crBackground = background;
@@ -43,6 +45,7 @@ void CUL2DSeekBar::SetColours(const RECT& bar, const RECT& touch, COLORREF backg
 }
 
 void CUL2DSeekBar::SetBarImages(const RECT& bar, const RECT& touch, int background, int fill) {
+    MarkDrawingChanged();
     m_rcBar = bar;
     m_rcTouch = touch;
     m_nBackgroundImage = background;
@@ -52,7 +55,7 @@ void CUL2DSeekBar::SetBarImages(const RECT& bar, const RECT& touch, int backgrou
 void CUL2DSeekBar::SetImages(const RECT& bar, const RECT& touch, int background, int fill,
                              int thumb) {
     SetBarImages(bar, touch, background, fill);
-    m_nThumbImage = thumb;
+    AssignDrawn(m_nThumbImage, thumb);
 }
 
 void CUL2DSeekBar::DrawAt(CDC* dc, int dx, int dy, bool relative) {
@@ -71,6 +74,7 @@ void CUL2DSeekBar::DrawAt(CDC* dc, int dx, int dy, bool relative) {
 
 void CUL2DSeekBar::DrawTime(CDC* dc, const TimeText& text, int64_t seconds, int dx, int dy) const {
     const RECT rect = Offset(text.rect, dx, dy);
+    CUL2DUncountedChanges scratch;
     CUL2DText drawn;
     drawn.SetRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
     drawn.SetText(FormatSeekTime(seconds, m_nTimeFormat));

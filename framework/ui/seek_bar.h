@@ -26,8 +26,8 @@ class CUL2DSeekBar : public CUL2DElement, public CUL2DWindowElementHook {
     CUL2DSeekBar(const CUL2DSeekBar&) = delete;
     CUL2DSeekBar& operator=(const CUL2DSeekBar&) = delete;
 
-    void SetTotalTime(int seconds) { m_total = seconds; }
-    void SetCurrentTime(int seconds) { m_position = seconds; }
+    void SetTotalTime(int seconds) { AssignDrawn(m_total, seconds); }
+    void SetCurrentTime(int seconds) { AssignDrawn(m_position, seconds); }
     int64_t GetTotalTime() const { return m_total; }
     int64_t GetCurrentTime() const { return m_position; }
 
@@ -46,15 +46,14 @@ class CUL2DSeekBar : public CUL2DElement, public CUL2DWindowElementHook {
         SetPos(x, y);
         SetSize(w, h);
     }
-    void SetVisible(bool on) { m_bVisible = on; }
-    void SetImageTable(CUL2DImageTable* table) { m_pImageTable = table; }
+    void SetImageTable(CUL2DImageTable* table) { AssignDrawn(m_pImageTable, table); }
     // The id posted on a press.
-    void SetMessage(UINT message) { m_uiMessage = message; }
-    void SetTouchDisabled(bool on) { m_bTouchDisabled = on; }
+    void SetMessage(UINT message) { AssignDrawn(m_uiMessage, message); }
+    void SetTouchDisabled(bool on) { AssignDrawn(m_bTouchDisabled, on); }
     // The thumb is drawn with the image table's transparency, keyed by
     // the colour key.
-    void SetTransparent(bool on) { m_bTransparent = on; }
-    void SetColourKey(COLORREF key) { m_crKey = key; }
+    void SetTransparent(bool on) { AssignDrawn(m_bTransparent, on); }
+    void SetColourKey(COLORREF key) { AssignDrawn(m_crKey, key); }
 
     // Draws into a DC of the window; `relative`: into one whose origin is
     // the element's corner.

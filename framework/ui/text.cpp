@@ -16,12 +16,16 @@ RECT Offset(const RECT& rect, int dx, int dy) {
 } // namespace
 
 void CUL2DText::SetText(const CString& text) {
+    const CString before = m_strText;
     m_strText.Format(L"%s", static_cast<LPCWSTR>(text));
+    if (m_strText != before || m_strMarquee != m_strText)
+        MarkDrawingChanged();
     m_strMarquee = m_strText;
 }
 
 void CUL2DText::SetFont(const wchar_t* face, COLORREF colour, int weight, int height, UINT format) {
     m_fontDesc.Set(face, colour, weight, height, format);
+    MarkDrawingChanged();
     m_font.DeleteObject();
     m_font.CreateFont(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0,
                       CLIP_STROKE_PRECIS, m_quality, 0, m_fontDesc.face);
@@ -29,14 +33,14 @@ void CUL2DText::SetFont(const wchar_t* face, COLORREF colour, int weight, int he
 
 void CUL2DText::SetFont(const wchar_t* face, COLORREF colour, int weight, int height, UINT format,
                         BYTE quality) {
-    m_quality = quality;
+    AssignDrawn(m_quality, quality);
     SetFont(face, colour, weight, height, format);
 }
 
 void CUL2DText::SetMarquee(bool on, UINT timerId, UINT periodMs) {
     if (m_pHost && m_pHost->GetSafeHwnd() && m_uiMarqueeTimer != kNoTimer)
         m_pHost->KillTimer(m_uiMarqueeTimer);
-    m_bMarquee = on;
+    AssignDrawn(m_bMarquee, on);
     m_uiMarqueeTimer = timerId;
     m_uiMarqueePeriod = periodMs;
     if (on && m_pHost && m_pHost->GetSafeHwnd())
@@ -51,6 +55,7 @@ bool CUL2DText::StepMarquee(UINT timerId) {
     if (m_nMarqueePos >= length)
         m_nMarqueePos = 0;
     m_strMarquee = m_strText.Mid(m_nMarqueePos);
+    MarkDrawingChanged();
     if (++m_nMarqueePos >= length)
         m_nMarqueePos = 0;
     return true;

@@ -37,27 +37,26 @@ class CUL2DText : public CUL2DElement {
                  BYTE quality);
 
     // The text colour alone, keeping the font.
-    void SetTextColour(COLORREF colour) { m_fontDesc.colour = colour; }
-    void SetTransparent(bool on) { m_bTransparent = on; }
-    void SetEllipsis(bool on) { m_bEllipsis = on; }
-    void SetMultiLine(bool on) { m_bMultiLine = on; }
+    void SetTextColour(COLORREF colour) { AssignDrawn(m_fontDesc.colour, colour); }
+    void SetTransparent(bool on) { AssignDrawn(m_bTransparent, on); }
+    void SetEllipsis(bool on) { AssignDrawn(m_bEllipsis, on); }
+    void SetMultiLine(bool on) { AssignDrawn(m_bMultiLine, on); }
     // With multi-line: break lines by width and draw them downwards.
-    void SetWrap(bool on) { m_bWrap = on; }
-    void SetAlignMode(bool on) { m_bAlignMode = on; }
-    void SetBackgroundColour(COLORREF colour) { m_crBackground = colour; }
-    void SetBackgroundImage(int id) { m_nBackgroundImage = id; }
+    void SetWrap(bool on) { AssignDrawn(m_bWrap, on); }
+    void SetAlignMode(bool on) { AssignDrawn(m_bAlignMode, on); }
+    void SetBackgroundColour(COLORREF colour) { AssignDrawn(m_crBackground, colour); }
+    void SetBackgroundImage(int id) { AssignDrawn(m_nBackgroundImage, id); }
     void SetBackgroundOffset(int x, int y) {
-        m_nBackgroundX = x;
-        m_nBackgroundY = y;
+        AssignDrawn(m_nBackgroundX, x);
+        AssignDrawn(m_nBackgroundY, y);
     }
-    void SetQuality(BYTE quality) { m_quality = quality; }
+    void SetQuality(BYTE quality) { AssignDrawn(m_quality, quality); }
     void SetRect(int x, int y, int w, int h) {
         SetPos(x, y);
         SetSize(w, h);
     }
-    void SetVisible(bool on) { m_bVisible = on; }
-    void SetHost(CWnd* host) { m_pHost = host; }
-    void SetImageTable(CUL2DImageTable* table) { m_pImageTable = table; }
+    void SetHost(CWnd* host) { AssignDrawn(m_pHost, host); }
+    void SetImageTable(CUL2DImageTable* table) { AssignDrawn(m_pImageTable, table); }
 
     bool IsTransparent() const { return m_bTransparent; }
     CFont* GetFont() { return &m_font; }

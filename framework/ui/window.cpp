@@ -1,5 +1,6 @@
 #include "ui/window.h"
 
+#include "ui/drawing_changes.h"
 #include "ui/image_table.h"
 #include "ui/main_window_post.h"
 #include "ui/mem_dc.h"
@@ -47,6 +48,7 @@ int CUL2DWindow::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     m_bFreeze = false;
+    m_bLayerKept = false;
     if (!m_list.GetHostWindow())
         m_list.SetHostWindow(this);
     if (!m_list.GetImageTable())
@@ -98,18 +100,148 @@ void CUL2DWindow::OnPaint() {
     {
         CUL2DDrawLockScope lock(m_drawLock);
         CUL2DPaintTiming timing;
-        // Kept for the window's life; made anew only when its size changes.
-        if (!m_surface.Fit(&paint, Width(), Height()))
+        if (timing.AsksForChange())
+            MarkDrawingChanged();
+        CDC* composed = ComposeForPaint(&paint);
+        if (!composed)
             return;
-        // What the last paint left must not show where nothing is drawn:
-        // there a surface holds black when it is new.
-        if (!ComposeCoversWindow())
-            m_surface.FillSolidRect(0, 0, Width(), Height(), RGB(0, 0, 0));
-        ComposeScreen(&m_surface);
-        paint.BitBlt(0, 0, Width(), Height(), &m_surface, 0, 0, SRCCOPY);
+        paint.BitBlt(0, 0, Width(), Height(), composed, 0, 0, SRCCOPY);
     }
     if (!frozen && m_bPostPaintCallback && m_pfnPostPaint)
         m_pfnPostPaint(m_hWnd);
+}
+
+CDC* CUL2DWindow::ComposeForPaint(CDC* reference) {
+    const bool sameSize = m_layer.IsValid() && m_layer.Width() == Width() &&
+                          m_layer.Height() == Height();
+    if (!m_layer.Fit(reference, Width(), Height())) {
+        m_bLayerKept = false;
+        return nullptr;
+    }
+    // Read before composing: a change made meanwhile on another thread
+    // leaves the generation ahead of the one kept, for the next paint.
+    const uint32_t generation = DrawingGeneration();
+    const ComposeInputs inputs = CurrentInputs();
+    if (sameSize && m_bLayerKept && generation == m_layerGeneration && inputs == m_layerInputs &&
+        KeptCompositionHolds(inputs)) {
+        RECT areas[2];
+        const int count = UnmarkedAreas(areas);
+        for (int i = 0; i < count; ++i)
+            ComposeLayer(&m_layer, &areas[i]);
+    } else {
+        ComposeLayer(&m_layer, nullptr);
+    }
+    m_bLayerKept = true;
+    m_layerGeneration = generation;
+    m_layerInputs = inputs;
+    if (!m_bDrawCallback || !m_pfnDraw)
+        return &m_layer;
+    // The callback draws what the program holds apart from the elements:
+    // drawn anew over a copy of the layer at every paint.
+    if (!m_surface.Fit(reference, Width(), Height()))
+        return nullptr;
+    m_surface.BitBlt(0, 0, Width(), Height(), &m_layer, 0, 0, SRCCOPY);
+    m_pfnDraw(&m_surface);
+    return &m_surface;
+}
+
+bool CUL2DWindow::ComposeInputs::operator==(const ComposeInputs& o) const {
+    return freeze == o.freeze && freezeColour == o.freezeColour && background == o.background &&
+           backgroundColour == o.backgroundColour &&
+           backgroundTransparent == o.backgroundTransparent &&
+           backgroundKey == o.backgroundKey && buttons == o.buttons && texts == o.texts &&
+           images == o.images && rowItems == o.rowItems && table == o.table &&
+           tableLoaded == o.tableLoaded && tableTransparent == o.tableTransparent &&
+           tableKey == o.tableKey && tableBitmaps == o.tableBitmaps && seekBar == o.seekBar &&
+           panel == o.panel && list == o.list;
+}
+
+CUL2DWindow::ComposeInputs CUL2DWindow::CurrentInputs() const {
+    ComposeInputs in = {};
+    in.freeze = m_bFreeze;
+    in.freezeColour = m_crFreeze;
+    in.background = m_nBackgroundImage;
+    in.backgroundColour = m_crBackground;
+    in.backgroundTransparent = m_bBackgroundTransparent;
+    in.backgroundKey = m_crBackgroundKey;
+    in.buttons = m_nButtonCount;
+    in.texts = m_nTextCount;
+    in.images = m_nImageCount;
+    in.rowItems = m_nRowImageCount;
+    in.table = m_pImageTable;
+    if (m_pImageTable) {
+        in.tableLoaded = m_pImageTable->IsLoaded();
+        in.tableTransparent = m_pImageTable->IsTransparent();
+        in.tableKey = m_pImageTable->GetKey();
+        in.tableBitmaps = m_pImageTable->BitmapsSignature();
+    }
+    in.seekBar = m_pSeekBar;
+    in.panel = m_pPanel;
+    in.list = m_pList;
+    return in;
+}
+
+bool CUL2DWindow::KeptCompositionHolds(const ComposeInputs& inputs) const {
+    // Composite elements other than the window's own do not mark their
+    // changes.
+    if ((inputs.seekBar && inputs.seekBar != &m_seekBar) ||
+        (inputs.panel && inputs.panel != &m_panel) || (inputs.list && inputs.list != &m_list))
+        return false;
+    // A composition ends every running cross-fade on its last frame.
+    for (int i = 0; i < std::min(m_nButtonCount, kWindowButtons); ++i) {
+        if (m_buttonArray[i].IsAnimating())
+            return false;
+    }
+    return true;
+}
+
+int CUL2DWindow::UnmarkedAreas(RECT (&areas)[2]) {
+    // Frozen under a fill, no element shows.
+    if (m_bFreeze && m_crFreeze != kFreezeShowsScreen)
+        return 0;
+    int count = 0;
+    if (m_pList && m_pList->IsShown())
+        areas[count++] = RECT{m_list.GetX(), m_list.GetY(), m_list.GetX() + m_list.GetWidth(),
+                              m_list.GetY() + m_list.GetHeight()};
+    if (m_pPanel && m_pPanel->IsShown()) {
+        const RECT outer = m_panel.GetOuterRect();
+        const RECT inner = m_panel.GetInnerRect();
+        RECT both;
+        if (!::UnionRect(&both, &outer, &inner))
+            both = RECT{};
+        areas[count++] = both;
+    }
+    return count;
+}
+
+void CUL2DWindow::ComposeLayer(CDC* dc, const RECT* clip) {
+    // Marks of this thread while composing come from drawing, not from
+    // changes.
+    CUL2DUncountedChanges composing;
+    const HDC hdc = dc->GetSafeHdc();
+    // Every composition starts from the state the DC was made with, so a
+    // part composed again matches the whole composed afresh.
+    const int saved = ::SaveDC(hdc);
+    if (clip && (::IsRectEmpty(clip) || !saved ||
+                 ::IntersectClipRect(hdc, clip->left, clip->top, clip->right, clip->bottom) ==
+                     ERROR)) {
+        if (saved)
+            ::RestoreDC(hdc, saved);
+        // An area that cannot be clipped to is composed with all the rest.
+        if (!::IsRectEmpty(clip))
+            ComposeLayer(dc, nullptr);
+        return;
+    }
+    // What the last paint left must not show where nothing is drawn: there
+    // a surface holds black when it is new.
+    if (!ComposeCoversWindow())
+        dc->FillSolidRect(0, 0, Width(), Height(), RGB(0, 0, 0));
+    if (!m_bFreeze || m_crFreeze == kFreezeShowsScreen)
+        ComposeElements(dc);
+    else
+        dc->FillSolidRect(0, 0, Width(), Height(), m_crFreeze);
+    if (saved)
+        ::RestoreDC(hdc, saved);
 }
 
 bool CUL2DWindow::ComposeCoversWindow() {
@@ -122,10 +254,7 @@ bool CUL2DWindow::ComposeCoversWindow() {
 }
 
 void CUL2DWindow::ComposeScreen(CDC* surface) {
-    if (!m_bFreeze || m_crFreeze == kFreezeShowsScreen)
-        ComposeElements(surface);
-    else
-        surface->FillSolidRect(0, 0, Width(), Height(), m_crFreeze);
+    ComposeLayer(surface, nullptr);
     if (m_bDrawCallback && m_pfnDraw)
         m_pfnDraw(surface);
 }

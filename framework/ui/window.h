@@ -32,6 +32,7 @@
 #include <afxwin.h>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 
 class CUL2DImageTable;
@@ -301,7 +302,52 @@ class CUL2DWindow : public CWnd {
     // Unselects the previous focus button after another became the focus.
     void UnfocusButton(int previous);
 
+    // What a composition of the elements reads apart from the elements'
+    // own state, whose setters mark their changes themselves: the
+    // window's members a program sets directly and its image table.
+    struct ComposeInputs {
+        bool freeze;
+        COLORREF freezeColour;
+        int background;
+        COLORREF backgroundColour;
+        bool backgroundTransparent;
+        COLORREF backgroundKey;
+        int buttons, texts, images, rowItems;
+        CUL2DImageTable* table;
+        bool tableLoaded, tableTransparent;
+        COLORREF tableKey;
+        uint64_t tableBitmaps;
+        CUL2DWindowElementHook* seekBar;
+        CUL2DWindowElementHook* panel;
+        CUL2DWindowElementHook* list;
+        bool operator==(const ComposeInputs& other) const;
+    };
+    ComposeInputs CurrentInputs() const;
+    // Whether the kept composition can be brought up to date by composing
+    // again only where elements change without marking it.
+    bool KeptCompositionHolds(const ComposeInputs& inputs) const;
+    // The rectangles of the shown elements whose pixels change without a
+    // mark: the list view (its records are the program's, changed in
+    // place) and the panel (the program draws into its surface). Returns
+    // how many of the two were written.
+    int UnmarkedAreas(RECT (&areas)[2]);
+    // The kept composition brought up to date and, with a draw callback,
+    // the callback's drawing over a copy of it: what the paint copies out.
+    // NULL when a surface cannot be made.
+    CDC* ComposeForPaint(CDC* reference);
+    // The frozen fill or the elements, over black where they leave the
+    // window uncovered, into `dc`, from the DC's state as it was made;
+    // only inside `clip` when one is given.
+    void ComposeLayer(CDC* dc, const RECT* clip);
+
     CUL2DDrawLock m_drawLock;
-    // Where every paint composes the screen before its one copy out.
+    // The elements composed by the last paint, kept for the window's life
+    // (made anew only when its size changes) together with what they were
+    // composed from; a paint composes them again where anything changed.
+    CUL2DMemDC m_layer;
+    bool m_bLayerKept = false;
+    uint32_t m_layerGeneration = 0;
+    ComposeInputs m_layerInputs = {};
+    // The layer with the draw callback's drawing over it.
     CUL2DMemDC m_surface;
 };
