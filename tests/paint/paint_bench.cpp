@@ -116,6 +116,10 @@ struct Result {
     double repaintMs;  // from the invalidation until the program painted
     double ownPaintMs; // a paint as the program timed it; 0: not reported
     double paints;     // the program's paints a repaint
+    // The same, each paint composing as after a change of an element; 0:
+    // not measured.
+    double changedRepaintMs;
+    double changedOwnPaintMs;
     double roundTripMs;
     double blitMs; // the BitBlt timed just before
     SIZE size;
@@ -257,6 +261,11 @@ class PaintTimingShare {
     // The name for the program's environment; empty without a record.
     const wchar_t* Name() const { return m_record ? m_name.c_str() : L""; }
     uint32_t Paints() const { return m_record ? m_record->paints : 0; }
+    // Has every paint of the program compose as after an element changed.
+    void SetChangeEachPaint(bool on) {
+        if (m_record)
+            m_record->changeEachPaint = on ? 1 : 0;
+    }
     int64_t Ticks() const { return m_record ? m_record->ticks : 0; }
     double TicksToMs(int64_t ticks) const {
         return m_record && m_record->frequency > 0
@@ -374,6 +383,13 @@ bool MeasureProgram(const ProgramScreen& screen, int repaints, ScreenCopy* copy,
     out->blitMs = copy->TimeMs(repaints);
     if (painted)
         TimeRepaints(repaints, repaint, timing, &out->repaintMs, &out->ownPaintMs, &out->paints);
+    if (painted && screen.image) {
+        double changedPaints = 0;
+        timing.SetChangeEachPaint(true);
+        TimeRepaints(repaints, repaint, timing, &out->changedRepaintMs, &out->changedOwnPaintMs,
+                     &changedPaints);
+        timing.SetChangeEachPaint(false);
+    }
     out->roundTripMs = FastestMs(repaints, roundTrip);
     out->name = screen.name;
     PostMessageW(frame, WM_CLOSE, 0, 0);
@@ -425,7 +441,7 @@ int main(int argc, char** argv) {
         else
             fprintf(stderr, "paint_bench: the %s screen could not be measured\n", program.name);
     }
-    Result list{"list page", 0, 0, 0, 0, copy.TimeMs(repaints), SIZE{560, 360}};
+    Result list{"list page", 0, 0, 0, 0, 0, 0, copy.TimeMs(repaints), SIZE{560, 360}};
     list.repaintMs = MeasureListPage(copy.Target(), repaints);
     list.ownPaintMs = list.repaintMs;
     list.paints = 1;
@@ -451,8 +467,18 @@ int main(int argc, char** argv) {
             printf(" %12s %8s", "n/a", "");
         printf("\n");
     }
+    printf("\nafter a change (every paint composes the screen again, as after an element changed):"
+           "\n%-12s %11s %8s %12s %8s\n",
+           "screen", "repaint", "ratio", "own paint", "ratio");
+    for (const Result& r : results) {
+        if (r.changedRepaintMs <= 0 || r.blitMs <= 0)
+            continue;
+        printf("%-12s %8.3f ms %8.2f %9.3f ms %8.2f\n", r.name, r.changedRepaintMs,
+               r.changedRepaintMs / r.blitMs, r.changedOwnPaintMs, r.changedOwnPaintMs / r.blitMs);
+    }
     printf(
-        "repaint: from invalidating the window until the program has painted it; ratio: the\n"
+        "repaint: from invalidating the window until the program has painted it, nothing changed\n"
+        "since its last paint; ratio: the\n"
         "repaint / one 800x480 BitBlt of the screen's kind; / floor: the repaint / the floor's;\n"
         "round trip: a WM_NULL sent to the program, for comparison;\n"
         "own paint: one paint as the program timed it (composition and the copy out), its\n"
