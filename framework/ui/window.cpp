@@ -112,8 +112,8 @@ void CUL2DWindow::OnPaint() {
 }
 
 CDC* CUL2DWindow::ComposeForPaint(CDC* reference) {
-    const bool sameSize = m_layer.IsValid() && m_layer.Width() == Width() &&
-                          m_layer.Height() == Height();
+    const bool sameSize =
+        m_layer.IsValid() && m_layer.Width() == Width() && m_layer.Height() == Height();
     if (!m_layer.Fit(reference, Width(), Height())) {
         m_bLayerKept = false;
         return nullptr;
@@ -148,12 +148,12 @@ CDC* CUL2DWindow::ComposeForPaint(CDC* reference) {
 bool CUL2DWindow::ComposeInputs::operator==(const ComposeInputs& o) const {
     return freeze == o.freeze && freezeColour == o.freezeColour && background == o.background &&
            backgroundColour == o.backgroundColour &&
-           backgroundTransparent == o.backgroundTransparent &&
-           backgroundKey == o.backgroundKey && buttons == o.buttons && texts == o.texts &&
-           images == o.images && rowItems == o.rowItems && table == o.table &&
-           tableLoaded == o.tableLoaded && tableTransparent == o.tableTransparent &&
-           tableKey == o.tableKey && tableBitmaps == o.tableBitmaps && seekBar == o.seekBar &&
-           panel == o.panel && list == o.list;
+           backgroundTransparent == o.backgroundTransparent && backgroundKey == o.backgroundKey &&
+           buttons == o.buttons && texts == o.texts && images == o.images &&
+           rowItems == o.rowItems && table == o.table && tableLoaded == o.tableLoaded &&
+           tableTransparent == o.tableTransparent && tableKey == o.tableKey &&
+           tableBitmaps == o.tableBitmaps && seekBar == o.seekBar && panel == o.panel &&
+           list == o.list;
 }
 
 CUL2DWindow::ComposeInputs CUL2DWindow::CurrentInputs() const {
@@ -222,9 +222,9 @@ void CUL2DWindow::ComposeLayer(CDC* dc, const RECT* clip) {
     // Every composition starts from the state the DC was made with, so a
     // part composed again matches the whole composed afresh.
     const int saved = ::SaveDC(hdc);
-    if (clip && (::IsRectEmpty(clip) || !saved ||
-                 ::IntersectClipRect(hdc, clip->left, clip->top, clip->right, clip->bottom) ==
-                     ERROR)) {
+    if (clip &&
+        (::IsRectEmpty(clip) || !saved ||
+         ::IntersectClipRect(hdc, clip->left, clip->top, clip->right, clip->bottom) == ERROR)) {
         if (saved)
             ::RestoreDC(hdc, saved);
         // An area that cannot be clipped to is composed with all the rest.

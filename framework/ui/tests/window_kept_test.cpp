@@ -144,7 +144,8 @@ COLORREF Magenta(int, int) {
 
 const Change kChanges[] = {
     // Buttons, through the window and through the element.
-    {"button state through the window", [](KeptScreen& s) {
+    {"button state through the window",
+     [](KeptScreen& s) {
          s.Window().m_buttonArray[2].SetStateCount(2);
          s.Window().m_buttonArray[2].SetStateImages(1, kImageState1, kImageState1, kImageState1);
          s.Window().SetButtonState(2, 1);
@@ -273,7 +274,8 @@ CUL2DImageRow g_noRows[1] = {{1, L"", nullptr}};
 // An image table that counts the draws of the window's background.
 class CCountingTable : public CUL2DImageTable {
   public:
-    explicit CCountingTable(CUL2DImageTable& images) : CUL2DImageTable(g_noRows), m_images(images) {}
+    explicit CCountingTable(CUL2DImageTable& images)
+        : CUL2DImageTable(g_noRows), m_images(images) {}
     void Draw(CDC* dc, int id, int x, int y) override {
         if (id == kImageBackground)
             ++backgroundDraws;
