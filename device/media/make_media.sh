@@ -55,6 +55,12 @@ song() {
     commit "$work/song.mp3" "$out"
 }
 
+# Cinepak with one strip in every frame: once a clip's frames change their
+# number of strips, Wine's Cinepak decoder loses blocks of 4,680 bytes with
+# every frame it decodes (1.3 MB a play of the countdown, in the process
+# that plays it).
+cinepak=(-c:v cinepak -min_strips 1 -max_strips 1)
+
 # clip OUT.avi SECONDS VIDEO_SOURCE AUDIO_EXPRESSION [ffmpeg output options]:
 # MS Video 1 frames and 16-bit PCM sound, unless the options say otherwise.
 clip() {
@@ -122,7 +128,7 @@ fi
 # the slowly changing ground.
 clip "$movie/Clips/Countdown.avi" 6 \
     "color=c=0x204060:s=320x240:r=15,hue=h=60*t,drawtext=fontfile=$FONT_BOLD:text='%{eif\:6-t\:d}':fontsize=140:fontcolor=white:x=(w-tw)/2:y=(h-th)/2" \
-    "'0.4*sin(2*PI*660*t)*lt(mod(t\,1)\,0.15)'" -c:v cinepak
+    "'0.4*sin(2*PI*660*t)*lt(mod(t\,1)\,0.15)'" "${cinepak[@]}"
 text "$movie/Clips/Countdown.srt" <<'EOF'
 1
 00:00:00,500 --> 00:00:02,000
@@ -173,7 +179,7 @@ clip "$fixtures/halves.avi" 2 \
     "color=c=blue:s=160x120:r=10:d=2[b];color=c=red:s=80x120:r=10:d=2[r];[b][r]overlay=0:0" \
     "'0.5*sin(2*PI*500*t)'"
 clip "$fixtures/cinepak_mp3.avi" 2 "testsrc2=s=160x120:r=10" "'0.5*sin(2*PI*440*t)'" \
-    -c:v cinepak -c:a libmp3lame -b:a 64k
+    "${cinepak[@]}" -c:a libmp3lame -b:a 64k
 clip "$fixtures/uncompressed.avi" 1 "color=c=yellow:s=80x60:r=5" "'0.5*sin(2*PI*880*t)'" \
     -c:v rawvideo -pix_fmt bgr24
 cover "$work/tone.jpg" '#333333' '#999999' 'Tone' 'Fixture'

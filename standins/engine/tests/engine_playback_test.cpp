@@ -3,6 +3,8 @@
 // its own.
 #include "engine_fixture.h"
 
+#include "testing/heap_bytes.h"
+
 using namespace enginetest;
 
 namespace {
@@ -207,6 +209,54 @@ TEST_F(EnginePlayback, OtherCodecsAndMp3SoundInAClip) {
         EXPECT_GT(m_stat(L"audio_peak"), 10000) << testing::PrintToString(path);
         ASSERT_EQ(Run(L"close"), S_OK);
     }
+}
+
+// A head unit plays song after song and clip after clip for hours in one
+// process: once the codecs are loaded, playing the device image's media
+// again leaves nothing held in the process's heaps (the engine's log and
+// this test's event record are emptied before each count).
+TEST_F(EnginePlayback, PlayingTheSampleMediaAgainHoldsNoMoreMemory) {
+    VideoWindow(160, 120);
+    const struct {
+        std::wstring path;
+        bool video;
+    } media[] = {{L"D:\\SDMMC DISK\\Music\\Aurora Lanes\\Night Drive\\01 Night Drive.mp3", false},
+                 {L"D:\\SDMMC DISK\\Movie\\Clips\\Countdown.avi", true},
+                 {L"D:\\SDMMC DISK\\Movie\\Trips\\Day 1\\Harbour.avi", true},
+                 {L"D:\\SDMMC DISK\\Movie\\Colour Bars.avi", true},
+                 {FixturePath(L"cinepak_mp3.avi"), true}};
+    const auto clearLog = Export<CiplSimClearLogFn>(kCiplSimClearLogName);
+    ASSERT_NE(clearLog, nullptr);
+    m_control(L"speed 8");
+    const auto playAll = [&] {
+        for (const auto& file : media) {
+            const std::string name = testing::PrintToString(file.path);
+            ASSERT_TRUE(FileExists(file.path)) << "the build makes " << name;
+            m_control(L"resetstats");
+            m_events.Clear();
+            ASSERT_EQ(Open(file.path), S_OK) << name;
+            ASSERT_EQ(Run(L"play"), S_OK);
+            ASSERT_TRUE(PumpUntil([&] { return m_events.Count(L"CIPL_MPL_CurrFileEOF") > 0; }))
+                << name;
+            EXPECT_GT(m_stat(L"audio_frames"), 0) << name;
+            if (file.video)
+                EXPECT_GT(m_stat(L"video_frames"), 1) << name;
+            ASSERT_EQ(Run(L"close"), S_OK);
+        }
+        m_events.Clear();
+        clearLog();
+    };
+    playAll();
+    if (HasFatalFailure())
+        return;
+    const std::optional<uint64_t> before = test_support::HeapBusyBytes();
+    ASSERT_TRUE(before.has_value());
+    playAll();
+    const std::optional<uint64_t> after = test_support::HeapBusyBytes();
+    ASSERT_TRUE(after.has_value());
+    // A single decoded frame of the smallest clip is more.
+    EXPECT_LE(static_cast<int64_t>(*after) - static_cast<int64_t>(*before), 32 * 1024)
+        << "bytes held in the heaps: " << *before << " -> " << *after;
 }
 
 } // namespace
