@@ -1,6 +1,6 @@
 #include "photo_layout.h"
 
-#include "ui/status_row.h"
+#include "player/status_row.h"
 
 namespace photo {
 

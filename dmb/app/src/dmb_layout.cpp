@@ -1,6 +1,6 @@
 #include "dmb_layout.h"
 
-#include "ui/status_row.h"
+#include "player/status_row.h"
 
 using namespace dmb_image;
 
