@@ -41,4 +41,12 @@ DWORD StartedProcess::ExitCode() const {
     return code;
 }
 
+DWORD ProcessOfWindow(const wchar_t* title) {
+    HWND window = FindWindowW(nullptr, title);
+    DWORD process = 0;
+    if (window != nullptr)
+        GetWindowThreadProcessId(window, &process);
+    return process;
+}
+
 } // namespace test_support

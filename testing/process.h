@@ -26,4 +26,8 @@ class StartedProcess {
     HANDLE m_process = nullptr;
 };
 
+// The process that owns the top-level window with this title; 0 when there
+// is none.
+DWORD ProcessOfWindow(const wchar_t* title);
+
 } // namespace test_support

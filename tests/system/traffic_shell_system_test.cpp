@@ -29,6 +29,7 @@
 
 namespace {
 
+using test_support::ProcessOfWindow;
 using test_support::WaitFor;
 namespace g2c = ipc::gui_to_controller;
 namespace title = ipc::title;
@@ -43,14 +44,6 @@ const wchar_t kDebugLog[] = L"D:\\TEMP\\traffic_shell_system_test.log";
 const wchar_t kReceivedTpeg[] = L"\\TEMP\\TpegParser.dat";
 const wchar_t kReceiverTool[] = L"D:\\ResidentFlash\\System\\ReceiverTool.exe";
 const char kRestartLine[] = "TID_RESCAN -- (533)";
-
-DWORD ProcessOfWindow(const wchar_t* windowTitle) {
-    HWND window = FindWindowW(nullptr, windowTitle);
-    DWORD process = 0;
-    if (window != nullptr)
-        GetWindowThreadProcessId(window, &process);
-    return process;
-}
 
 std::vector<uint8_t> ReadAll(const wchar_t* path) {
     std::vector<uint8_t> bytes;
@@ -106,10 +99,7 @@ class TrafficShellTest : public ::testing::Test {
     bool WaitForShellTuned(DWORD limitMs) {
         return WaitFor(
             [&] {
-                const receiver_standin::ReceiverState s = m_broadcast.State();
-                const DWORD shell = ProcessOfWindow(title::TPEGSHELL);
-                return shell != 0 && s.holderProcess == shell && s.tunedFrequency == kYtn &&
-                       s.decodedSubchannels == 1;
+                return m_broadcast.DecodesOneServiceFor(ProcessOfWindow(title::TPEGSHELL), kYtn);
             },
             limitMs);
     }
@@ -153,8 +143,7 @@ TEST_F(TrafficShellTest, TheDmbScreenTakesTheReceiverAndGivesItBack) {
     ASSERT_TRUE(WaitFor([] { return ProcessOfWindow(title::DMB) != 0; }, kLimitMs))
         << m_run.DebugLog();
     ASSERT_TRUE(WaitFor(
-        [&] { return m_broadcast.State().holderProcess == ProcessOfWindow(title::DMB); },
-        kLimitMs))
+        [&] { return m_broadcast.State().holderProcess == ProcessOfWindow(title::DMB); }, kLimitMs))
         << "the DMB program holds the receiver\n"
         << m_run.DebugLog();
     EXPECT_EQ(m_run.CountInLog("ModemDriverInit Fail"), 0u)

@@ -67,6 +67,12 @@ receiver_standin::ReceiverState TestBroadcast::State() {
     return m_shared.Snapshot();
 }
 
+bool TestBroadcast::DecodesOneServiceFor(DWORD process, uint32_t frequency) {
+    const receiver_standin::ReceiverState s = State();
+    return process != 0 && s.holderProcess == process && s.tunedFrequency == frequency &&
+           s.decodedSubchannels == 1;
+}
+
 std::vector<uint8_t> CountingStream(size_t size, uint32_t first) {
     std::vector<uint8_t> bytes(size);
     for (size_t i = 0; i < size; ++i)

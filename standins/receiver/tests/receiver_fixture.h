@@ -32,6 +32,9 @@ class TestBroadcast {
     void SetSignal(uint32_t ber, uint32_t cer, uint32_t snr = 20, uint32_t rssi = 60);
     void SignalAsScenario();
     receiver_standin::ReceiverState State();
+    // `process` (not 0) holds the receiver, tuned to `frequency`, and
+    // decodes one subchannel: the traffic shell's TPEG service alone.
+    bool DecodesOneServiceFor(DWORD process, uint32_t frequency);
 
   private:
     std::wstring m_folder;
