@@ -8,6 +8,7 @@
 #include <ce/shared_surface.h>
 
 #include "testing/files.h"
+#include "testing/wait.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,32 @@ bool EndsWithin(const PROCESS_INFORMATION& info, DWORD timeoutMs, DWORD* exitCod
 BOOL CALLBACK PostClose(HWND window, LPARAM) {
     PostMessageW(window, WM_CLOSE, 0, 0);
     return TRUE;
+}
+
+BOOL CALLBACK NoteWindow(HWND, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return FALSE;
+}
+
+bool ThreadHasWindow(DWORD threadId) {
+    bool found = false;
+    EnumThreadWindows(threadId, NoteWindow, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// Closes a child that shows a window: WM_CLOSE to its window, which a
+// child whose start was not waited for may not have made yet. A child that
+// has not ended in time is ended, so that none outlives the test: it would
+// hold the test's output open, and ctest would wait for it.
+bool CloseWindowChild(const ce::StartedProgram& program, DWORD* exitCode) {
+    const DWORD thread = program.info.dwThreadId;
+    if (test_support::WaitFor([thread] { return ThreadHasWindow(thread); }, 20000))
+        EnumThreadWindows(thread, PostClose, 0);
+    if (EndsWithin(program.info, 20000, exitCode))
+        return true;
+    TerminateProcess(program.info.hProcess, 1);
+    WaitForSingleObject(program.info.hProcess, 5000);
+    return false;
 }
 
 void CloseProgram(ce::StartedProgram& program) {
@@ -170,8 +197,7 @@ TEST(CeProcessStart, WaitsForTheChildsWindowWithABound) {
 
     DWORD exitCode = 1;
     for (ce::StartedProgram* started : {&program, &second}) {
-        EnumThreadWindows(started->info.dwThreadId, PostClose, 0);
-        EXPECT_TRUE(EndsWithin(started->info, 20000, &exitCode));
+        EXPECT_TRUE(CloseWindowChild(*started, &exitCode));
         EXPECT_EQ(exitCode, 0u);
         CloseProgram(*started);
     }
@@ -203,9 +229,8 @@ TEST(CeProcessStart, ReadyOnlyOnceTheChildsStartIsDone) {
         << "ready before the child's start was done";
     EXPECT_EQ(init.wParam, 1u) << "the child's send was not answered during the wait";
 
-    EnumThreadWindows(program.info.dwThreadId, PostClose, 0);
     DWORD exitCode = 1;
-    EXPECT_TRUE(EndsWithin(program.info, 20000, &exitCode));
+    EXPECT_TRUE(CloseWindowChild(program, &exitCode));
     CloseProgram(program);
     DestroyWindow(starter);
 }
@@ -258,9 +283,8 @@ class ProbingChild {
     ~ProbingChild() {
         if (!m_program)
             return;
-        EnumThreadWindows(m_program.info.dwThreadId, PostClose, 0);
-        if (WaitForSingleObject(m_program.info.hProcess, 20000) != WAIT_OBJECT_0)
-            TerminateProcess(m_program.info.hProcess, 1);
+        DWORD exitCode = 1;
+        CloseWindowChild(m_program, &exitCode);
         CloseProgram(m_program);
     }
     HWND Window() const { return m_window; }
