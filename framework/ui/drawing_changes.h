@@ -31,3 +31,14 @@ template <typename Field, typename Value> void AssignDrawn(Field& field, const V
     field = changed;
     MarkDrawingChanged();
 }
+
+// A member whose assignment marks a change: an object that holds one marks
+// its copy and move assignments without writing them out.
+struct CUL2DAssignmentMarks {
+    CUL2DAssignmentMarks() = default;
+    CUL2DAssignmentMarks(const CUL2DAssignmentMarks&) = default;
+    CUL2DAssignmentMarks& operator=(const CUL2DAssignmentMarks&) {
+        MarkDrawingChanged();
+        return *this;
+    }
+};

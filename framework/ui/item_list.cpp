@@ -1,5 +1,7 @@
 #include "ui/item_list.h"
 
+#include "ui/drawing_changes.h"
+
 #include <ce/debug.h>
 
 #include <algorithm>
@@ -30,6 +32,8 @@ int CUL2DItemList::GetOrderAt(int position) const {
 }
 
 CUL2DListItem* CUL2DItemList::GetItem(int i) {
+    // The record can be written through the pointer.
+    MarkDrawingChanged();
     return IsPosition(i) ? &m_items[i] : nullptr;
 }
 
@@ -38,12 +42,14 @@ const CUL2DListItem* CUL2DItemList::GetItem(int i) const {
 }
 
 bool CUL2DItemList::AddItem(const CUL2DListItem& item) {
+    MarkDrawingChanged();
     m_items.push_back(item);
     m_order.push_back(GetCount() - 1);
     return true;
 }
 
 bool CUL2DItemList::RemoveItem(int i) {
+    MarkDrawingChanged();
     if (!IsPosition(i))
         return false;
     m_items.erase(m_items.begin() + i);
@@ -61,6 +67,7 @@ bool CUL2DItemList::RemoveItem(int i) {
 }
 
 bool CUL2DItemList::Clear() {
+    MarkDrawingChanged();
     m_items.clear();
     m_order.clear();
     m_nNumberBase = 0;
@@ -68,6 +75,7 @@ bool CUL2DItemList::Clear() {
 }
 
 bool CUL2DItemList::MoveUp(int i) {
+    MarkDrawingChanged();
     if (i <= 0 || i >= GetCount())
         return false;
     std::swap(m_items[i - 1], m_items[i]);
@@ -75,6 +83,7 @@ bool CUL2DItemList::MoveUp(int i) {
 }
 
 bool CUL2DItemList::MoveDown(int i) {
+    MarkDrawingChanged();
     if (i < 0 || i >= GetCount() - 1)
         return false;
     std::swap(m_items[i], m_items[i + 1]);
@@ -83,12 +92,14 @@ bool CUL2DItemList::MoveDown(int i) {
 
 void CUL2DItemList::SortItems(
     const std::function<bool(const CUL2DListItem&, const CUL2DListItem&)>& less) {
+    MarkDrawingChanged();
     // A merge sort stays inside the records even when a program's
     // comparison is not a strict ordering.
     std::stable_sort(m_items.begin(), m_items.end(), less);
 }
 
 int CUL2DItemList::Next() {
+    MarkDrawingChanged();
     if (GetCount() < 1)
         return -1;
     nCurrId = Stepped(nCurrId, 1);
@@ -101,6 +112,7 @@ int CUL2DItemList::Next() {
 }
 
 int CUL2DItemList::Prev() {
+    MarkDrawingChanged();
     if (GetCount() < 1)
         return -1;
     nCurrId = Stepped(nCurrId, -1);
@@ -110,6 +122,7 @@ int CUL2DItemList::Prev() {
 }
 
 void CUL2DItemList::BuildOrder(bool shuffle) {
+    MarkDrawingChanged();
     const int count = GetCount();
     if (count < 1)
         return;

@@ -7,6 +7,7 @@
 // indexes. Out-of-range indexes are answered with -1, null or false.
 #pragma once
 
+#include "ui/drawing_changes.h"
 #include "ui/item_record.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ class CUL2DItemList {
     // nCurrId when it names a position of the play order, else -1.
     int GetCurrentIndex() const;
     // Stored unchecked; readers check it.
-    void SetCurrentIndex(int position) { nCurrId = position; }
+    void SetCurrentIndex(int position) { AssignDrawn(nCurrId, position); }
     // The record index at the current position, or -1.
     int GetCurrentOrder() const;
     // The record index at play-order position p, or -1.
@@ -58,10 +59,10 @@ class CUL2DItemList {
     // Subtracted from a row's index when the list view numbers its rows;
     // the media programs raise it by one for each folder they add.
     int GetNumberBase() const { return m_nNumberBase; }
-    void SetNumberBase(int base) { m_nNumberBase = base; }
+    void SetNumberBase(int base) { AssignDrawn(m_nNumberBase, base); }
     // A value the program keeps with the list; the library never reads it.
     int GetSpare() const { return m_nSpare; }
-    void SetSpare(int value) { m_nSpare = value; }
+    void SetSpare(int value) { AssignDrawn(m_nSpare, value); }
 
     // Where the shuffle draws its numbers: by default the C library's
     // generator, seeded from the tick count at each shuffle. An empty
@@ -73,6 +74,8 @@ class CUL2DItemList {
     int Draw();
     void Shuffle(int current);
 
+    // A list given another list's records by assignment marks the change.
+    CUL2DAssignmentMarks m_assignmentMarks;
     std::vector<CUL2DListItem> m_items;
     std::vector<int32_t> m_order;
     int32_t nCurrId = -1;

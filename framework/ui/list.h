@@ -308,6 +308,14 @@ class CUL2DList : public CUL2DElement, public CUL2DWindowElementHook {
 
     // As an element of its window: drawn with the window, and handed its
     // touches and timers.
+    // Picture cells are copied from the program's surfaces, whose pixels
+    // change in place without a mark.
+    bool DrawsProgramSurfaces() const { return m_layout.pictureColumns.count > 0; }
+    // The bytes of everything a draw of the list reads from the list
+    // itself: its members and the column arrays of its layout. What the
+    // records and the image table hold marks its own changes.
+    void CopyDrawState(std::vector<uint8_t>* out) const;
+
     bool IsShown() const override { return IsVisible(); }
     void DrawOnWindow(CDC* dc) override { Redraw(dc); }
     void OnWindowLButtonDown(CPoint point) override { OnLButtonDown(point); }

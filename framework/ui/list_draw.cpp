@@ -56,6 +56,31 @@ void DrawPictureCell(CDC* dc, CUL2DImageTable* table, const CUL2DListItemPicture
 
 } // namespace
 
+namespace {
+
+template <class T> void AppendBytes(std::vector<uint8_t>* out, const T* data, size_t count) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + sizeof(T) * count);
+}
+
+template <class T> void AppendColumns(std::vector<uint8_t>* out, const CUL2DListColumns<T>& columns) {
+    if (columns.items && columns.count > 0)
+        AppendBytes(out, columns.items, static_cast<size_t>(columns.count));
+}
+
+} // namespace
+
+void CUL2DList::CopyDrawState(std::vector<uint8_t>* out) const {
+    out->clear();
+    AppendBytes(out, this, 1);
+    AppendColumns(out, m_layout.iconColumns);
+    AppendColumns(out, m_layout.textColumns);
+    AppendColumns(out, m_layout.pictureColumns);
+    AppendColumns(out, m_layout.groupHeader.icons);
+    AppendColumns(out, m_layout.topHeader.icons);
+    AppendColumns(out, m_decorations);
+}
+
 bool CUL2DList::CanDraw() const {
     return m_bVisible && m_width > 0 && m_height > 0;
 }

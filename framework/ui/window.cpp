@@ -122,6 +122,9 @@ CDC* CUL2DWindow::ComposeForPaint(CDC* reference) {
     // leaves the generation ahead of the one kept, for the next paint.
     const uint32_t generation = DrawingGeneration();
     const ComposeInputs inputs = CurrentInputs();
+    const bool listShown = ShowsOwnList();
+    if (listShown)
+        m_list.CopyDrawState(&m_listStateNow);
     if (sameSize && m_bLayerKept && generation == m_layerGeneration && inputs == m_layerInputs &&
         KeptCompositionHolds(inputs)) {
         RECT areas[2];
@@ -134,6 +137,13 @@ CDC* CUL2DWindow::ComposeForPaint(CDC* reference) {
     m_bLayerKept = true;
     m_layerGeneration = generation;
     m_layerInputs = inputs;
+    // A list whose state moved while it was drawn (its draw tidies some of
+    // it; another thread may scroll it) is drawn again at the next paint.
+    m_bListStateKept = false;
+    if (listShown) {
+        m_list.CopyDrawState(&m_listState);
+        m_bListStateKept = m_listState == m_listStateNow;
+    }
     if (!m_bDrawCallback || !m_pfnDraw)
         return &m_layer;
     // The callback draws what the program holds apart from the elements:
@@ -153,7 +163,7 @@ bool CUL2DWindow::ComposeInputs::operator==(const ComposeInputs& o) const {
            rowItems == o.rowItems && table == o.table && tableLoaded == o.tableLoaded &&
            tableTransparent == o.tableTransparent && tableKey == o.tableKey &&
            tableBitmaps == o.tableBitmaps && seekBar == o.seekBar && panel == o.panel &&
-           list == o.list;
+           list == o.list && listTable == o.listTable && listTableBitmaps == o.listTableBitmaps;
 }
 
 CUL2DWindow::ComposeInputs CUL2DWindow::CurrentInputs() const {
@@ -178,6 +188,11 @@ CUL2DWindow::ComposeInputs CUL2DWindow::CurrentInputs() const {
     in.seekBar = m_pSeekBar;
     in.panel = m_pPanel;
     in.list = m_pList;
+    CUL2DImageTable* listTable = m_list.GetImageTable();
+    if (listTable && listTable != m_pImageTable) {
+        in.listTable = listTable;
+        in.listTableBitmaps = listTable->BitmapsSignature();
+    }
     return in;
 }
 
@@ -200,10 +215,14 @@ int CUL2DWindow::UnmarkedAreas(RECT (&areas)[2]) {
     if (m_bFreeze && m_crFreeze != kFreezeShowsScreen)
         return 0;
     int count = 0;
-    if (m_pList && m_pList->IsShown())
+    const bool listChanged = !m_bListStateKept || m_list.DrawsProgramSurfaces() ||
+                             m_listStateNow != m_listState;
+    if (ShowsOwnList() && listChanged)
         areas[count++] = RECT{m_list.GetX(), m_list.GetY(), m_list.GetX() + m_list.GetWidth(),
                               m_list.GetY() + m_list.GetHeight()};
-    if (m_pPanel && m_pPanel->IsShown()) {
+    // Only in surface mode does the panel draw what the program changes in
+    // place.
+    if (m_pPanel && m_pPanel->IsShown() && m_panel.GetMode() == kPanelSurface) {
         const RECT outer = m_panel.GetOuterRect();
         const RECT inner = m_panel.GetInnerRect();
         RECT both;

@@ -34,6 +34,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class CUL2DImageTable;
 
@@ -320,17 +321,22 @@ class CUL2DWindow : public CWnd {
         CUL2DWindowElementHook* seekBar;
         CUL2DWindowElementHook* panel;
         CUL2DWindowElementHook* list;
+        CUL2DImageTable* listTable; // the list's, when not the window's
+        uint64_t listTableBitmaps;
         bool operator==(const ComposeInputs& other) const;
     };
     ComposeInputs CurrentInputs() const;
     // Whether the kept composition can be brought up to date by composing
     // again only where elements change without marking it.
     bool KeptCompositionHolds(const ComposeInputs& inputs) const;
-    // The rectangles of the shown elements whose pixels change without a
-    // mark: the list view (its records are the program's, changed in
-    // place) and the panel (the program draws into its surface). Returns
-    // how many of the two were written.
+    // The rectangles of the shown elements that must be composed again
+    // though nothing marked a change: the list view when its own state
+    // differs from the last composition's or it copies program surfaces,
+    // and the panel in surface mode (the program draws into its surface).
+    // Returns how many of the two were written.
     int UnmarkedAreas(RECT (&areas)[2]);
+    // Whether the window's own list is shown and drawn by the window.
+    bool ShowsOwnList() const { return m_pList == &m_list && m_list.IsShown(); }
     // The kept composition brought up to date and, with a draw callback,
     // the callback's drawing over a copy of it: what the paint copies out.
     // NULL when a surface cannot be made.
@@ -348,6 +354,11 @@ class CUL2DWindow : public CWnd {
     bool m_bLayerKept = false;
     uint32_t m_layerGeneration = 0;
     ComposeInputs m_layerInputs = {};
+    // The list's drawing state as the last composition drew it, and as it
+    // is now; the last is valid only while m_bListStateKept.
+    std::vector<uint8_t> m_listState;
+    std::vector<uint8_t> m_listStateNow;
+    bool m_bListStateKept = false;
     // The layer with the draw callback's drawing over it.
     CUL2DMemDC m_surface;
 };

@@ -87,6 +87,8 @@ class KeptScreen {
             items.AddItem(record);
         }
         list.SetVisible(true);
+        // A copy shares the record's texts, as the programs' play lists do.
+        copyOfRecord3 = *items.GetItem(3);
 
         w.m_panel.SetColours(kPanelVideoKey, kPanelFill, kPanelArea);
         w.m_panel.SetVisible(true);
@@ -112,6 +114,9 @@ class KeptScreen {
 
     CWindowFixture fixture;
     CUL2DItemList items;
+    CUL2DListItem copyOfRecord3;
+    // A program's surface the list copies picture cells from.
+    CTestSurface pictures{60, 40, RGB(10, 200, 10)};
 };
 
 // "" when both hold the same pixels, else where they first differ.
@@ -190,13 +195,36 @@ const Change kChanges[] = {
     {"list record text in place",
      [](KeptScreen& s) { s.items.GetItem(1)->GetText(0)->strText = L"Another song"; }},
     {"list record pressed in place", [](KeptScreen& s) { s.items.GetItem(2)->bPressed = 1; }},
+    {"list record text through a copy sharing it",
+     [](KeptScreen& s) { s.copyOfRecord3.GetText(0)->strText = L"Shared"; }},
     {"list next page", [](KeptScreen& s) { s.Window().m_list.SetTopIndex(6); }},
+    {"list column colour in place",
+     [](KeptScreen& s) { s.Window().m_list.m_layout.textColumns.items[0].crNormal = kInk; }},
+    {"list records of another list assigned",
+     [](KeptScreen& s) {
+         CUL2DItemList other;
+         FillList(other, 3);
+         s.items = other;
+     }},
+    {"list picture surface drawn in place",
+     [](KeptScreen& s) {
+         CUL2DList& list = s.Window().m_list;
+         list.m_layout.AllocPictureColumns(1);
+         list.m_layout.pictureColumns.items[0].rect = RECT{400, 55, 460, 95};
+         CUL2DListItem* record = s.items.GetItem(0);
+         record->AllocPictures(1);
+         record->GetPicture(0)->pSurface = s.pictures.DC();
+         record->GetPicture(0)->bFromSurface = 1;
+         s.Repaint();
+         s.pictures.Fill(RGB(200, 10, 200));
+     }},
     {"list background in place",
      [](KeptScreen& s) { s.Window().m_list.m_nBackgroundImage = kImageBackground; }},
     {"list emptied", [](KeptScreen& s) { s.Window().m_list.m_pItemList = nullptr; }},
     {"list hidden", [](KeptScreen& s) { s.Window().m_list.SetVisible(false); }},
     {"list moved", [](KeptScreen& s) { s.Window().m_list.SetPos(120, 60); }},
     // The panel: the program draws into its surface.
+    {"panel mode", [](KeptScreen& s) { s.Window().m_panel.SetMode(kPanelVideo, false); }},
     {"panel surface drawn in place",
      [](KeptScreen& s) {
          CUL2DPanel& panel = s.Window().m_panel;
@@ -290,25 +318,32 @@ class CCountingTable : public CUL2DImageTable {
 TEST(KeptScreenPaint, APaintWithNothingChangedComposesNothing) {
     KeptScreen screen;
     CUL2DWindow& w = screen.Window();
-    // Without the list and the panel, which are composed at every paint.
-    w.m_list.SetVisible(false);
-    w.m_panel.SetVisible(false);
     CCountingTable counting(*screen.fixture.Images());
     w.SetImageTable(&counting);
+    // The list's first draw makes its surface and text cells, which are
+    // part of its state: the second paint composes its area once more.
     screen.Repaint();
-    ASSERT_EQ(counting.backgroundDraws, 1);
+    screen.Repaint();
+    ASSERT_EQ(counting.backgroundDraws, 2);
     for (int i = 0; i < 3; ++i)
         screen.Repaint();
-    EXPECT_EQ(counting.backgroundDraws, 1) << "paints with nothing changed";
+    EXPECT_EQ(counting.backgroundDraws, 2) << "paints with nothing changed";
 
     w.SetText(0, L"12:00"); // the text it has: no change
     w.m_buttonArray[0].SetPressed(false);
     screen.Repaint();
-    EXPECT_EQ(counting.backgroundDraws, 1) << "setters that changed nothing";
+    EXPECT_EQ(counting.backgroundDraws, 2) << "setters that changed nothing";
+
+    // A list whose own state changed is composed again where it lies.
+    w.m_list.SetScrollPosition(10);
+    screen.Repaint();
+    EXPECT_EQ(counting.backgroundDraws, 3) << "the list's area";
+    screen.Repaint();
+    EXPECT_EQ(counting.backgroundDraws, 3) << "nothing changed since";
 
     w.SetText(0, L"12:01");
     screen.Repaint();
-    EXPECT_EQ(counting.backgroundDraws, 2) << "after a change";
+    EXPECT_EQ(counting.backgroundDraws, 4) << "after a change";
 }
 
 DWORD WINAPI MoveSeekBar(void* window) {
