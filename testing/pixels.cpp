@@ -63,6 +63,22 @@ std::vector<COLORREF> ScreenPixels(const RECT& rect) {
     return pixels;
 }
 
+size_t PixelsARepaintChanges(HWND window, const RECT& area) {
+    const std::vector<COLORREF> before = ScreenPixels(area);
+    // RDW_UPDATENOW has the window's thread paint before the call returns,
+    // also for a window of another process.
+    if (!RedrawWindow(window, nullptr, nullptr,
+                      RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW))
+        return before.size() + 1;
+    const std::vector<COLORREF> after = ScreenPixels(area);
+    if (before.empty() || after.size() != before.size())
+        return before.size() + 1;
+    size_t changed = 0;
+    for (size_t i = 0; i < before.size(); ++i)
+        changed += before[i] != after[i] ? 1 : 0;
+    return changed;
+}
+
 size_t CountScreenPixels(const RECT& rect, const std::function<bool(COLORREF)>& match) {
     size_t count = 0;
     for (COLORREF colour : ScreenPixels(rect))

@@ -21,6 +21,11 @@ COLORREF ScreenPixel(POINT at);
 std::vector<COLORREF> ScreenPixels(const RECT& rect);
 // How many of them `match` takes.
 size_t CountScreenPixels(const RECT& rect, const std::function<bool(COLORREF)>& match);
+// How many pixels of `area` (screen pixels) change when `window`, of any
+// process, is invalidated whole and painted again at once: 0 when a paint
+// shows what the window's redraws had put on the screen. Areas with
+// moving content (video, running times) differ by themselves.
+size_t PixelsARepaintChanges(HWND window, const RECT& area);
 // The whole screen as a 24-bit bitmap file, for a look at what a failed
 // expectation saw; false when it cannot be written.
 bool SaveScreenBitmap(const std::wstring& path);

@@ -189,6 +189,16 @@ TEST_F(DmbSystemTest, FromTheMainMenuTheDmbScansPlaysAndHandsTheReceiverBack) {
         << "the cursor's channel plays when it rests";
     ASSERT_TRUE(WaitFor([&] { return LogCount("UM_DMB_PLAY HERE 2") >= 3; }, kSwitchLimitMs))
         << "the third channel's video started";
+    // The channel list with the third row marked, as drawn, is what a paint
+    // of the whole window shows.
+    EXPECT_TRUE(WaitFor([] {
+        return test_support::CountScreenPixels(
+                   {524, kFirstRowY + 2 * kRowPitch - 12, 679, kFirstRowY + 2 * kRowPitch + 12},
+                   IsMarked) > 20;
+    })) << "the third row is marked; the screen is in " << SaveScreen("dmb_system_third");
+    EXPECT_EQ(test_support::PixelsARepaintChanges(
+                  view, {524, kFirstRowY - 20, 679, kFirstRowY + 3 * kRowPitch}),
+              0u);
 
     // A weak signal: the weak-signal text over the panel, then the rescan
     // (its three minutes handed over by posting the timer's expiry).

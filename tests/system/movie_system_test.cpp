@@ -233,6 +233,9 @@ TEST_F(MovieSystemTest, FromTheMainMenuAClipPlaysIsDeletedAndTheLastMovieResumes
         return test_support::CountScreenPixels(kSecondRowText, IsDark) > 50;
     })) << "both clips are listed; the screen is in "
         << SaveScreen("movie_system_clips");
+    // The folder's listing, as drawn, is what a paint of the whole window
+    // shows.
+    EXPECT_EQ(test_support::PixelsARepaintChanges(m_view, {524, kFirstRowY - 20, 679, 300}), 0u);
 
     // The copy plays: decoded frames in the video area that change, the
     // time bar running and the first subtitle in its time.

@@ -72,6 +72,8 @@ constexpr RECT kAlbumArt = {98, 129, 293, 323};
 constexpr RECT kElapsed = {98, 359, 188, 381};
 constexpr RECT kTotal = {203, 359, 293, 381};
 constexpr RECT kFirstRowText = {380, 90, 680, 122};
+// The text of the list's rows.
+constexpr RECT kSongRows = {380, 90, 680, 300};
 
 int Near(COLORREF c, int r, int g, int b) {
     return std::abs(GetRValue(c) - r) + std::abs(GetGValue(c) - g) + std::abs(GetBValue(c) - b);
@@ -332,6 +334,11 @@ TEST_F(MusicSystemTest, ASongTappedPlaysAndTheTransportButtonsAct) {
     TapButton(kNext);
     ASSERT_TRUE(WaitForLog("file path " + kSecondSong)) << m_unit.DebugLog();
     EXPECT_TRUE(Playing(kSecondSongTone)) << "heard " << ToneOf(ReadWaveRecord()) << " Hz";
+    // The next song's title, artist and list rows, as drawn, are what a
+    // paint of the whole window shows.
+    for (const RECT& area : {kTitle, kArtist, kSongRows})
+        EXPECT_EQ(test_support::PixelsARepaintChanges(m_view, area), 0u)
+            << area.left << ", " << area.top;
     TapButton(kPrevious);
     ASSERT_TRUE(WaitForLog("file path " + kFirstSong, 2));
     EXPECT_TRUE(Playing(kFirstSongTone)) << "heard " << ToneOf(ReadWaveRecord()) << " Hz";

@@ -60,6 +60,9 @@ const std::wstring kManyFolder = L"D:\\SDMMC DISK\\Pictures\\Many";
 constexpr int kRowTop = 136, kRowPitch = 46, kRowIconX = 226, kRowIconY = 159;
 constexpr int kCellLeft = 156, kCellTop = 79, kCellPitchX = 142, kCellPitchY = 154;
 constexpr int kCellWidth = 129, kCellHeight = 109;
+// The cells of a page of thumbnails, two rows of four.
+constexpr RECT kThumbnailPage = {kCellLeft, kCellTop, kCellLeft + 3 * kCellPitchX + kCellWidth,
+                                 kCellTop + kCellPitchY + kCellHeight};
 const POINT kSlideShowKey = {99, 442};
 const POINT kDeleteKey = {299, 442};
 const POINT kYesKey = {319, 320};
@@ -303,6 +306,8 @@ TEST_F(PhotoSystemTest, FoldersThumbnailsFullScreenSlideShowAndDelete) {
     ExpectCell(0, kTestFolder + L"\\Beach.jpg", kRotation);
     ExpectCell(1, kTestFolder + L"\\Boats.png", kRotation);
     ExpectCell(2, kTestFolder + L"\\Lighthouse.jpg", kRotation);
+    // A paint of the whole window shows the thumbnails as they were drawn.
+    EXPECT_EQ(test_support::PixelsARepaintChanges(m_view, kThumbnailPage), 0u);
 
     // The portrait lighthouse full screen, turned a quarter: 1024x768
     // fitted into 640x480 in the middle, black on both sides.
@@ -337,6 +342,8 @@ TEST_F(PhotoSystemTest, FoldersThumbnailsFullScreenSlideShowAndDelete) {
         << m_unit.DebugLog();
     ExpectCell(0, kTestFolder + L"\\Boats.png", kRotation);
     ExpectCell(1, kTestFolder + L"\\Lighthouse.jpg", kRotation);
+    EXPECT_EQ(test_support::PixelsARepaintChanges(m_view, kThumbnailPage), 0u)
+        << "the cells after the delete";
     EXPECT_TRUE(test_support::FileExists(kTestFolder + L"\\Boats.png"));
 }
 
@@ -389,6 +396,9 @@ TEST_F(PhotoSystemTest, PagingThrough200ThumbnailsKeepsAPageOfSurfaces) {
         Tap(kNextPageKey);
         ASSERT_TRUE(WaitForLog(kThumbnailAnswered, answered + 8)) << "page " << page;
     }
+    ASSERT_TRUE(WaitForLog("PHOTO___ thumbnail surfaces: 8", 25));
+    // The last page's thumbnails, as drawn, are what a paint shows.
+    EXPECT_EQ(test_support::PixelsARepaintChanges(m_view, kThumbnailPage), 0u);
     const std::optional<uint64_t> gdiAtLastPage = gdiWithAFullPage(25);
     CloseHandle(process);
     EXPECT_EQ(m_unit.CountInLog("PHOTO___ thumbnail surfaces: 9"), 0u)
