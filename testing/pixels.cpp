@@ -67,8 +67,7 @@ size_t PixelsARepaintChanges(HWND window, const RECT& area) {
     const std::vector<COLORREF> before = ScreenPixels(area);
     // RDW_UPDATENOW has the window's thread paint before the call returns,
     // also for a window of another process.
-    if (!RedrawWindow(window, nullptr, nullptr,
-                      RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW))
+    if (!RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW))
         return before.size() + 1;
     const std::vector<COLORREF> after = ScreenPixels(area);
     if (before.empty() || after.size() != before.size())

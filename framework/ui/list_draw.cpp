@@ -63,7 +63,8 @@ template <class T> void AppendBytes(std::vector<uint8_t>* out, const T* data, si
     out->insert(out->end(), bytes, bytes + sizeof(T) * count);
 }
 
-template <class T> void AppendColumns(std::vector<uint8_t>* out, const CUL2DListColumns<T>& columns) {
+template <class T>
+void AppendColumns(std::vector<uint8_t>* out, const CUL2DListColumns<T>& columns) {
     if (columns.items && columns.count > 0)
         AppendBytes(out, columns.items, static_cast<size_t>(columns.count));
 }

@@ -215,8 +215,8 @@ int CUL2DWindow::UnmarkedAreas(RECT (&areas)[2]) {
     if (m_bFreeze && m_crFreeze != kFreezeShowsScreen)
         return 0;
     int count = 0;
-    const bool listChanged = !m_bListStateKept || m_list.DrawsProgramSurfaces() ||
-                             m_listStateNow != m_listState;
+    const bool listChanged =
+        !m_bListStateKept || m_list.DrawsProgramSurfaces() || m_listStateNow != m_listState;
     if (ShowsOwnList() && listChanged)
         areas[count++] = RECT{m_list.GetX(), m_list.GetY(), m_list.GetX() + m_list.GetWidth(),
                               m_list.GetY() + m_list.GetHeight()};

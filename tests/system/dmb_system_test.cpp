@@ -195,7 +195,8 @@ TEST_F(DmbSystemTest, FromTheMainMenuTheDmbScansPlaysAndHandsTheReceiverBack) {
         return test_support::CountScreenPixels(
                    {524, kFirstRowY + 2 * kRowPitch - 12, 679, kFirstRowY + 2 * kRowPitch + 12},
                    IsMarked) > 20;
-    })) << "the third row is marked; the screen is in " << SaveScreen("dmb_system_third");
+    })) << "the third row is marked; the screen is in "
+        << SaveScreen("dmb_system_third");
     EXPECT_EQ(test_support::PixelsARepaintChanges(
                   view, {524, kFirstRowY - 20, 679, kFirstRowY + 3 * kRowPitch}),
               0u);
