@@ -1,6 +1,8 @@
 // VideoSource: the frames of an AVI file's first video stream, decoded by
 // the system's Video for Windows codecs (MS Video 1, Cinepak, MS RLE,
-// uncompressed) into device-independent bitmaps.
+// uncompressed) into device-independent bitmaps. (Wine's Cinepak codec loses
+// 4,680-byte blocks with every frame of a clip whose frames change their
+// number of strips: the sample clips keep one strip in every frame.)
 #pragma once
 
 #include <windows.h>
