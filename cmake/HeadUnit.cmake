@@ -41,6 +41,12 @@ add_custom_target(wine_locale ALL DEPENDS ${HEADUNIT_LOCALE_DIR}/LC_CTYPE)
 # headunit_device_program(<target> [DIR <path below the device root>])
 # Places a program or DLL in the device image, by default in
 # \ResidentFlash\System where the controller starts programs from.
+#
+# The image carries no debug information: Wine reads every section of a
+# PE file it loads, and the debug sections are most of each file (a 12 MB
+# controller is 1.2 MB without them). They go to "<file>.debug" beside it,
+# which the file names in its debug link, so gdb and winedbg still find
+# them.
 function(headunit_device_program target)
     cmake_parse_arguments(ARG "" "DIR" "" ${ARGN})
     set(dir ${HEADUNIT_SYSTEM_DIR})
@@ -50,6 +56,11 @@ function(headunit_device_program target)
     set_target_properties(${target} PROPERTIES
         RUNTIME_OUTPUT_DIRECTORY "${dir}"
         LIBRARY_OUTPUT_DIRECTORY "${dir}")
+    set(file $<TARGET_FILE:${target}>)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_OBJCOPY} --only-keep-debug ${file} ${file}.debug
+        COMMAND ${CMAKE_OBJCOPY} --strip-debug --add-gnu-debuglink=${file}.debug ${file}
+        VERBATIM)
 endfunction()
 
 # headunit_test_program(<target>)
