@@ -106,8 +106,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     c.messages.CopyToAll(ipc::copydata_to_gui::CONTROLLER_SEND_TO_GUI_ALL_CONFIG, &c.settings,
                          sizeof c.settings);
 
-    c.global.RunTpegDecoder();
-    c.global.RunTraviq();
+    c.global.RunTpegDecoderAndTraviq();
 
     if (SetTimer(controller::TID_BRIGHTNESS, controller::kBrightnessPeriodMs, nullptr) == 0 ||
         SetTimer(controller::TID_SCREENSAVER, controller::kScreenSaverPeriodMs, nullptr) == 0)

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -39,6 +42,20 @@ class WindowChild {
   private:
     std::wstring m_title;
 };
+
+// How many handles `rounds` calls of `round` leave in this process, after
+// a first call that makes what every call shares; nothing when they
+// cannot be counted.
+std::optional<int64_t> HandlesLeftBy(int rounds, const std::function<void(int round)>& round) {
+    round(0);
+    const auto before = test_support::OwnHandleCount();
+    for (int i = 1; i <= rounds; ++i)
+        round(i);
+    const auto after = test_support::OwnHandleCount();
+    if (!before || !after)
+        return std::nullopt;
+    return static_cast<int64_t>(*after) - static_cast<int64_t>(*before);
+}
 
 std::wstring UniqueTitle(const wchar_t* name) {
     return std::wstring(L"PROCESSES_TEST_") + name + L"_" + std::to_wstring(GetCurrentProcessId());
@@ -74,20 +91,64 @@ TEST(ControllerProcesses, StartsLeaveNoHandleBehind) {
         processes.WaitForStart(child.Title(), 0);
         EXPECT_NE(FindWindowW(nullptr, child.Title()), nullptr);
     };
-    startAndClose(0); // the first start makes what every start shares
-    const auto before = test_support::OwnHandleCount();
-    ASSERT_TRUE(before);
     constexpr int kStarts = 8;
-    for (int round = 1; round <= kStarts; ++round)
-        startAndClose(round);
-    const auto after = test_support::OwnHandleCount();
-    ASSERT_TRUE(after);
-    EXPECT_EQ(*after, *before) << "handles left by " << kStarts << " starts";
+    EXPECT_EQ(HandlesLeftBy(kStarts, startAndClose), 0)
+        << "handles left by " << kStarts << " starts";
 }
 
 TEST(ControllerProcesses, AFailedStartIsReported) {
     controller::Win32Processes processes;
     EXPECT_FALSE(processes.Launch(L"\\no such folder\\none.exe", L"1"));
+
+    processes.LaunchAside(L"\\no such folder\\none.exe", L"K");
+    EXPECT_FALSE(processes.AwaitLaunchAside());
+    EXPECT_FALSE(processes.AwaitLaunchAside()) << "nothing asked for";
+}
+
+struct TitleCount {
+    const std::wstring* title;
+    size_t found = 0;
+};
+
+BOOL CALLBACK CountTitled(HWND window, LPARAM param) {
+    TitleCount& count = *reinterpret_cast<TitleCount*>(param);
+    wchar_t text[128] = {};
+    GetWindowTextW(window, text, 128);
+    count.found += *count.title == text;
+    return TRUE;
+}
+
+size_t WindowsTitled(const std::wstring& title) {
+    TitleCount count{&title};
+    EnumWindows(&CountTitled, reinterpret_cast<LPARAM>(&count));
+    return count.found;
+}
+
+// A start beside the caller's next start and wait: both programs come up,
+// the one asked for first reported once it is created, and no handle of
+// either is left.
+TEST(ControllerProcesses, AStartAsideRunsBesideTheNextStart) {
+    controller::Win32Processes processes;
+    auto startBoth = [&](int round) {
+        // Both children take the title from the environment, whenever
+        // their process is created.
+        WindowChild children(UniqueTitle((L"BESIDE" + std::to_wstring(round)).c_str()));
+        processes.LaunchAside(kChild.c_str(), L"K");
+        ASSERT_TRUE(processes.Launch(kChild.c_str(), L"1"));
+        processes.WaitForStart(children.Title(), 0);
+        EXPECT_TRUE(processes.AwaitLaunchAside());
+        EXPECT_TRUE(test_support::WaitFor([&] { return WindowsTitled(children.Title()) == 2; }));
+        // One closed by the test, the other as the child's guard goes.
+        test_support::WaitFor([&] {
+            if (WindowsTitled(children.Title()) < 2)
+                return true;
+            PostMessageW(FindWindowW(nullptr, children.Title()), WM_CLOSE, 0, 0);
+            return false;
+        });
+    };
+    constexpr int kRounds = 4;
+    EXPECT_EQ(HandlesLeftBy(kRounds, startBoth), 0)
+        << "handles left by " << kRounds << " starts aside";
 }
 
 } // namespace

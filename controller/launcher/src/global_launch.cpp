@@ -161,8 +161,10 @@ void Global::RunSaver() {
     Start(program::kScreenSaver, arguments.c_str());
 }
 
-void Global::RunTpegDecoder() {
-    if (Start(program::kTpegDecoder))
+void Global::RunTpegDecoderAndTraviq() {
+    m_processes.LaunchAside(program::kTpegDecoder.image, program::kTpegDecoder.arguments);
+    RunTraviq();
+    if (m_processes.AwaitLaunchAside())
         Log(L"\n ExecuteProgram Success nType");
     else
         Log(L"\n ExecuteProgram Fail nType");

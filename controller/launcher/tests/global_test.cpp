@@ -90,7 +90,10 @@ TEST_F(GlobalTest, StartsEachProgramWithItsCommandLineWaitAndCache) {
          {"launch Factory.exe 1", "sleep 300"},
          std::nullopt},
         {"saver", [](Global& g) { g.RunSaver(); }, {"launch ScreenSaver.exe 7000"}, std::nullopt},
-        {"tpeg", [](Global& g) { g.RunTpegDecoder(); }, {"launch TpegParser.EXE K"}, std::nullopt},
+        {"tpeg and traviq",
+         [](Global& g) { g.RunTpegDecoderAndTraviq(); },
+         {"launch-aside TpegParser.EXE K", "launch Traviq.exe 1", "sleep 500"},
+         std::nullopt},
         {"traviq",
          [](Global& g) { g.RunTraviq(); },
          {"launch Traviq.exe 1", "sleep 500"},
@@ -140,8 +143,10 @@ TEST_F(GlobalTest, FailedStartLeavesTheWindowUncachedAndDoesNothingAfter) {
     EXPECT_TRUE(m_ops.Exists(PeerWindow::kDmb));
 
     m_ops.LaunchFails(L"TpegParser.EXE");
-    m_global.RunTpegDecoder();
+    m_global.RunTpegDecoderAndTraviq();
     EXPECT_EQ(m_ops.Logs().back(), L"\n ExecuteProgram Fail nType");
+    EXPECT_EQ(m_ops.Calls(), (Calls{"launch Traviq.exe 1", "sleep 500"}))
+        << "the traffic shell starts without its decoder";
 }
 
 // Popups.
@@ -513,9 +518,9 @@ TEST_F(GlobalTest, TurnOnMovieStartsANewMovieInsteadOfShowingOneAskedToClose) {
             ops.windows.LookupAll();
         ops.ClearCalls();
         global.TurnOnMovie();
-        EXPECT_EQ(ops.Calls(), (Calls{"await-end MOVIE_WINDOW 3000", "end MOVIE_WINDOW",
-                                      "launch Movie.exe 1", "sleep 300", "front MOVIE",
-                                      "foreground MOVIE", "hide MAIN"}))
+        EXPECT_EQ(ops.Calls(),
+                  (Calls{"await-end MOVIE_WINDOW 3000", "end MOVIE_WINDOW", "launch Movie.exe 1",
+                         "sleep 300", "front MOVIE", "foreground MOVIE", "hide MAIN"}))
             << "refreshed " << refreshed;
         EXPECT_TRUE(ops.Exists(PeerWindow::kMovie)) << "refreshed " << refreshed;
         EXPECT_EQ(record.nCurrentScreen, ipc::kScreenMovie);
@@ -523,8 +528,8 @@ TEST_F(GlobalTest, TurnOnMovieStartsANewMovieInsteadOfShowingOneAskedToClose) {
         // The new movie is the one turned on the next time.
         ops.ClearCalls();
         global.TurnOnMovie();
-        EXPECT_EQ(ops.Calls(), (Calls{"sleep 800", "post MOVIE 0 194", "show MOVIE",
-                                      "front MOVIE", "foreground MOVIE"}))
+        EXPECT_EQ(ops.Calls(), (Calls{"sleep 800", "post MOVIE 0 194", "show MOVIE", "front MOVIE",
+                                      "foreground MOVIE"}))
             << "refreshed " << refreshed;
     }
 }

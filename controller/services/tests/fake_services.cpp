@@ -394,10 +394,25 @@ void FakeMessages::SendTripControl(const wchar_t* title, uint32_t wParam, int32_
 // FakeProcesses.
 
 bool FakeProcesses::Launch(const wchar_t* image, const wchar_t* arguments) {
+    return Start("launch", image, arguments);
+}
+
+void FakeProcesses::LaunchAside(const wchar_t* image, const wchar_t* arguments) {
+    AwaitLaunchAside();
+    m_aside = Start("launch-aside", image, arguments);
+}
+
+bool FakeProcesses::AwaitLaunchAside() {
+    const bool started = m_aside.value_or(false);
+    m_aside.reset();
+    return started;
+}
+
+bool FakeProcesses::Start(const char* verb, const wchar_t* image, const wchar_t* arguments) {
     const std::wstring name = FileName(image);
     if (m_unit.LaunchFailsFor(name))
         return false;
-    std::string call = "launch " + Narrow(name);
+    std::string call = std::string(verb) + " " + Narrow(name);
     if (arguments && *arguments)
         call += " " + Narrow(arguments);
     m_unit.Record(call);

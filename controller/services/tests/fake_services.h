@@ -24,6 +24,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -210,6 +211,9 @@ class FakeProcesses : public controller::Processes {
     // A start's wait is recorded as "sleep N", as a plain wait would be:
     // the started program's window is there at once.
     void WaitForStart(const wchar_t* windowTitle, uint32_t waitMs) override;
+    // Recorded as "launch-aside NAME ARGUMENTS"; the window is there at once.
+    void LaunchAside(const wchar_t* image, const wchar_t* arguments) override;
+    bool AwaitLaunchAside() override;
     bool EndProcessOf(const wchar_t* title, uint32_t exitCode) override;
     // Recorded as "await-end TITLE" after the close; the process has ended
     // when its window went.
@@ -217,7 +221,10 @@ class FakeProcesses : public controller::Processes {
                           uint32_t limitMs) override;
 
   private:
+    bool Start(const char* verb, const wchar_t* image, const wchar_t* arguments);
+
     FakeUnit& m_unit;
+    std::optional<bool> m_aside;
 };
 
 class FakeFiles : public controller::Files {

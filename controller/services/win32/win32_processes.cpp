@@ -23,6 +23,7 @@ uint64_t NowMs() {
 } // namespace
 
 Win32Processes::~Win32Processes() {
+    AwaitLaunchAside();
     ForgetLastStart();
 }
 
@@ -58,16 +59,66 @@ void Win32Processes::WaitForStart(const wchar_t* windowTitle, uint32_t waitMs) {
     ForgetLastStart();
 }
 
+void Win32Processes::LaunchAside(const wchar_t* image, const wchar_t* arguments) {
+    AwaitLaunchAside();
+    auto start = std::make_unique<AsideStart>();
+    start->image = image;
+    start->arguments = arguments ? arguments : L"";
+    start->job = JobFor(image);
+    m_asideThread =
+        CreateThread(nullptr, 0, &Win32Processes::RunAsideStart, start.get(), 0, nullptr);
+    if (m_asideThread == nullptr) {
+        NKDbgPrintfW(L"\nThe start of %ls cannot have a thread: %lu\n", image, GetLastError());
+        RunAsideStart(start.get());
+    }
+    m_aside = std::move(start);
+}
+
+bool Win32Processes::AwaitLaunchAside() {
+    if (!m_aside)
+        return false;
+    if (m_asideThread != nullptr) {
+        // The thread only creates the process, which returns in bounded time.
+        WaitForSingleObject(m_asideThread, INFINITE);
+        CloseHandle(m_asideThread);
+        m_asideThread = nullptr;
+    }
+    const AsideStart& start = *m_aside;
+    if (!start.started)
+        NKDbgPrintfW(L"\nCreateProcess %ls failed: %lu\n", start.image.c_str(), start.startError);
+    else if (start.joinError != 0)
+        NKDbgPrintfW(L"\n%ls cannot join the programs' job: %lu\n", start.image.c_str(),
+                     start.joinError);
+    const bool started = start.started;
+    m_aside.reset();
+    return started;
+}
+
+DWORD WINAPI Win32Processes::RunAsideStart(void* param) {
+    AsideStart& start = *static_cast<AsideStart*>(param);
+    ce::StartedProgram started = ce::StartProgram(start.image.c_str(), start.arguments.c_str());
+    if (!started) {
+        start.startError = GetLastError();
+        return 0;
+    }
+    start.started = true;
+    if (start.job != nullptr && !AssignProcessToJobObject(start.job, started.info.hProcess))
+        start.joinError = GetLastError();
+    CloseHandle(started.info.hThread);
+    CloseHandle(started.info.hProcess);
+    return 0;
+}
+
 void Win32Processes::ForgetLastStart() {
     if (m_lastStart.hProcess != nullptr)
         CloseHandle(m_lastStart.hProcess);
     m_lastStart = {};
 }
 
-void Win32Processes::JoinProgramJob(HANDLE process, const wchar_t* image) {
+HANDLE Win32Processes::JobFor(const wchar_t* image) {
     // The factory program is started to go on after the controller ends.
     if (wcscmp(image, launcher::program::kFactory.image) == 0)
-        return;
+        return nullptr;
     if (!m_programJob) {
         m_programJob = CreateJobObjectW(nullptr, nullptr);
         JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits = {};
@@ -76,10 +127,17 @@ void Win32Processes::JoinProgramJob(HANDLE process, const wchar_t* image) {
             !SetInformationJobObject(m_programJob, JobObjectExtendedLimitInformation, &limits,
                                      sizeof limits)) {
             NKDbgPrintfW(L"\nThe programs' job cannot be made: %lu\n", GetLastError());
-            return;
+            if (m_programJob)
+                CloseHandle(m_programJob);
+            m_programJob = nullptr;
         }
     }
-    if (!AssignProcessToJobObject(m_programJob, process))
+    return m_programJob;
+}
+
+void Win32Processes::JoinProgramJob(HANDLE process, const wchar_t* image) {
+    HANDLE job = JobFor(image);
+    if (job && !AssignProcessToJobObject(job, process))
         NKDbgPrintfW(L"\n%ls cannot join the programs' job: %lu\n", image, GetLastError());
 }
 

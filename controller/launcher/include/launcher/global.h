@@ -133,7 +133,11 @@ class Global {
     void RunUpgradeView();
     void RunFactory();
     void RunSaver();
-    void RunTpegDecoder();
+    // The TPEG decoder, then the traffic shell (the frame's creation). The
+    // decoder is asked for first; its process is created beside the
+    // shell's start and wait, as nothing waits for the decoder: the shell
+    // finds the decoder's window once it is there.
+    void RunTpegDecoderAndTraviq();
     void RunTraviq();
     // The traffic shell again after the DMB program closed (timer 18),
     // unless a DMB program is up again: the two never hold the receiver at

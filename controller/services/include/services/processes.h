@@ -21,6 +21,13 @@ class Processes {
     // on the unit; a program starts slower here than there, and only a
     // start slower than its wait makes the wait longer.
     virtual void WaitForStart(const wchar_t* windowTitle, uint32_t waitMs) = 0;
+    // Starts a program that nothing waits for beside what the caller does
+    // next: its process is created on a thread of its own (tens of
+    // milliseconds here), while the caller goes on, for example with the
+    // next start and its wait. One at a time: AwaitLaunchAside returns
+    // whether that process was created, once it has been.
+    virtual void LaunchAside(const wchar_t* image, const wchar_t* arguments) = 0;
+    virtual bool AwaitLaunchAside() = 0;
     // Ends the process that owns the window with this title; returns
     // whether one was ended.
     virtual bool EndProcessOf(const wchar_t* title, uint32_t exitCode) = 0;
