@@ -21,6 +21,8 @@ class PeerWindow {
     };
 
     enum class Look { Hidden, FullScreen };
+    // The grey a shown window is painted (the stock grey brush).
+    static constexpr COLORREF kShownColour = RGB(128, 128, 128);
 
     explicit PeerWindow(const wchar_t* title, Look look = Look::Hidden);
     ~PeerWindow();

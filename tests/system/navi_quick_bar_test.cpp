@@ -47,17 +47,37 @@ class NaviQuickBarTest : public ::testing::Test {
         ASSERT_TRUE(WaitFor([] { return system_test::IsShown(title::MAINSCREEN); }, kBootLimitMs));
     }
 
-    void TearDown() override { EXPECT_TRUE(m_run.End()); }
+    void TearDown() override {
+        // The navigation is the test's, not the unit's: it goes first.
+        m_navigation.reset();
+        EXPECT_TRUE(m_run.End());
+    }
 
     bool MainMenuCall() const {
         return PostMessageW(HWND_BROADCAST, m_broadcast, nav::BM_MAIN_MENU_CALL, 0) != 0;
     }
 
+    // Starts the navigation stand-in and waits until its map is in front,
+    // as it is when its menu key is pressed: the quick bar shows only over
+    // the navigation in the foreground. The map's window, or null.
+    HWND StartNavigation() {
+        m_navigation = std::make_unique<test_support::StartedProcess>(kNavigation, L"1");
+        if (!m_navigation->Started())
+            return nullptr;
+        HWND map = test_support::WaitForWindow(title::NAVIGATION, kWindowLimitMs);
+        if (map == nullptr ||
+            !WaitFor([map] { return GetForegroundWindow() == map; }, kWindowLimitMs))
+            return nullptr;
+        return map;
+    }
+
     UINT m_broadcast = 0;
     system_test::UnitRun m_run{kDebugLog};
+    std::unique_ptr<test_support::StartedProcess> m_navigation;
 };
 
 TEST_F(NaviQuickBarTest, MainMenuCallStartsTheQuickBarAndASecondClosesIt) {
+    ASSERT_NE(StartNavigation(), nullptr) << "the navigation is in front";
     ASSERT_TRUE(MainMenuCall());
     HWND bar = test_support::WaitForWindow(title::SWIFTBAR, kWindowLimitMs);
     ASSERT_NE(bar, nullptr);
@@ -72,16 +92,14 @@ TEST_F(NaviQuickBarTest, MainMenuCallStartsTheQuickBarAndASecondClosesIt) {
 }
 
 TEST_F(NaviQuickBarTest, TheQuickBarGoesWithTheNavigation) {
-    test_support::StartedProcess navigation(kNavigation, L"1");
-    ASSERT_TRUE(navigation.Started());
-    HWND map = test_support::WaitForWindow(title::NAVIGATION, kWindowLimitMs);
-    ASSERT_NE(map, nullptr);
+    HWND map = StartNavigation();
+    ASSERT_NE(map, nullptr) << "the navigation is in front";
     ASSERT_TRUE(MainMenuCall());
     ASSERT_NE(test_support::WaitForWindow(title::SWIFTBAR, kWindowLimitMs), nullptr);
 
     // The stand-in broadcasts BM_NOTIFY_DESTROY as its window goes.
     ASSERT_TRUE(PostMessageW(map, WM_CLOSE, 0, 0));
-    ASSERT_TRUE(navigation.WaitForExit(kWindowLimitMs));
+    ASSERT_TRUE(m_navigation->WaitForExit(kWindowLimitMs));
     EXPECT_TRUE(test_support::WaitUntilGone(title::SWIFTBAR, kWindowLimitMs));
     EXPECT_TRUE(
         WaitFor([this] { return m_run.CountInLog("BM_NOTIFY_DESTROY") == 1; }, kWindowLimitMs));

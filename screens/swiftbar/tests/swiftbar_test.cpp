@@ -18,9 +18,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -29,6 +31,8 @@ using namespace test_support;
 const wchar_t kSwiftbar[] = L"D:\\ResidentFlash\\System\\Swiftbar.exe";
 const wchar_t kImages[] = L"D:\\ResidentFlash\\System\\Images\\Common\\";
 constexpr COLORREF kKey = RGB(0xFF, 0x00, 0xFF);
+// Away from the bar, where only the navigation's map shows.
+constexpr POINT kInTheMap = {400, 300};
 
 // A point of a cell where its normal and pressed images differ and both
 // are drawn (not the key), so the screen tells the two looks apart.
@@ -88,6 +92,8 @@ class SwiftbarTest : public GuiProgramTest {
 
     void StartOverTheNavigation() {
         ASSERT_TRUE(m_navigation.BringToForeground());
+        ASSERT_TRUE(ScreenShows(kInTheMap, PeerWindow::kShownColour))
+            << "the navigation's map is on the screen";
         Start();
         ASSERT_TRUE(WaitUntilVisible(m_frame));
         ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == m_frame; }, kLimitMs))
@@ -100,6 +106,9 @@ class SwiftbarTest : public GuiProgramTest {
                 return bar.left == 0 && bar.top == 0;
             },
             kLimitMs));
+        // The rest of its start (showing it there, which activates it
+        // again) is done once its loop answers.
+        Settle();
     }
 
     // Every message the controller got from the bar.
@@ -149,8 +158,12 @@ TEST_F(SwiftbarTest, OverTheNavigationItShowsTopLeftAndATapAsksForOneScreenAndCl
 TEST_F(SwiftbarTest, TheMapShowsAroundTheKeys) {
     StartOverTheNavigation();
     RedrawWindow(m_frame, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    const COLORREF map = ScreenPixel(POINT{400, 300});
-    ASSERT_NE(map, RGB(0, 0, 0)) << "the navigation stand-in paints its map";
+    const COLORREF map = ScreenPixel(kInTheMap);
+    struct Sample {
+        int keyX, x, y;
+        COLORREF colour; // what the screen shows there
+    };
+    std::vector<Sample> samples;
     size_t keyPixels = 0, drawnPixels = 0;
     const struct {
         int x;
@@ -163,17 +176,30 @@ TEST_F(SwiftbarTest, TheMapShowsAroundTheKeys) {
             for (int x = 0; x < kSwiftbarCellWidth; x += 3) {
                 const COLORREF image = BitmapFilePixel(file, x, y);
                 ASSERT_NE(image, CLR_INVALID) << "artwork " << x << "," << y;
-                const COLORREF screen = ScreenPixel(POINT{key.x + x, y});
-                if (image == kKey) {
-                    ++keyPixels;
-                    EXPECT_EQ(screen, map) << "key " << key.x << " at " << x << "," << y;
-                } else {
-                    ++drawnPixels;
-                    EXPECT_EQ(screen, image) << "key " << key.x << " at " << x << "," << y;
-                }
+                ++(image == kKey ? keyPixels : drawnPixels);
+                samples.push_back({key.x, x, y, image == kKey ? map : image});
             }
         }
     }
+    const RECT barArea = {0, 0, kSwiftbarWidth, kSwiftbarHeight};
+    auto screenAt = [](const std::vector<COLORREF>& screen, const Sample& sample) {
+        return screen[static_cast<size_t>(sample.y) * kSwiftbarWidth + sample.keyX + sample.x];
+    };
+    // The bar's paint reaches the screen a little after it was made.
+    WaitFor(
+        [&] {
+            const std::vector<COLORREF> screen = ScreenPixels(barArea);
+            return !screen.empty() &&
+                   std::all_of(samples.begin(), samples.end(), [&](const Sample& sample) {
+                       return screenAt(screen, sample) == sample.colour;
+                   });
+        },
+        kLimitMs);
+    const std::vector<COLORREF> screen = ScreenPixels(barArea);
+    ASSERT_FALSE(screen.empty());
+    for (const Sample& sample : samples)
+        EXPECT_EQ(screenAt(screen, sample), sample.colour)
+            << "key " << sample.keyX << " at " << sample.x << "," << sample.y;
     EXPECT_GT(keyPixels, 0u) << "the artwork has rounded keys";
     EXPECT_GT(drawnPixels, 0u);
 }
