@@ -32,7 +32,10 @@ class WindowChild {
     ~WindowChild() {
         SetEnvironmentVariableW(ce_child::kModeVariable, nullptr);
         SetEnvironmentVariableW(ce_child::kTitleVariable, nullptr);
-        if (HWND window = FindWindowW(nullptr, m_title.c_str()))
+        // A start that gave up early leaves a child whose window comes
+        // later; closed all the same, it does not outlive the test (and
+        // hold the test's output open for its whole life).
+        if (HWND window = test_support::WaitForWindow(m_title.c_str(), 10000))
             PostMessageW(window, WM_CLOSE, 0, 0);
         test_support::WaitFor([&] { return FindWindowW(nullptr, m_title.c_str()) == nullptr; },
                               10000);
