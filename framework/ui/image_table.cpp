@@ -63,7 +63,7 @@ size_t CUL2DImageTable::UsedRows() const {
     return used;
 }
 
-CUL2DImageRow* CUL2DImageTable::FindRow(int id) {
+const CUL2DImageRow* CUL2DImageTable::RowOf(int id) const {
     if (id == kNoImage)
         return nullptr;
     const size_t used = UsedRows();
@@ -73,8 +73,22 @@ CUL2DImageRow* CUL2DImageTable::FindRow(int id) {
     return nullptr;
 }
 
+CUL2DImageRow* CUL2DImageTable::FindRow(int id) {
+    CUL2DImageRow* row = const_cast<CUL2DImageRow*>(RowOf(id));
+    if (!row)
+        return nullptr;
+    // The caller may draw into the row's bitmap without replacing it: the
+    // keyed form made from its old pixels goes, and windows compose anew.
+    const size_t index = static_cast<size_t>(row - m_rows);
+    m_keyed.erase(std::remove_if(m_keyed.begin(), m_keyed.end(),
+                                 [&](const KeyedRow& keyed) { return keyed.row == index; }),
+                  m_keyed.end());
+    MarkDrawingChanged();
+    return row;
+}
+
 HBITMAP CUL2DImageTable::BitmapOf(int id) {
-    const CUL2DImageRow* row = FindRow(id);
+    const CUL2DImageRow* row = RowOf(id);
     return row ? row->bitmap : nullptr;
 }
 
@@ -149,7 +163,7 @@ void CUL2DImageTable::DrawBitmap(CDC* dc, HBITMAP bmp, int x, int y, int w, int 
 }
 
 void CUL2DImageTable::DrawBackground(CDC* dc, int id) {
-    if (FindRow(id))
+    if (RowOf(id))
         DrawRop(dc, id, 0, 0, SRCCOPY);
 }
 
@@ -169,7 +183,7 @@ void CUL2DImageTable::DrawPart(CDC* dc, int id, int x, int y, int w, int h) {
 
 void CUL2DImageTable::DrawPartEx(CDC* dc, int id, int x, int y, int w, int h, int sx, int sy,
                                  DWORD rop) {
-    const CUL2DImageRow* row = FindRow(id);
+    const CUL2DImageRow* row = RowOf(id);
     if (!row || !row->bitmap)
         return;
     if (m_bTransparent && w > 0 && h > 0) {

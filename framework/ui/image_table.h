@@ -70,6 +70,9 @@ class CUL2DImageTable {
     int LoadImages();
     void UnloadImages();
     // The row of an id, or NULL; only rows before the terminating row count.
+    // For a caller that may replace the row's bitmap or draw into it in
+    // place: every window composes anew at its next paint, so take the row
+    // again for every change instead of keeping it.
     CUL2DImageRow* FindRow(int id);
     void Blit(CDC* dst, int x, int y, int w, int h, CDC* src, int sx, int sy, DWORD rop);
 
@@ -89,6 +92,8 @@ class CUL2DImageTable {
         std::unique_ptr<CUL2DKeyedImage> image;
     };
 
+    // FindRow for the table's own draws, which change nothing.
+    const CUL2DImageRow* RowOf(int id) const;
     HBITMAP BitmapOf(int id);
     // The memory DC every draw selects its bitmap into, made on first use.
     CDC* SourceDC();

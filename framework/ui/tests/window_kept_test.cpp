@@ -147,6 +147,19 @@ COLORREF Magenta(int, int) {
     return RGB(255, 0, 255);
 }
 
+// Draws into a row's own bitmap, as a program does that makes a picture
+// of the table in place: the row keeps its bitmap handle.
+void FillRowBitmap(KeptScreen& s, TestImage image, const RECT& area, COLORREF colour) {
+    CUL2DImageRow* row = s.fixture.Images()->FindRow(image);
+    ASSERT_NE(row, nullptr);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    const HGDIOBJ old = ::SelectObject(dc.GetSafeHdc(), row->bitmap);
+    ASSERT_NE(old, nullptr);
+    dc.FillSolidRect(&area, colour);
+    ::SelectObject(dc.GetSafeHdc(), old);
+}
+
 const Change kChanges[] = {
     // Buttons, through the window and through the element.
     {"button state through the window",
@@ -258,6 +271,18 @@ const Change kChanges[] = {
          HBITMAP old = row->bitmap;
          row->bitmap = MakeBitmap(200, 200, Magenta);
          DeleteObject(old);
+     }},
+    {"table bitmap drawn into in place",
+     [](KeptScreen& s) {
+         FillRowBitmap(s, kImageNormal, RECT{0, 0, 200, 100}, RGB(255, 0, 255));
+     }},
+    {"keyed table bitmap drawn into in place",
+     [](KeptScreen& s) {
+         // The item drawn keyed once, then part of its bitmap becomes the key.
+         s.Window().m_imageArray[0].SetColourKey(ColourOf(kImageOther));
+         s.Window().SetImageItemTransparent(0, true);
+         s.Repaint();
+         FillRowBitmap(s, kImageItem, RECT{0, 0, 100, 100}, ColourOf(kImageOther));
      }},
     // The draw callback's own state.
     {"callback state", [](KeptScreen&) { g_callbackColour = RGB(0, 255, 255); }},
