@@ -8,6 +8,9 @@
 
 #include <cstdint>
 
+// Called once the changed values are stored: a composition on another
+// thread that read the counter before the mark composes again at the next
+// paint, one that read it after the mark sees the new values.
 void MarkDrawingChanged();
 uint32_t DrawingGeneration();
 

@@ -44,9 +44,9 @@ void CUL2DPanel::SetImages(int frameImage, int plainImage, const RECT& rect) {
 }
 
 void CUL2DPanel::SetArea(const RECT& rect) {
-    MarkDrawingChanged();
     m_rcOuter = rect;
     m_rcInner = rect;
+    MarkDrawingChanged();
     if (m_surface.IsValid())
         return;
     // Without a host window the surface is made like the screen's.
@@ -57,19 +57,19 @@ void CUL2DPanel::SetArea(const RECT& rect) {
 }
 
 void CUL2DPanel::AllocFrames(int n) {
-    MarkDrawingChanged();
     m_frames.assign(n > 0 ? static_cast<size_t>(n) : 0, 0);
+    MarkDrawingChanged();
 }
 
 void CUL2DPanel::SetFrame(int index, int image) {
-    MarkDrawingChanged();
     if (index >= 0 && index < GetFrameCount())
         m_frames[static_cast<size_t>(index)] = image;
+    MarkDrawingChanged();
 }
 
 void CUL2DPanel::SetMode(int mode, bool redraw) {
-    MarkDrawingChanged();
     m_nMode = mode;
+    MarkDrawingChanged();
     if (mode == kPanelAnimation && m_nCurrentFrame == 0 && HostHasWindow() &&
         !m_pHost->SetTimer(TID_PANEL_FRAME, kPanelFramePeriodMs, nullptr))
         NKDbgPrintfW(L"CUL2DPanel: SetTimer failed (%lu)\r\n", GetLastError());
@@ -97,7 +97,6 @@ void CUL2DPanel::RedrawOnHost() {
 }
 
 bool CUL2DPanel::Tick(UINT_PTR timerId) {
-    MarkDrawingChanged();
     if (!m_bVisible)
         return false;
     if (timerId == TID_PANEL_ONCE) {
@@ -107,12 +106,15 @@ bool CUL2DPanel::Tick(UINT_PTR timerId) {
     }
     if (timerId != TID_PANEL_FRAME)
         return false;
-    if (++m_nCurrentFrame < GetFrameCount())
-        return true;
-    if (HostHasWindow())
-        m_pHost->KillTimer(TID_PANEL_FRAME);
-    m_nCurrentFrame = GetFrameCount() - 1;
-    return false;
+    ++m_nCurrentFrame;
+    const bool more = m_nCurrentFrame < GetFrameCount();
+    if (!more) {
+        if (HostHasWindow())
+            m_pHost->KillTimer(TID_PANEL_FRAME);
+        m_nCurrentFrame = GetFrameCount() - 1;
+    }
+    MarkDrawingChanged();
+    return more;
 }
 
 void CUL2DPanel::Draw(CDC* dc, bool relative) {

@@ -23,7 +23,6 @@ void CUL2DSeekBar::SetTimeText(bool show, int format, const RECT& elapsedRect,
                                const RECT& totalRect, COLORREF elapsedColour, COLORREF totalColour,
                                UINT elapsedFormat, UINT totalFormat, const wchar_t* face,
                                int height, int weight) {
-    MarkDrawingChanged();
     m_bShowTimes = show;
     m_nTimeFormat = format;
     m_elapsed = TimeText{elapsedRect, elapsedColour, elapsedFormat};
@@ -33,23 +32,24 @@ void CUL2DSeekBar::SetTimeText(bool show, int format, const RECT& elapsedRect,
         wcsncat(m_szFace, face, LF_FACESIZE - 1);
     m_nFontHeight = height;
     m_nFontWeight = weight;
+    MarkDrawingChanged();
 }
 
 void CUL2DSeekBar::SetColours(const RECT& bar, const RECT& touch, COLORREF background,
                               COLORREF fill) {
-    MarkDrawingChanged();
     m_rcBar = bar;
     m_rcTouch = touch;
     m_crBackground = background;
     m_crFill = fill;
+    MarkDrawingChanged();
 }
 
 void CUL2DSeekBar::SetBarImages(const RECT& bar, const RECT& touch, int background, int fill) {
-    MarkDrawingChanged();
     m_rcBar = bar;
     m_rcTouch = touch;
     m_nBackgroundImage = background;
     m_nFillImage = fill;
+    MarkDrawingChanged();
 }
 
 void CUL2DSeekBar::SetImages(const RECT& bar, const RECT& touch, int background, int fill,

@@ -18,17 +18,18 @@ RECT Offset(const RECT& rect, int dx, int dy) {
 void CUL2DText::SetText(const CString& text) {
     const CString before = m_strText;
     m_strText.Format(L"%s", static_cast<LPCWSTR>(text));
-    if (m_strText != before || m_strMarquee != m_strText)
-        MarkDrawingChanged();
+    const bool changed = m_strText != before || m_strMarquee != m_strText;
     m_strMarquee = m_strText;
+    if (changed)
+        MarkDrawingChanged();
 }
 
 void CUL2DText::SetFont(const wchar_t* face, COLORREF colour, int weight, int height, UINT format) {
     m_fontDesc.Set(face, colour, weight, height, format);
-    MarkDrawingChanged();
     m_font.DeleteObject();
     m_font.CreateFont(height, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0,
                       CLIP_STROKE_PRECIS, m_quality, 0, m_fontDesc.face);
+    MarkDrawingChanged();
 }
 
 void CUL2DText::SetFont(const wchar_t* face, COLORREF colour, int weight, int height, UINT format,
