@@ -59,7 +59,8 @@ class CUL2DText : public CUL2DElement {
     void SetImageTable(CUL2DImageTable* table) { AssignDrawn(m_pImageTable, table); }
 
     bool IsTransparent() const { return m_bTransparent; }
-    CFont* GetFont() { return &m_font; }
+    // Read-only: the font changes through SetFont, which marks the change.
+    const CFont* GetFont() const { return &m_font; }
     const CUL2DFontDesc& GetFontDesc() const { return m_fontDesc; }
     bool IsMarqueeOn() const { return m_bMarquee; }
     UINT GetMarqueeTimer() const { return m_uiMarqueeTimer; }
