@@ -101,3 +101,38 @@ function(headunit_export_folder target)
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${name} SYMBOLIC)
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
+
+# headunit_delay_import(<target> <def file>)
+# An interface library for the DLL named in the .def file's LIBRARY line,
+# whose functions (listed in the file) load the DLL at the first call into
+# it rather than with the program: Wine loads every DLL a program imports,
+# with all the DLLs it imports in turn, and runs their start-up before the
+# program's own, so a DLL that is only needed later costs every start.
+function(headunit_delay_import target def)
+    find_program(HEADUNIT_DLLTOOL i686-w64-mingw32-dlltool REQUIRED)
+    set(def ${CMAKE_CURRENT_SOURCE_DIR}/${def})
+    set(library ${CMAKE_CURRENT_BINARY_DIR}/lib${target}.a)
+    # Run where the library goes: dlltool names its symbols after the path.
+    add_custom_command(OUTPUT ${library}
+        COMMAND ${HEADUNIT_DLLTOOL} --kill-at --input-def ${def} --output-delaylib lib${target}.a
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+        DEPENDS ${def}
+        VERBATIM)
+    add_custom_target(${target}_import DEPENDS ${library})
+    add_library(${target} INTERFACE)
+    add_dependencies(${target} ${target}_import)
+    target_link_libraries(${target} INTERFACE ${library})
+    # A call through a dllimport declaration names only the IAT entry, and
+    # ld then drops the member's stub that loads the DLL, leaving the entry
+    # zero (a call to address 0); naming every stub keeps them all.
+    set(exports FALSE)
+    file(STRINGS ${def} lines)
+    foreach(line ${lines})
+        string(STRIP "${line}" line)
+        if(line STREQUAL "EXPORTS")
+            set(exports TRUE)
+        elseif(exports AND line MATCHES "^[A-Za-z_][A-Za-z0-9_]*@[0-9]+$")
+            target_link_options(${target} INTERFACE "LINKER:-u,_${line}")
+        endif()
+    endforeach()
+endfunction()
