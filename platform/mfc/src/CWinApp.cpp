@@ -2,11 +2,12 @@
 
 #include "mfc/CWnd.h"
 
+#include "CommandLineArguments.h"
 #include "Diagnostics.h"
 
-#include <shellapi.h>
-
 #include <cstdio>
+#include <string>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
@@ -54,22 +55,12 @@ int CWinApp::ExitInstance() {
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo) {
-    // CommandLineToArgvW reads its first token as a program name, by its
-    // own rules; a stand-in keeps the arguments under the ordinary ones.
-    CString line = L"x ";
-    line += m_lpCmdLine ? m_lpCmdLine : L"";
-    int count = 0;
-    LPWSTR* args = CommandLineToArgvW(line, &count);
-    if (!args) {
-        afx::ReportFailure("CommandLineToArgvW");
-        return;
-    }
-    for (int i = 1; i < count; ++i) {
-        const wchar_t* param = args[i];
+    const std::vector<std::wstring> args = afx::SplitCommandLineArguments(m_lpCmdLine);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const wchar_t* param = args[i].c_str();
         const BOOL bFlag = param[0] == L'-' || param[0] == L'/';
-        rCmdInfo.ParseParam(bFlag ? param + 1 : param, bFlag, i == count - 1);
+        rCmdInfo.ParseParam(bFlag ? param + 1 : param, bFlag, i + 1 == args.size());
     }
-    LocalFree(args);
 }
 
 void CWinApp::SetRegistryKey(LPCWSTR lpszRegistryKey) {
