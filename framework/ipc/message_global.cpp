@@ -2,6 +2,8 @@
 
 #include "common/message_names.h"
 
+#include <ce/bounded_send.h>
+
 #include <cstdio>
 
 namespace {
@@ -162,8 +164,8 @@ int MessageGlobal::sendToControllerWithData(int code, int size, const void* data
 }
 
 int MessageGlobal::sendToAllGUI(int code, int value) {
-    SendMessageW(HWND_BROADCAST, m_uiMsgControllerToGui, static_cast<WPARAM>(code),
-                 static_cast<LPARAM>(value));
+    ce::SendBounded(HWND_BROADCAST, m_uiMsgControllerToGui, static_cast<WPARAM>(code),
+                    static_cast<LPARAM>(value), kPeerSendTimeoutMs);
     return 0;
 }
 

@@ -24,6 +24,9 @@ using ipc::PeerWindow;
 
 class MessageGlobal {
   public:
+    // The longest a send to another program's window waits for it.
+    static constexpr UINT kPeerSendTimeoutMs = 3000;
+
     // The start-up, in this order: registerMessages; the handles from
     // m_hwndMainGUI to m_hwndQarviGUI to 0; findWindows; the controller's
     // window; printHandles.
@@ -62,7 +65,10 @@ class MessageGlobal {
     // Returns 0.
     int sendToControllerWithData(int code, int size, const void* data);
     // "CONTROLLER_TO_GUI_MSG" with the code and value sent to every
-    // top-level window, as if the controller had sent it. Returns 0.
+    // top-level window, as if the controller had sent it. Each window is
+    // waited for at most kPeerSendTimeoutMs and a hung one not at all, so
+    // a window that stopped answering cannot hold the caller; the others
+    // have handled the code when it returns. Returns 0.
     int sendToAllGUI(int code, int value);
 
     // The receiving side. A controller code arrives as the message

@@ -2,6 +2,7 @@
 
 #include "common/message_names.h"
 
+#include <ce/bounded_send.h>
 #include <ce/copy_data.h>
 
 namespace controller {
@@ -26,9 +27,7 @@ constexpr int kSent = 0;
 
 // A send that gives up on a receiver that stopped answering.
 void SendBounded(HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
-    DWORD_PTR answer = 0;
-    SendMessageTimeoutW(target, message, wParam, lParam, SMTO_ABORTIFHUNG,
-                        ControllerMessageGlobal::kPeerSendTimeoutMs, &answer);
+    ce::SendBounded(target, message, wParam, lParam, ControllerMessageGlobal::kPeerSendTimeoutMs);
 }
 
 void CopyBounded(HWND target, WPARAM wParam, DWORD code, const void* data, DWORD size) {

@@ -9,6 +9,7 @@
 #include "ipc/gui_message_global.h"
 #include "storage/dmb_config_file.h"
 
+#include <ce/bounded_send.h>
 #include <ce/copy_data.h>
 #include <ce/debug.h>
 
@@ -69,10 +70,8 @@ void DmbFrameActions::SendTripControl() {
     HWND trip = FindWindowW(nullptr, ipc::title::TRIP_MENU);
     if (trip == nullptr)
         return;
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(trip, ipc::trip::TRIP_WINDOW_CONTROL,
-                        ipc::trip::kControlDmbBesideNavigation, ipc::trip::kOn, SMTO_ABORTIFHUNG,
-                        kPeerSendTimeoutMs, &result);
+    ce::SendBounded(trip, ipc::trip::TRIP_WINDOW_CONTROL, ipc::trip::kControlDmbBesideNavigation,
+                    ipc::trip::kOn, kPeerSendTimeoutMs);
 }
 
 bool DmbFrameActions::TestWindowExists() {

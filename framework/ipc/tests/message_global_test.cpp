@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
+#include <thread>
 
 using test_support::PumpMessagesUntil;
 using test_support::RecordingWindow;
@@ -130,6 +132,70 @@ TEST(MessageGlobal, PostSendAndRecordReachTheController) {
     global.sendToControllerWithData(145, 8, nullptr);
     PumpMessagesUntil([] { return false; }, 50);
     EXPECT_EQ(controller.received().size(), 4u);
+}
+
+// A top-level window on a thread of its own that stops handling messages
+// once made, until the window is let go.
+class HungWindow {
+  public:
+    HungWindow() : m_release(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+        HANDLE made = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        m_thread = std::thread([this, made] {
+            m_hwnd = CreateWindowExW(0, L"STATIC", L"HUNG_WINDOW", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                     nullptr, nullptr, nullptr);
+            SetEvent(made);
+            WaitForSingleObject(m_release, INFINITE);
+            DestroyWindow(m_hwnd);
+        });
+        WaitForSingleObject(made, 5000);
+        CloseHandle(made);
+    }
+    ~HungWindow() {
+        Release();
+        m_thread.join();
+        CloseHandle(m_release);
+    }
+    HWND hwnd() const { return m_hwnd; }
+    // Its thread handles what waits for it and ends.
+    void Release() { SetEvent(m_release); }
+
+  private:
+    HANDLE m_release;
+    HWND m_hwnd = nullptr;
+    std::thread m_thread;
+};
+
+// The DMB program broadcasts its signal level at every tick of its watch:
+// a window anywhere that stopped answering must not hold it, and the
+// windows that answer have the code when the broadcast returns.
+TEST(MessageGlobal, ABroadcastPassesAHungWindowAndReachesTheOthers) {
+    const UINT controllerToGui = ControllerToGuiId();
+    RecordingWindow healthy(L"MUSIC_WINDOW", {controllerToGui});
+    // Made last, so the broadcast comes to it first.
+    HungWindow hung;
+    ASSERT_NE(hung.hwnd(), nullptr);
+    MessageGlobal global;
+    global.registerMessages();
+
+    std::atomic<bool> returned{false};
+    std::atomic<bool> healthyHadIt{false};
+    std::thread broadcaster([&] {
+        global.sendToAllGUI(242, 5);
+        healthyHadIt = !healthy.received().empty();
+        returned = true;
+    });
+    // The bound for the hung window, then time to spare for the rest.
+    const DWORD limitMs = MessageGlobal::kPeerSendTimeoutMs + 5000;
+    const bool inTime = PumpMessagesUntil([&] { return returned.load(); }, limitMs);
+    // A broadcast still waiting goes on once the window is let go.
+    hung.Release();
+    PumpMessagesUntil([&] { return returned.load(); }, limitMs);
+    broadcaster.join();
+    EXPECT_TRUE(inTime) << "the broadcast waited for the hung window";
+    EXPECT_TRUE(healthyHadIt) << "a window that answers has the code when the broadcast returns";
+    ASSERT_EQ(healthy.received().size(), 1u);
+    EXPECT_EQ(healthy.received()[0].wParam, 242u);
+    EXPECT_EQ(healthy.received()[0].lParam, 5);
 }
 
 TEST(MessageGlobal, WithoutAControllerNothingIsPostedToTheProgramItself) {

@@ -1,5 +1,7 @@
 #include <ce/copy_data.h>
 
+#include <ce/bounded_send.h>
+
 namespace ce {
 
 bool SendCopyData(HWND target, WPARAM wParam, ULONG_PTR code, const void* data, DWORD size,
@@ -13,13 +15,8 @@ bool SendCopyData(HWND target, WPARAM wParam, ULONG_PTR code, const void* data, 
         return false;
     }
     COPYDATASTRUCT record = {code, size, const_cast<void*>(data)};
-    DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutW(target, WM_COPYDATA, wParam, reinterpret_cast<LPARAM>(&record),
-                             SMTO_ABORTIFHUNG, timeoutMs, &answer))
-        return false;
-    if (result != nullptr)
-        *result = static_cast<LRESULT>(answer);
-    return true;
+    return SendBounded(target, WM_COPYDATA, wParam, reinterpret_cast<LPARAM>(&record), timeoutMs,
+                       result);
 }
 
 } // namespace ce

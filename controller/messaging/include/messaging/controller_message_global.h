@@ -22,8 +22,6 @@ namespace controller {
 
 class ControllerMessageGlobal : public MessageGlobal {
   public:
-    static constexpr UINT kPeerSendTimeoutMs = 3000;
-
     // The start-up of the cache (MessageGlobal::init) and the id of
     // "CLOSE_DMB_APPLICATION". Called once, before the frame exists, so
     // the controller's own window is cached again once it is titled.
