@@ -5,6 +5,8 @@
 #include "common/message_names.h"
 #include "common/window_titles.h"
 
+#include <ce/ready_probe.h>
+
 namespace test_support {
 
 GuiProgramTest::GuiProgramTest(const GuiProgramUnderTest& program)
@@ -66,14 +68,29 @@ void GuiProgramTest::Tap(POINT at) {
     ASSERT_TRUE(PostMessageW(m_view, WM_LBUTTONUP, 0, position));
 }
 
+// The program's loop took the probe, and with it every message queued
+// before the probe was posted.
+void GuiProgramTest::AwaitLoop() {
+    const ce::ReadyQuestion question;
+    ASSERT_TRUE(question.Valid());
+    ASSERT_TRUE(question.PostTo(m_frame));
+    ASSERT_TRUE(WaitFor([&] { return question.Answered(); })) << "the frame's loop did not answer";
+}
+
 void GuiProgramTest::Settle() {
-    // A message sent behind the posted ones is answered after they were
-    // handled.
-    DWORD_PTR ignored = 0;
-    if (m_view != nullptr) {
-        ASSERT_NE(SendMessageTimeoutW(m_view, WM_NULL, 0, 0, SMTO_NORMAL, kLimitMs, &ignored), 0);
-    }
-    ASSERT_NE(SendMessageTimeoutW(m_frame, WM_NULL, 0, 0, SMTO_NORMAL, kLimitMs, &ignored), 0);
+    // A sent message is delivered ahead of the posted ones still queued, so
+    // its answer says nothing about them; a posted probe is taken after
+    // them from the one queue of the program's UI thread, which the view
+    // and the frame share.
+    ASSERT_EQ(GetWindowThreadProcessId(m_view != nullptr ? m_view : m_frame, nullptr),
+              GetWindowThreadProcessId(m_frame, nullptr));
+    ASSERT_NO_FATAL_FAILURE(AwaitLoop());
+    // The view tells the frame of its taps by posts made while it handled
+    // them, queued behind the first probe: a second one waits for those.
+    ASSERT_NO_FATAL_FAILURE(AwaitLoop());
+    // What the program posted to this thread's windows meanwhile is queued
+    // before the answer was given: handled here, so counts include it.
+    PumpFor(0);
 }
 
 void GuiProgramTest::FromController(WPARAM wParam, LPARAM lParam) {

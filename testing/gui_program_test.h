@@ -50,7 +50,11 @@ class GuiProgramTest : public ::testing::Test {
     // A finger press and release at a point of the view.
     void Tap(POINT at);
     // Returns once the view and the frame have handled what was posted to
-    // them so far.
+    // them so far (the taps, the controller codes), the frame what the view
+    // posted it for them (its button and release notices), and this thread
+    // has taken what the program posted to the test's windows meanwhile.
+    // The frame must answer the ready probe (ce/ready_probe.h), as every
+    // CGuiFrame does.
     void Settle();
     // Posts a controller-to-GUI code to the frame.
     void FromController(WPARAM wParam, LPARAM lParam);
@@ -65,6 +69,10 @@ class GuiProgramTest : public ::testing::Test {
     HWND m_view = nullptr;
     UINT m_guiToController = 0;
     UINT m_controllerToGui = 0;
+
+  private:
+    // Posts the ready probe to the frame and waits for its answer.
+    void AwaitLoop();
 };
 
 } // namespace test_support

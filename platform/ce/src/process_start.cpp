@@ -2,7 +2,6 @@
 
 #include <ce/ready_probe.h>
 
-#include <atomic>
 #include <cwchar>
 
 namespace ce {
@@ -71,20 +70,17 @@ bool WaitForIdleAndWindow(const PROCESS_INFORMATION& info, const wchar_t* title,
 // its message loop. Messages sent to this thread are served meanwhile, as
 // WaitForInputIdle does: a child may send to its starter while it starts.
 bool WaitForProbeAnswer(const PROCESS_INFORMATION& info, const wchar_t* title, const Bound& bound) {
-    static std::atomic<uint32_t> s_lastSerial{0};
-    const uint32_t starter = GetCurrentProcessId();
-    const uint32_t serial = ++s_lastSerial;
-    HANDLE answer = CreateEventW(nullptr, TRUE, FALSE, ReadyAnswerName(starter, serial).c_str());
-    if (answer == nullptr)
+    const ReadyQuestion question;
+    if (!question.Valid())
         return false;
-    const HANDLE handles[] = {answer, info.hProcess};
+    const HANDLE handles[] = {question.Answer(), info.hProcess};
     HWND probed = nullptr;
     bool ready = false;
     for (;;) {
         // Probed once it has the title, and again should it be replaced.
         if (probed == nullptr || !IsWindow(probed)) {
             probed = WindowTitled(info.dwProcessId, title);
-            if (probed != nullptr && !PostMessageW(probed, ReadyProbeMessage(), starter, serial))
+            if (probed != nullptr && !question.PostTo(probed))
                 probed = nullptr;
         }
         if (bound.Remaining() == 0)
@@ -103,7 +99,6 @@ bool WaitForProbeAnswer(const PROCESS_INFORMATION& info, const wchar_t* title, c
             break; // the child ended, or the wait failed
         }
     }
-    CloseHandle(answer);
     return ready;
 }
 

@@ -1,5 +1,7 @@
 #include <ce/ready_probe.h>
 
+#include <atomic>
+
 namespace ce {
 
 UINT ReadyProbeMessage() {
@@ -9,6 +11,34 @@ UINT ReadyProbeMessage() {
 
 std::wstring ReadyAnswerName(uint32_t starterId, uint32_t serial) {
     return L"HeadUnitReadyAnswer." + std::to_wstring(starterId) + L"." + std::to_wstring(serial);
+}
+
+namespace {
+
+uint32_t NextSerial() {
+    static std::atomic<uint32_t> s_lastSerial{0};
+    return ++s_lastSerial;
+}
+
+} // namespace
+
+ReadyQuestion::ReadyQuestion()
+    : m_serial(NextSerial()),
+      m_answer(CreateEventW(nullptr, TRUE, FALSE,
+                            ReadyAnswerName(GetCurrentProcessId(), m_serial).c_str())) {}
+
+ReadyQuestion::~ReadyQuestion() {
+    if (m_answer != nullptr)
+        CloseHandle(m_answer);
+}
+
+bool ReadyQuestion::PostTo(HWND window) const {
+    return m_answer != nullptr &&
+           PostMessageW(window, ReadyProbeMessage(), GetCurrentProcessId(), m_serial) != FALSE;
+}
+
+bool ReadyQuestion::Answered() const {
+    return m_answer != nullptr && WaitForSingleObject(m_answer, 0) == WAIT_OBJECT_0;
 }
 
 LRESULT AnswerReadyProbe(WPARAM wParam, LPARAM lParam) {

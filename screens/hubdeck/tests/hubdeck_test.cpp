@@ -40,8 +40,8 @@ COLORREF BitmapPixel(const std::wstring& file, int x, int y) {
 class HubdeckTest : public GuiProgramTest {
   protected:
     HubdeckTest()
-        : GuiProgramTest({kHubdeck, ipc::title::MAINSCREEN, kViewId,
-                          static_cast<int>(g2c::MAIN_GUI_INIT)}) {}
+        : GuiProgramTest(
+              {kHubdeck, ipc::title::MAINSCREEN, kViewId, static_cast<int>(g2c::MAIN_GUI_INIT)}) {}
 
     void SetUp() override {
         GuiProgramTest::SetUp();
@@ -107,6 +107,17 @@ TEST_F(HubdeckTest, EachReleaseAsksForItsScreenAndLocksAllButtonsForItsTime) {
         EXPECT_EQ(Count(next.request), requests + 1) << "one request per unlocked tap";
         lockedAt = lastTapAt;
     }
+}
+
+// A burst of taps lies queued behind the one the program handles; each
+// has been handled, its finger release reported, by the time Settle
+// returns.
+TEST_F(HubdeckTest, EveryTapOfABurstIsReportedOnceSettled) {
+    constexpr size_t kTaps = 20;
+    for (size_t i = 0; i < kTaps; ++i)
+        Tap({700, 40});
+    Settle();
+    EXPECT_EQ(Count(g2c::GUI_SET_ON_SCREENSAVER), kTaps);
 }
 
 TEST_F(HubdeckTest, ATapOutsideTheButtonsOnlyRestartsTheScreenSaver) {

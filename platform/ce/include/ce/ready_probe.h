@@ -29,6 +29,29 @@ UINT ReadyProbeMessage();
 // probe number `serial`; the probe carries both.
 std::wstring ReadyAnswerName(uint32_t starterId, uint32_t serial);
 
+// The asking side of one probe: its answer event, made under a name no
+// other probe of this process used (so a late answer to an earlier probe
+// cannot set it), and closed with it.
+class ReadyQuestion {
+  public:
+    ReadyQuestion();
+    ~ReadyQuestion();
+    ReadyQuestion(const ReadyQuestion&) = delete;
+    ReadyQuestion& operator=(const ReadyQuestion&) = delete;
+
+    // False when the event could not be made; nothing can be asked then.
+    bool Valid() const { return m_answer != nullptr; }
+    // Posts the probe to the window; false when the post failed.
+    bool PostTo(HWND window) const;
+    // Signalled once a window answered.
+    HANDLE Answer() const { return m_answer; }
+    bool Answered() const;
+
+  private:
+    uint32_t m_serial;
+    HANDLE m_answer;
+};
+
 // Sets the event the probe names (wParam: the starter's process id, lParam:
 // the probe's number). A starter that gave up has closed its event, and the
 // answer finds none. Returns 0, the probe's result.
