@@ -16,6 +16,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace {
 
 using namespace test_support;
@@ -60,9 +62,13 @@ TEST_F(MovieProgramTest, TheVideoShowsThroughItsAreaAndGoesFullScreenAndBack) {
     Start();
     ShowOnScreen();
     // Once the loader has listed the storages, the loading picture over
-    // the video area goes.
-    ASSERT_TRUE(ScreenShows(kUnderLoading, RGB(0, 0, 0))) << "the loading picture stays\n"
-                                                          << DebugLog();
+    // the video area goes. The area is black before the picture comes
+    // up too, so the program's line tells; a tap while it is up would
+    // only end its freeze.
+    ASSERT_TRUE(WaitFor([&] { return DebugLog().find("hide Loading Popup") != std::string::npos; }))
+        << "the loading picture stays\n"
+        << DebugLog();
+    ASSERT_TRUE(ScreenShows(kUnderLoading, RGB(0, 0, 0))) << DebugLog();
     Tap(kInVideo);
     Settle();
     EXPECT_TRUE(NoVideo(kOutsideVideo)) << "no full screen without a video";
