@@ -31,9 +31,9 @@ int CUL2DItemList::GetOrderAt(int position) const {
     return IsPosition(position) ? m_order[position] : -1;
 }
 
+// A list view compares the records of the rows it shows at each paint, so
+// neither reading nor writing through the pointer needs a mark.
 CUL2DListItem* CUL2DItemList::GetItem(int i) {
-    // The record can be written through the pointer.
-    MarkDrawingChanged();
     return IsPosition(i) ? &m_items[i] : nullptr;
 }
 
@@ -42,14 +42,13 @@ const CUL2DListItem* CUL2DItemList::GetItem(int i) const {
 }
 
 bool CUL2DItemList::AddItem(const CUL2DListItem& item) {
-    MarkDrawingChanged();
     m_items.push_back(item);
     m_order.push_back(GetCount() - 1);
+    MarkDrawingChanged();
     return true;
 }
 
 bool CUL2DItemList::RemoveItem(int i) {
-    MarkDrawingChanged();
     if (!IsPosition(i))
         return false;
     m_items.erase(m_items.begin() + i);
@@ -62,44 +61,44 @@ bool CUL2DItemList::RemoveItem(int i) {
         if (index > i)
             --index;
     }
+    MarkDrawingChanged();
     NKDbgPrintfW(L"\nRemoved item %d", i);
     return true;
 }
 
 bool CUL2DItemList::Clear() {
-    MarkDrawingChanged();
     m_items.clear();
     m_order.clear();
     m_nNumberBase = 0;
+    MarkDrawingChanged();
     return true;
 }
 
 bool CUL2DItemList::MoveUp(int i) {
-    MarkDrawingChanged();
     if (i <= 0 || i >= GetCount())
         return false;
     std::swap(m_items[i - 1], m_items[i]);
+    MarkDrawingChanged();
     return true;
 }
 
 bool CUL2DItemList::MoveDown(int i) {
-    MarkDrawingChanged();
     if (i < 0 || i >= GetCount() - 1)
         return false;
     std::swap(m_items[i], m_items[i + 1]);
+    MarkDrawingChanged();
     return true;
 }
 
 void CUL2DItemList::SortItems(
     const std::function<bool(const CUL2DListItem&, const CUL2DListItem&)>& less) {
-    MarkDrawingChanged();
     // A merge sort stays inside the records even when a program's
     // comparison is not a strict ordering.
     std::stable_sort(m_items.begin(), m_items.end(), less);
+    MarkDrawingChanged();
 }
 
 int CUL2DItemList::Next() {
-    MarkDrawingChanged();
     if (GetCount() < 1)
         return -1;
     nCurrId = Stepped(nCurrId, 1);
@@ -108,33 +107,34 @@ int CUL2DItemList::Next() {
         nCurrId = 0;
         NKDbgPrintfW(L"\n Next: nCurrId: %d", nCurrId);
     }
+    MarkDrawingChanged();
     return m_order[nCurrId];
 }
 
 int CUL2DItemList::Prev() {
-    MarkDrawingChanged();
     if (GetCount() < 1)
         return -1;
     nCurrId = Stepped(nCurrId, -1);
     if (!IsPosition(nCurrId))
         nCurrId = GetCount() - 1;
+    MarkDrawingChanged();
     return m_order[nCurrId];
 }
 
 void CUL2DItemList::BuildOrder(bool shuffle) {
-    MarkDrawingChanged();
     const int count = GetCount();
     if (count < 1)
         return;
     const int current = GetCurrentOrder();
     m_order.resize(count);
     std::iota(m_order.begin(), m_order.end(), 0);
-    if (!shuffle) {
+    if (shuffle) {
+        Shuffle(current);
+    } else {
         // In 0..n-1 record c sits at position c.
         nCurrId = current;
-        return;
     }
-    Shuffle(current);
+    MarkDrawingChanged();
 }
 
 // The current record goes to position 0, then n-1 swaps of two different

@@ -20,33 +20,30 @@ template <class T> T* Entry(const CUL2DSharedArray<T>& array, int32_t count, int
 CUL2DListItem::CUL2DListItem() : pTexts(CUL2DSharedArray<CUL2DListItemText>::Make(1)) {}
 
 void CUL2DListItem::AllocTexts(int n) {
-    MarkDrawingChanged();
     Alloc(nTextCount, pTexts, n);
+    MarkDrawingChanged();
 }
 void CUL2DListItem::AllocIcons(int n) {
-    MarkDrawingChanged();
     Alloc(nIconCount, pIcons, n);
+    MarkDrawingChanged();
 }
 void CUL2DListItem::AllocPictures(int n) {
-    MarkDrawingChanged();
     Alloc(nPictureCount, pPictures, n);
+    MarkDrawingChanged();
 }
 
 // The entries are shared with the record's copies and can be written
-// through what these return: each counts as a change.
+// through what these return; a list view compares the entries of the rows
+// it shows at each paint, so no access marks a change.
 CUL2DListItemText* CUL2DListItem::GetText(int i) const {
-    MarkDrawingChanged();
     return Entry(pTexts, nTextCount, i);
 }
 CUL2DListItemIcon* CUL2DListItem::GetIcon(int i) const {
-    MarkDrawingChanged();
     return Entry(pIcons, nIconCount, i);
 }
 CUL2DListItemIcon* CUL2DListItem::GetHeaderIcon(int i) const {
-    MarkDrawingChanged();
     return Entry(pHeaderIcons, nHeaderIconCount, i);
 }
 CUL2DListItemPicture* CUL2DListItem::GetPicture(int i) const {
-    MarkDrawingChanged();
     return Entry(pPictures, nPictureCount, i);
 }

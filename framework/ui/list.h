@@ -316,9 +316,10 @@ class CUL2DList : public CUL2DElement, public CUL2DWindowElementHook {
     // Picture cells are copied from the program's surfaces, whose pixels
     // change in place without a mark.
     bool DrawsProgramSurfaces() const { return m_layout.pictureColumns.count > 0; }
-    // The bytes of everything a draw of the list reads from the list
-    // itself: its members and the column arrays of its layout. What the
-    // records and the image table hold marks its own changes.
+    // The bytes of everything a draw of the list reads: its members, the
+    // column arrays of its layout, the count and number base of its
+    // records and what the rows it shows read from their records. What the
+    // image table holds marks its own changes.
     void CopyDrawState(std::vector<uint8_t>* out) const;
 
     bool IsShown() const override { return IsVisible(); }

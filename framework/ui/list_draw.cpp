@@ -69,6 +69,58 @@ void AppendColumns(std::vector<uint8_t>* out, const CUL2DListColumns<T>& columns
         AppendBytes(out, columns.items, static_cast<size_t>(columns.count));
 }
 
+template <class T> void AppendValue(std::vector<uint8_t>* out, const T& value) {
+    AppendBytes(out, &value, 1);
+}
+
+// The fields of an entry a draw reads.
+void AppendFields(std::vector<uint8_t>* out, const CUL2DListItemText& text) {
+    AppendValue(out, text.bVisible);
+    AppendValue(out, text.strText.GetLength());
+    AppendBytes(out, static_cast<LPCWSTR>(text.strText),
+                static_cast<size_t>(text.strText.GetLength()));
+}
+
+void AppendFields(std::vector<uint8_t>* out, const CUL2DListItemIcon& icon) {
+    AppendValue(out, icon.bVisible);
+    AppendValue(out, icon.nImage);
+}
+
+void AppendFields(std::vector<uint8_t>* out, const CUL2DListItemPicture& picture) {
+    AppendValue(out, picture.pSurface);
+    AppendValue(out, picture.nImage);
+    AppendValue(out, picture.bFromSurface);
+    AppendValue(out, picture.bVisible);
+}
+
+// An entry missing from its array (a count set beyond it) draws nothing.
+template <class Entry>
+void AppendEntries(std::vector<uint8_t>* out, int32_t count,
+                   Entry* (CUL2DListItem::*entry)(int) const, const CUL2DListItem& record) {
+    AppendValue(out, count);
+    for (int i = 0; i < count; ++i) {
+        const Entry* found = (record.*entry)(i);
+        AppendValue(out, static_cast<uint8_t>(found != nullptr));
+        if (found)
+            AppendFields(out, *found);
+    }
+}
+
+// Field by field, so the padding between them never counts: what a row,
+// its group header and the next row's group test read from the record.
+// The program's own values (nItemValue, the user values, nKind) and the
+// path are not drawn.
+void AppendRecord(std::vector<uint8_t>* out, const CUL2DListItem& record) {
+    AppendValue(out, record.nItemType);
+    AppendValue(out, record.bPressed);
+    AppendValue(out, record.bSelected);
+    AppendValue(out, record.stateImages);
+    AppendEntries(out, record.nTextCount, &CUL2DListItem::GetText, record);
+    AppendEntries(out, record.nIconCount, &CUL2DListItem::GetIcon, record);
+    AppendEntries(out, record.nHeaderIconCount, &CUL2DListItem::GetHeaderIcon, record);
+    AppendEntries(out, record.nPictureCount, &CUL2DListItem::GetPicture, record);
+}
+
 } // namespace
 
 void CUL2DList::CopyDrawState(std::vector<uint8_t>* out) const {
@@ -80,6 +132,18 @@ void CUL2DList::CopyDrawState(std::vector<uint8_t>* out) const {
     AppendColumns(out, m_layout.groupHeader.icons);
     AppendColumns(out, m_layout.topHeader.icons);
     AppendColumns(out, m_decorations);
+    // The records are written in place through the pointers the item list
+    // hands out, at any time: the rows a draw shows, and the one above
+    // them that tells whether the top row starts a group, are compared
+    // rather than marked.
+    if (!m_pItemList)
+        return;
+    AppendValue(out, m_pItemList->GetCount());
+    AppendValue(out, m_pItemList->GetNumberBase());
+    const int top = std::max(m_nTopIndex, 0);
+    const int end = std::min(top + SlotsShown(), m_pItemList->GetCount());
+    for (int item = std::max(top - 1, 0); item < end; ++item)
+        AppendRecord(out, *m_pItemList->GetItem(item));
 }
 
 bool CUL2DList::CanDraw() const {

@@ -210,6 +210,21 @@ const Change kChanges[] = {
     {"list record pressed in place", [](KeptScreen& s) { s.items.GetItem(2)->bPressed = 1; }},
     {"list record text through a copy sharing it",
      [](KeptScreen& s) { s.copyOfRecord3.GetText(0)->strText = L"Shared"; }},
+    // Pointers taken before a paint and written after it, as a program
+    // keeps a record while it works (or a paint on another thread lands
+    // between the accessor and the store).
+    {"list record text through a pointer kept across a paint",
+     [](KeptScreen& s) {
+         CUL2DListItemText* name = s.items.GetItem(4)->GetText(0);
+         s.Repaint();
+         name->strText = L"Written later";
+     }},
+    {"list record selected through a pointer kept across a paint",
+     [](KeptScreen& s) {
+         CUL2DListItem* record = s.items.GetItem(5);
+         s.Repaint();
+         record->bSelected = 1;
+     }},
     {"list next page", [](KeptScreen& s) { s.Window().m_list.SetTopIndex(6); }},
     {"list column colour in place",
      [](KeptScreen& s) { s.Window().m_list.m_layout.textColumns.items[0].crNormal = kInk; }},
@@ -365,6 +380,15 @@ TEST(KeptScreenPaint, APaintWithNothingChangedComposesNothing) {
     w.m_buttonArray[0].SetPressed(false);
     screen.Repaint();
     EXPECT_EQ(counting.backgroundDraws, 2) << "setters that changed nothing";
+
+    // The accessors programs write records through, only read; and a
+    // record below the page written.
+    const CString name = w.m_list.GetItem(1)->GetText(0)->strText;
+    EXPECT_EQ(name, L"Song 1");
+    EXPECT_NE(screen.items.GetItem(2), nullptr);
+    screen.items.GetItem(19)->GetText(0)->strText = L"Below the page";
+    screen.Repaint();
+    EXPECT_EQ(counting.backgroundDraws, 2) << "records read, or written out of sight";
 
     // A list whose own state changed is composed again where it lies.
     w.m_list.SetScrollPosition(10);
