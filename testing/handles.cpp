@@ -2,102 +2,106 @@
 
 #include <winternl.h>
 
-#include <algorithm>
-#include <cstring>
-#include <vector>
+#include <functional>
+#include <memory>
 
 namespace test_support {
 
 namespace {
 
-// An entry of the list a 32-bit process gets (SYSTEM_HANDLE_ENTRY).
-struct SystemHandle {
-    ULONG ownerProcess;
-    BYTE objectType;
-    BYTE flags;
-    USHORT value;
-    PVOID object;
-    ACCESS_MASK access;
-};
-static_assert(sizeof(SystemHandle) == 16, "SYSTEM_HANDLE_ENTRY of a 32-bit process");
-static_assert(offsetof(SystemHandle, value) == 6);
+// Handle values are multiples of four, each naming one slot of the
+// process's handle table. The table hands out its lowest free slot, so
+// the slots in use lie close together: a run of this many free slots is
+// taken as its end (a handle beyond would need as many handles below it
+// closed since it was made).
+constexpr uint32_t kFreeRunAtEnd = 4096;
+constexpr uint32_t kHandleStep = 4;
+// Past any table a process of the tests holds, so the walk always ends.
+constexpr uint32_t kLastHandleValue = (1u << 24) * kHandleStep;
 
-constexpr int kSystemHandleInformation = 16;
-constexpr LONG kInfoLengthMismatch = static_cast<LONG>(0xC0000004);
+struct HandleCloser {
+    void operator()(HANDLE h) const {
+        if (h != nullptr)
+            CloseHandle(h);
+    }
+};
+using OwnedHandle = std::unique_ptr<void, HandleCloser>;
+
+HANDLE HandleOfValue(uint32_t value) {
+    return reinterpret_cast<HANDLE>(static_cast<uintptr_t>(value));
+}
+
+// Calls `found` for every handle value in use: `inUse` tells whether a
+// value names a handle.
+void ForEachHandleValue(const std::function<bool(uint32_t)>& inUse,
+                        const std::function<void(uint32_t)>& found) {
+    uint32_t freeRun = 0;
+    for (uint32_t value = kHandleStep; value <= kLastHandleValue && freeRun < kFreeRunAtEnd;
+         value += kHandleStep) {
+        if (inUse(value)) {
+            freeRun = 0;
+            found(value);
+        } else {
+            ++freeRun;
+        }
+    }
+}
+
+std::string TypeName(HANDLE handle) {
+    alignas(8) uint8_t info[1024] = {};
+    ULONG got = 0;
+    if (NtQueryObject(handle, ObjectTypeInformation, info, sizeof info, &got) != 0)
+        return "unknown";
+    const auto* typeName = reinterpret_cast<const UNICODE_STRING*>(info);
+    std::string narrow;
+    for (USHORT i = 0; i < typeName->Length / sizeof(wchar_t); ++i)
+        narrow.push_back(static_cast<char>(typeName->Buffer[i] & 0x7F));
+    return narrow.empty() ? "unknown" : narrow;
+}
+
+bool OwnHandleInUse(uint32_t value) {
+    DWORD flags = 0;
+    return GetHandleInformation(HandleOfValue(value), &flags) != 0;
+}
 
 } // namespace
 
-std::optional<HandleList> ListHandles() {
-    std::vector<uint8_t> buffer(1u << 20);
-    for (int tries = 0; tries < 8; ++tries) {
-        ULONG needed = 0;
-        const LONG status = NtQuerySystemInformation(
-            static_cast<SYSTEM_INFORMATION_CLASS>(kSystemHandleInformation), buffer.data(),
-            static_cast<ULONG>(buffer.size()), &needed);
-        if (status == kInfoLengthMismatch) {
-            buffer.resize(std::max<size_t>(buffer.size() * 2, needed + 4096));
-            continue;
-        }
-        if (status != 0)
-            return std::nullopt;
-        ULONG count = 0;
-        std::memcpy(&count, buffer.data(), sizeof count);
-        if (sizeof(ULONG) + static_cast<size_t>(count) * sizeof(SystemHandle) > buffer.size())
-            return std::nullopt;
-        HandleList list;
-        const auto* entries = reinterpret_cast<const SystemHandle*>(buffer.data() + sizeof(ULONG));
-        for (ULONG i = 0; i < count; ++i) {
-            const SystemHandle& h = entries[i];
-            ++list.counts[h.ownerProcess];
-            ++list.kinds[h.ownerProcess][h.objectType];
-            list.exampleOf.emplace(h.objectType, std::make_pair(h.ownerProcess, h.value));
-        }
-        return list;
+std::optional<ProcessHandles> HandlesOf(DWORD processId) {
+    ProcessHandles handles;
+    auto note = [&handles](const std::string& kind) {
+        ++handles.count;
+        ++handles.kinds[kind];
+    };
+    if (processId == GetCurrentProcessId()) {
+        ForEachHandleValue(OwnHandleInUse,
+                           [&](uint32_t value) { note(TypeName(HandleOfValue(value))); });
+        return handles;
     }
-    return std::nullopt;
+    OwnedHandle holder(OpenProcess(PROCESS_DUP_HANDLE, FALSE, processId));
+    if (!holder)
+        return std::nullopt;
+    // A copy of each handle tells whether the value is in use, and its
+    // object's type. A copy refused for another reason still is a handle.
+    std::string kind;
+    auto inUse = [&](uint32_t value) {
+        HANDLE copy = nullptr;
+        if (DuplicateHandle(holder.get(), HandleOfValue(value), GetCurrentProcess(), &copy, 0,
+                            FALSE, DUPLICATE_SAME_ACCESS)) {
+            kind = TypeName(copy);
+            CloseHandle(copy);
+            return true;
+        }
+        kind = "unknown";
+        return GetLastError() != ERROR_INVALID_HANDLE;
+    };
+    ForEachHandleValue(inUse, [&](uint32_t) { note(kind); });
+    return handles;
 }
 
 std::optional<uint64_t> OwnHandleCount() {
-    const auto list = ListHandles();
-    if (!list)
-        return std::nullopt;
-    const auto at = list->counts.find(GetCurrentProcessId());
-    return at == list->counts.end() ? 0 : at->second;
-}
-
-std::string HandleKindName(uint8_t type, const HandleList& list) {
-    static std::map<uint8_t, std::string> names;
-    const auto known = names.find(type);
-    if (known != names.end())
-        return known->second;
-    std::string name = "type " + std::to_string(type);
-    // A handle of the type, copied out of the process that holds it, tells
-    // the type's name.
-    const auto example = list.exampleOf.find(type);
-    HANDLE holder = example == list.exampleOf.end()
-                        ? nullptr
-                        : OpenProcess(PROCESS_DUP_HANDLE, FALSE, example->second.first);
-    HANDLE copy = nullptr;
-    if (holder != nullptr &&
-        DuplicateHandle(holder,
-                        reinterpret_cast<HANDLE>(static_cast<uintptr_t>(example->second.second)),
-                        GetCurrentProcess(), &copy, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
-        alignas(8) uint8_t info[1024] = {};
-        ULONG got = 0;
-        if (NtQueryObject(copy, ObjectTypeInformation, info, sizeof info, &got) == 0) {
-            const auto* typeName = reinterpret_cast<const UNICODE_STRING*>(info);
-            std::string narrow;
-            for (USHORT i = 0; i < typeName->Length / sizeof(wchar_t); ++i)
-                narrow.push_back(static_cast<char>(typeName->Buffer[i] & 0x7F));
-            if (!narrow.empty())
-                name = narrow;
-        }
-        CloseHandle(copy);
-    }
-    if (holder != nullptr)
-        CloseHandle(holder);
-    names[type] = name;
-    return name;
+    uint64_t count = 0;
+    ForEachHandleValue(OwnHandleInUse, [&count](uint32_t) { ++count; });
+    return count;
 }
 
 } // namespace test_support

@@ -1,7 +1,9 @@
-// The handles every process holds, from the system's list of handles
-// (NtQuerySystemInformation), for tests and the soak that look for handles
-// left behind: Wine answers GetProcessHandleCount with 0, but lists every
-// handle with the process that holds it and its object's type.
+// The handles a process holds, for tests and the soak that look for
+// handles left behind. Wine answers GetProcessHandleCount with 0, so each
+// handle value is asked for in turn. The system's list of every handle
+// (NtQuerySystemInformation) is not used: Wine 8's server, building it,
+// walks past the end of the empty handle table of a process that has just
+// connected and crashes, ending every program of the session.
 #pragma once
 
 #include <windows.h>
@@ -13,23 +15,18 @@
 
 namespace test_support {
 
-struct HandleList {
-    // Per process: all its handles, and how many of each object type
-    // (by the type's index in the list).
-    std::map<DWORD, uint64_t> counts;
-    std::map<DWORD, std::map<uint8_t, uint64_t>> kinds;
-    // One handle of each type: the process holding it and its value.
-    std::map<uint8_t, std::pair<DWORD, uint16_t>> exampleOf;
+struct ProcessHandles {
+    uint64_t count = 0;
+    // How many of each object type, by the type's name ("Event", "File");
+    // "unknown" for a handle whose object could not be looked at.
+    std::map<std::string, uint64_t> kinds;
 };
 
-// Every handle of the system now; nothing when the list cannot be read.
-std::optional<HandleList> ListHandles();
+// The handles of process `processId` now (this process too); nothing when
+// the process cannot be looked into.
+std::optional<ProcessHandles> HandlesOf(DWORD processId);
 
-// The handles this process holds now, from the list.
+// How many handles this process holds now.
 std::optional<uint64_t> OwnHandleCount();
-
-// The name of an object type of the list ("Event", "File"), or "type N"
-// when no handle of it can be looked at.
-std::string HandleKindName(uint8_t type, const HandleList& list);
 
 } // namespace test_support

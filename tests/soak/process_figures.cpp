@@ -167,15 +167,15 @@ FigureSources ProbeFigureSources() {
         mark(kHandles, true, "GetProcessHandleCount", "");
     } else if (Follows([] { return test_support::OwnHandleCount(); }, kObjects, event, closeEvent,
                        seen)) {
-        sources.handlesFromSystemList = true;
+        sources.handlesByValue = true;
         mark(kHandles, true,
-             "the system's handle list (GetProcessHandleCount does not follow events made: " +
+             "each handle value asked for (GetProcessHandleCount does not follow events made: " +
                  countSeen + ")",
              "");
     } else {
-        seen = countSeen + "; the system's handle list: " + seen;
+        seen = countSeen + "; each handle value asked for: " + seen;
         mark(kHandles, false, "",
-             "neither GetProcessHandleCount nor the system's handle list follows events made");
+             "neither GetProcessHandleCount nor asking for each handle value follows events made");
     }
 
     auto brush = [] { return CreateSolidBrush(RGB(1, 2, 3)); };
@@ -279,7 +279,6 @@ std::vector<ProcessFigures> SampleJob(HANDLE job, const FigureSources& sources) 
     const std::vector<JobProcess> processes = JobProcesses(job);
     const auto threads = ThreadsByProcess();
     const auto windows = WindowsByProcess();
-    const auto handles = sources.handlesFromSystemList ? test_support::ListHandles() : std::nullopt;
     for (const JobProcess& p : processes) {
         ProcessFigures figures;
         figures.name = p.name;
@@ -289,16 +288,11 @@ std::vector<ProcessFigures> SampleJob(HANDLE job, const FigureSources& sources) 
             if (sources.available[f])
                 figures.figures[f] = value;
         };
-        if (!sources.handlesFromSystemList) {
+        if (!sources.handlesByValue) {
             when(kHandles, HandleCount(h));
-        } else if (handles) {
-            const auto at = handles->counts.find(p.id);
-            when(kHandles, at == handles->counts.end() ? 0 : at->second);
-            const auto kinds = handles->kinds.find(p.id);
-            if (kinds != handles->kinds.end()) {
-                for (const auto& [type, count] : kinds->second)
-                    figures.handleKinds[test_support::HandleKindName(type, *handles)] += count;
-            }
+        } else if (const auto handles = test_support::HandlesOf(p.id)) {
+            when(kHandles, handles->count);
+            figures.handleKinds = handles->kinds;
         }
         when(kGdiObjects, sources.gdiFromHandleTable ? test_support::GdiHandleTableCount(h)
                                                      : GuiResources(h, GR_GDIOBJECTS));

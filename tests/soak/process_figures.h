@@ -28,9 +28,9 @@ struct FigureSources {
     // GDI objects counted in the process's own GDI handle table (Wine
     // keeps one per process, where GetGuiResources answers nothing).
     bool gdiFromHandleTable = false;
-    // Handles counted in the system's list of every handle, where
+    // Handles counted by asking for each handle value, where
     // GetProcessHandleCount answers nothing.
-    bool handlesFromSystemList = false;
+    bool handlesByValue = false;
     // Private bytes as PagefileUsage, where PrivateUsage stays 0.
     bool privateFromPagefileUsage = false;
 };
