@@ -152,7 +152,10 @@ TEST(CeProcessStart, ImagePathWithSpacesOnTheDeviceRoot) {
     // the unit: "\SDMMC DISK\Trip\trip.exe".
     const std::wstring folder = L"\\TEMP\\ce child " + std::to_wstring(GetCurrentProcessId());
     const std::wstring image = folder + L"\\Child Program.exe";
-    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr)) << GetLastError();
+    // Process ids start again with each Wine session: a run ended before
+    // this test cleaned up may have left the folder.
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS)
+        << GetLastError();
     ASSERT_TRUE(CopyFileW(ChildPath().c_str(), image.c_str(), FALSE)) << GetLastError();
 
     ChildReport report;
