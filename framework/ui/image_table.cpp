@@ -2,7 +2,6 @@
 
 #include "common/storage_paths.h"
 
-#include "ui/direct_copy.h"
 #include "ui/drawing_changes.h"
 #include "ui/keyed_image.h"
 #include "ui/screen_bitmap.h"
@@ -84,18 +83,8 @@ CUL2DImageRow* CUL2DImageTable::FindRow(int id) {
     m_keyed.erase(std::remove_if(m_keyed.begin(), m_keyed.end(),
                                  [&](const KeyedRow& keyed) { return keyed.row == index; }),
                   m_keyed.end());
-    if (index < m_rowPixels.size())
-        m_rowPixels[index] = RowPixels{};
     MarkDrawingChanged();
     return row;
-}
-
-const CUL2DPixels32* CUL2DImageTable::PixelsOf(const CUL2DImageRow& row) const {
-    const size_t index = static_cast<size_t>(&row - m_rows);
-    if (index >= m_rowPixels.size())
-        return nullptr;
-    const RowPixels& known = m_rowPixels[index];
-    return known.bitmap && known.bitmap == row.bitmap && known.pixels.top ? &known.pixels : nullptr;
 }
 
 HBITMAP CUL2DImageTable::BitmapOf(int id) {
@@ -108,7 +97,6 @@ int CUL2DImageTable::LoadImages() {
         return 0;
     const DWORD start = GetTickCount();
     const size_t used = UsedRows();
-    m_rowPixels.assign(used, RowPixels{});
     for (size_t i = 0; i < used; ++i) {
         CUL2DImageRow& row = m_rows[i];
         wchar_t path[MAX_PATH];
@@ -120,11 +108,9 @@ int CUL2DImageTable::LoadImages() {
             wprintf(m_log.row, path);
         row.bitmap = SHLoadDIBitmap(path);
         // Converted once here, every draw of the row is a plain copy.
-        CUL2DPixels32 pixels;
-        if (const HBITMAP screen = MakeScreenCopy(row.bitmap, &pixels)) {
+        if (const HBITMAP screen = MakeScreenCopy(row.bitmap)) {
             DeleteObject(row.bitmap);
             row.bitmap = screen;
-            m_rowPixels[i] = RowPixels{screen, pixels};
         }
     }
     if (m_log.done)
@@ -138,7 +124,6 @@ void CUL2DImageTable::UnloadImages() {
     if (!m_bLoaded)
         return;
     m_keyed.clear();
-    m_rowPixels.clear();
     const size_t used = UsedRows();
     for (size_t i = 0; i < used; ++i) {
         if (m_rows[i].bitmap) {
@@ -201,18 +186,6 @@ void CUL2DImageTable::DrawPartEx(CDC* dc, int id, int x, int y, int w, int h, in
     const CUL2DImageRow* row = RowOf(id);
     if (!row || !row->bitmap)
         return;
-    // Between the table's bitmaps and the library's surfaces the copy is
-    // done on the pixels; GDI draws everything else.
-    const CUL2DPixels32* pixels = PixelsOf(*row);
-    if (pixels) {
-        const bool copied =
-            m_bTransparent ? CopyKeyedPixelsDirect(dc, x, y, w, h, *pixels, sx, sy, m_crKey)
-                           : rop == SRCCOPY && CopyPixelsDirect(dc, x, y, w, h, *pixels, sx, sy);
-        if (copied) {
-            m_hdcLast = dc->GetSafeHdc();
-            return;
-        }
-    }
     if (m_bTransparent && w > 0 && h > 0) {
         const CUL2DKeyedImage* keyed = KeyedImageOf(*row, m_crKey);
         if (keyed && keyed->Holds(sx, sy, w, h)) {
@@ -265,7 +238,7 @@ void CUL2DImageTable::BlitDC(CDC* dst, int x, int y, int w, int h, CDC* src, int
     if (transparent)
         TransparentImage(dst->GetSafeHdc(), x, y, w, h, src->GetSafeHdc(), sx, sy, w, h,
                          kImageKeyColour);
-    else if (rop != SRCCOPY || !CopyDcDirect(dst, x, y, w, h, src, sx, sy))
+    else
         dst->BitBlt(x, y, w, h, src, sx, sy, rop);
 }
 

@@ -12,7 +12,6 @@
 #pragma once
 
 #include "ui/image_row.h"
-#include "ui/pixel_copy.h"
 
 #include <afxwin.h>
 
@@ -93,17 +92,6 @@ class CUL2DImageTable {
         std::unique_ptr<CUL2DKeyedImage> image;
     };
 
-    // A row's bitmap as LoadImages made it, with its pixels, for the
-    // copies done on them (ui/direct_copy.h).
-    struct RowPixels {
-        HBITMAP bitmap = nullptr;
-        CUL2DPixels32 pixels;
-    };
-
-    // The pixels of the row's bitmap when the table made it and has not
-    // given the row out through FindRow (the caller may have put another
-    // bitmap in it); NULL otherwise.
-    const CUL2DPixels32* PixelsOf(const CUL2DImageRow& row) const;
     // FindRow for the table's own draws, which change nothing.
     const CUL2DImageRow* RowOf(int id) const;
     HBITMAP BitmapOf(int id);
@@ -127,5 +115,4 @@ class CUL2DImageTable {
     COLORREF m_crKey = 0;
     CDC m_sourceDc;
     std::vector<KeyedRow> m_keyed;
-    std::vector<RowPixels> m_rowPixels; // by row, while loaded
 };

@@ -196,11 +196,6 @@ class CUL2DList : public CUL2DElement, public CUL2DWindowElementHook {
     void Redraw(CDC* target);
     // As Redraw; the top index given is not used.
     void RedrawAt(CDC* target, int topIndex) { Redraw(target); }
-    // The pixels Redraw puts in the element's rectangle, drawn straight
-    // into `target` (a surface off the screen) clipped to it, without a
-    // surface between; every pixel of the rectangle is drawn. False, having
-    // drawn nothing, when the list cannot draw or the DC cannot clip.
-    bool ComposeInto(CDC* target);
     // Composes everything into the element's own surface.
     void DrawOwn();
     // Draws one row with the record's selected flag as its state.
@@ -346,23 +341,23 @@ class CUL2DList : public CUL2DElement, public CUL2DWindowElementHook {
     COLORREF m_crBackground = 0;
     int32_t m_nBackgroundImage = -1; // -1: a fill with m_crBackground
     int32_t m_nDefaultMediaType = 0;
-    BYTE m_bTopHeader = 0;     // draw and hit-test the top header
-    BYTE m_bExtended = 0;      // the row-press, leave and header notifications
-    BYTE m_bGridExtraRow = 0;  // draw one more row of cells than a page holds
-    BYTE m_bNoFolderPress = 0; // a folder press sets its flag without a redraw
+    BYTE m_bTopHeader = 0;      // draw and hit-test the top header
+    BYTE m_bExtended = 0;       // the row-press, leave and header notifications
+    BYTE m_bGridExtraRow = 0;   // draw one more row of cells than a page holds
+    BYTE m_bNoFolderPress = 0;  // a folder press sets its flag without a redraw
 
     // Notification ids posted to the main window; 0 posts nothing.
-    UINT m_uiMsgFolderTap = 0;        // (item, nItemValue)
-    UINT m_uiMsgRowLeave = 0;         // (pressed item, 0), extended
-    UINT m_uiMsgRowPress = 0;         // (item, 0), extended
-    UINT m_uiMsgFileTap = 0;          // (pressed item, current index)
-    UINT m_uiMsgHeaderLeave = 0;      // (pressed item, 0), extended
-    UINT m_uiMsgHeaderPress = 0;      // (item, 0), extended
-    UINT m_uiMsgHeaderRelease = 0;    // (item, current index), extended
-    UINT m_uiMsgTopHeaderLeave = 0;   // (pressed item, 0), extended
-    UINT m_uiMsgTopHeaderPress = 0;   // (0, 0), extended
+    UINT m_uiMsgFolderTap = 0;       // (item, nItemValue)
+    UINT m_uiMsgRowLeave = 0;        // (pressed item, 0), extended
+    UINT m_uiMsgRowPress = 0;        // (item, 0), extended
+    UINT m_uiMsgFileTap = 0;         // (pressed item, current index)
+    UINT m_uiMsgHeaderLeave = 0;     // (pressed item, 0), extended
+    UINT m_uiMsgHeaderPress = 0;     // (item, 0), extended
+    UINT m_uiMsgHeaderRelease = 0;   // (item, current index), extended
+    UINT m_uiMsgTopHeaderLeave = 0;  // (pressed item, 0), extended
+    UINT m_uiMsgTopHeaderPress = 0;  // (0, 0), extended
     UINT m_uiMsgTopHeaderRelease = 0; // (0, 0)
-    UINT m_uiMsgIconPress = 0;        // (item, icon column)
+    UINT m_uiMsgIconPress = 0;       // (item, icon column)
     UINT m_uiMsgIconRelease = 0;
     UINT m_uiMsgHeaderIconPress = 0; // (item, header icon column)
     UINT m_uiMsgHeaderIconRelease = 0;
@@ -418,7 +413,8 @@ class CUL2DList : public CUL2DElement, public CUL2DWindowElementHook {
                       bool pressed, bool selected);
     void DrawIconCells(CDC* dc, const CUL2DListItem& record, const POINT& move, bool pressed,
                        bool selected);
-    void DrawHeader(CDC* dc, bool relative, int item, const CUL2DListHeader& header, bool group);
+    void DrawHeader(CDC* dc, bool relative, int item, const CUL2DListHeader& header,
+                    bool group);
     void DrawText(CDC* dc, size_t cell, const CUL2DListTextColumn& column, const RECT& rect,
                   COLORREF colour, const CString& text);
     void DrawImage(CDC* dc, int image, const RECT& rect, bool transparent, COLORREF key);

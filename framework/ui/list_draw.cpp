@@ -182,7 +182,7 @@ void CUL2DList::Redraw(CDC* target) {
         return;
     // Kept between redraws; made anew only when the list's size changes.
     CUL2DMemDC& surface = m_redrawSurface;
-    if (!surface.FitPixels(m_width, m_height))
+    if (!surface.Fit(nullptr, m_width, m_height))
         return;
     // What the last redraw left must not show where the background does
     // not reach: there a surface holds black when it is new.
@@ -196,33 +196,13 @@ void CUL2DList::Redraw(CDC* target) {
         target->BitBlt(m_x, m_y, m_width, m_height, &surface, 0, 0, SRCCOPY);
 }
 
-bool CUL2DList::ComposeInto(CDC* target) {
-    if (!CanDraw() || !target)
-        return false;
-    const HDC dc = target->GetSafeHdc();
-    const int saved = ::SaveDC(dc);
-    if (!saved)
-        return false;
-    if (::IntersectClipRect(dc, m_x, m_y, m_x + m_width, m_y + m_height) == ERROR) {
-        ::RestoreDC(dc, saved);
-        return false;
-    }
-    // Where the background does not reach, Redraw's surface shows black.
-    if (m_nBackgroundImage != kNoImage &&
-        !(m_pImageTable && m_pImageTable->Covers(m_nBackgroundImage, m_width, m_height)))
-        target->FillSolidRect(m_x, m_y, m_width, m_height, RGB(0, 0, 0));
-    DrawTo(target, false, true);
-    ::RestoreDC(dc, saved);
-    return true;
-}
-
 void CUL2DList::DrawOwn() {
     if (!CanDraw())
         return;
     if (!m_memDC.IsValid()) {
         // Without a host window the surface is made like the screen's.
         CClientDC reference(GetHostWindow() && GetHostWindow()->GetSafeHwnd() ? GetHostWindow()
-                                                                              : nullptr);
+                                                                               : nullptr);
         if (!reference.GetSafeHdc() || !m_memDC.Create(&reference, m_width, m_height))
             return;
     }
@@ -249,8 +229,8 @@ void CUL2DList::DrawBackground(CDC* dc, bool relative) {
     if (m_nBackgroundImage == kNoImage)
         dc->FillSolidRect(&rect, m_crBackground);
     else if (m_pImageTable)
-        m_pImageTable->DrawPartEx(dc, m_nBackgroundImage, rect.left, rect.top, m_width, m_height, 0,
-                                  0, SRCCOPY);
+        m_pImageTable->DrawPartEx(dc, m_nBackgroundImage, rect.left, rect.top, m_width, m_height,
+                                  0, 0, SRCCOPY);
 }
 
 void CUL2DList::DrawRowBackground(CDC* dc, bool relative, int slot) {
@@ -320,8 +300,7 @@ void CUL2DList::DrawRowCells(CDC* dc, const CUL2DListItem& record, int item, con
     for (int k = 0; k < pictures; ++k) {
         const CUL2DListItemPicture* picture = record.GetPicture(k);
         if (picture && picture->bVisible && l.pictureColumns.items[k].bVisible)
-            DrawPictureCell(dc, m_pImageTable, *picture,
-                            Moved(l.pictureColumns.items[k].rect, move));
+            DrawPictureCell(dc, m_pImageTable, *picture, Moved(l.pictureColumns.items[k].rect, move));
     }
 
     const int icons = std::min(l.iconColumns.count, record.nIconCount);
@@ -351,8 +330,8 @@ void CUL2DList::DrawRowCells(CDC* dc, const CUL2DListItem& record, int item, con
     DrawIconCells(dc, record, move, pressed, selected);
 }
 
-void CUL2DList::DrawIconCells(CDC* dc, const CUL2DListItem& record, const POINT& move, bool pressed,
-                              bool selected) {
+void CUL2DList::DrawIconCells(CDC* dc, const CUL2DListItem& record, const POINT& move,
+                              bool pressed, bool selected) {
     const CUL2DListColumns<CUL2DListIconColumn>& columns = m_layout.iconColumns;
     const int icons = std::min(columns.count, record.nIconCount);
     for (int k = 0; k < icons; ++k) {
@@ -360,8 +339,8 @@ void CUL2DList::DrawIconCells(CDC* dc, const CUL2DListItem& record, const POINT&
         const CUL2DListIconColumn& column = columns.items[k];
         if (!icon || !icon->bVisible || !column.bVisible)
             continue;
-        const int image =
-            column.bUseItemIcon ? icon->nImage : StateImage(column.images, pressed, selected);
+        const int image = column.bUseItemIcon ? icon->nImage
+                                              : StateImage(column.images, pressed, selected);
         DrawImage(dc, image, Moved(column.rect, move), column.bTransparent != 0, column.crKey);
     }
 }
@@ -419,8 +398,8 @@ void CUL2DList::DrawHeader(CDC* dc, bool relative, int item, const CUL2DListHead
         m_nHeaderShift += HeightOf(header.rect);
 }
 
-void CUL2DList::DrawText(CDC* dc, size_t cell, const CUL2DListTextColumn& column, const RECT& rect,
-                         COLORREF colour, const CString& text) {
+void CUL2DList::DrawText(CDC* dc, size_t cell, const CUL2DListTextColumn& column,
+                         const RECT& rect, COLORREF colour, const CString& text) {
     // The cells are set up anew for every row they draw.
     CUL2DUncountedChanges scratch;
     if (m_textCells.size() <= cell)

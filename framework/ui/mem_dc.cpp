@@ -1,7 +1,5 @@
 #include "ui/mem_dc.h"
 
-#include "ui/screen_bitmap.h"
-
 CUL2DMemDC::~CUL2DMemDC() {
     Release();
 }
@@ -17,10 +15,6 @@ BOOL CUL2DMemDC::Create(CDC* reference, int width, int height) {
         ::CreateCompatibleBitmap(reference ? reference->GetSafeHdc() : screen, width, height);
     if (screen)
         ::ReleaseDC(nullptr, screen);
-    return Adopt(bitmap, width, height);
-}
-
-BOOL CUL2DMemDC::Adopt(HBITMAP bitmap, int width, int height) {
     if (!bitmap || !m_bitmap.Attach(bitmap)) {
         if (bitmap)
             ::DeleteObject(bitmap);
@@ -40,31 +34,10 @@ BOOL CUL2DMemDC::Adopt(HBITMAP bitmap, int width, int height) {
 }
 
 BOOL CUL2DMemDC::Fit(CDC* reference, int width, int height) {
-    if (m_bValid && !m_bOwnPixels && m_nWidth == width && m_nHeight == height)
+    if (m_bValid && m_nWidth == width && m_nHeight == height)
         return TRUE;
     Release();
     return Create(reference, width, height);
-}
-
-BOOL CUL2DMemDC::FitPixels(int width, int height) {
-    if (m_bValid && m_bOwnPixels && m_nWidth == width && m_nHeight == height)
-        return TRUE;
-    Release();
-    if (width <= 0 || height <= 0 || !CreateCompatibleDC(nullptr))
-        return FALSE;
-    CUL2DPixels32 pixels;
-    if (!Adopt(CreateScreenBitmap(width, height, &pixels), width, height))
-        return FALSE;
-    m_bOwnPixels = true;
-    m_pixels = pixels;
-    return TRUE;
-}
-
-const CUL2DPixels32* CUL2DMemDC::Pixels() const {
-    if (!m_bValid || !m_pixels.top ||
-        ::GetCurrentObject(m_hDC, OBJ_BITMAP) != m_bitmap.GetSafeHandle())
-        return nullptr;
-    return &m_pixels;
 }
 
 void CUL2DMemDC::Release() {
@@ -76,6 +49,4 @@ void CUL2DMemDC::Release() {
     DeleteDC();
     m_bValid = false;
     m_nWidth = m_nHeight = 0;
-    m_bOwnPixels = false;
-    m_pixels = CUL2DPixels32{};
 }

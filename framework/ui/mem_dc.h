@@ -3,8 +3,6 @@
 // reference: a bitmap compatible with a plain memory DC is monochrome.
 #pragma once
 
-#include "ui/pixel_copy.h"
-
 #include <afxwin.h>
 
 class CUL2DMemDC : public CDC {
@@ -21,28 +19,14 @@ class CUL2DMemDC : public CDC {
     // Keeps the surface when it has this size already, with what was drawn
     // in it; otherwise makes it anew at this size. FALSE as Create.
     BOOL Fit(CDC* reference, int width, int height);
-    // As Fit, for a surface of the screen's format whose pixels the
-    // library's own copies reach directly (ui/direct_copy.h): a DIB section
-    // made here. A surface made by Create or Fit is made anew.
-    BOOL FitPixels(int width, int height);
-    // The surface's pixels while its own bitmap is selected, when FitPixels
-    // made it and the screen's pixels are the usual 32-bit ones; NULL
-    // otherwise.
-    const CUL2DPixels32* Pixels() const;
     void Release();
     bool IsValid() const { return m_bValid; }
     int Width() const { return m_nWidth; }
     int Height() const { return m_nHeight; }
 
   private:
-    // Selects the new bitmap and takes it over; FALSE, having released
-    // everything, when it cannot.
-    BOOL Adopt(HBITMAP bitmap, int width, int height);
-
     CBitmap m_bitmap;
     HGDIOBJ m_hOldBitmap = nullptr; // selected before m_bitmap
     bool m_bValid = false;
     int m_nWidth = 0, m_nHeight = 0;
-    bool m_bOwnPixels = false; // made by FitPixels
-    CUL2DPixels32 m_pixels;    // FitPixels' pixels; none when not 32-bit
 };

@@ -27,60 +27,36 @@ bool ReadScreenFormat(HDC screen, ScreenFormat* format) {
            (format->header.biCompression == BI_RGB || format->header.biCompression == BI_BITFIELDS);
 }
 
-// The format's pixels are the usual 32-bit ones.
-bool HasUsualPixels(const ScreenFormat& format) {
-    if (format.header.biBitCount != 32)
-        return false;
-    return format.header.biCompression == BI_RGB ||
-           (format.masks[0] == 0x00FF0000 && format.masks[1] == 0x0000FF00 &&
-            format.masks[2] == 0x000000FF);
+// A bitmap of the screen's format: a DIB section, which GDI selects into a
+// DC much faster than a device-dependent bitmap; a device-dependent bitmap
+// where the screen's format has no DIB form.
+HBITMAP CreateScreenBitmap(HDC screen, int width, int height) {
+    ScreenFormat format;
+    if (!ReadScreenFormat(screen, &format))
+        return CreateCompatibleBitmap(screen, width, height);
+    format.header.biWidth = width;
+    format.header.biHeight = height;
+    format.header.biPlanes = 1;
+    format.header.biSizeImage = 0;
+    void* bits = nullptr;
+    return CreateDIBSection(screen, reinterpret_cast<const BITMAPINFO*>(&format), DIB_RGB_COLORS,
+                            &bits, nullptr, 0);
 }
 
 } // namespace
 
-HBITMAP CreateScreenBitmap(int width, int height, CUL2DPixels32* pixels) {
-    if (pixels)
-        *pixels = CUL2DPixels32{};
-    HDC screen = GetDC(nullptr);
-    if (!screen)
-        return nullptr;
-    ScreenFormat format;
-    HBITMAP bitmap = nullptr;
-    if (!ReadScreenFormat(screen, &format)) {
-        bitmap = CreateCompatibleBitmap(screen, width, height);
-    } else {
-        // A DIB section, which GDI selects into a DC much faster than a
-        // device-dependent bitmap; bottom-up, as its pixels below say.
-        const bool usual = HasUsualPixels(format);
-        // The usual 32-bit pixels described as plain RGB, the form GDI
-        // copies to the screen without looking at colour masks.
-        if (usual)
-            format.header.biCompression = BI_RGB;
-        format.header.biWidth = width;
-        format.header.biHeight = height;
-        format.header.biPlanes = 1;
-        format.header.biSizeImage = 0;
-        void* bits = nullptr;
-        bitmap = CreateDIBSection(screen, reinterpret_cast<const BITMAPINFO*>(&format),
-                                  DIB_RGB_COLORS, &bits, nullptr, 0);
-        if (bitmap && pixels && usual)
-            *pixels = PixelsOfSection(bits, width, height, true);
-    }
-    ReleaseDC(nullptr, screen);
-    return bitmap;
-}
-
-HBITMAP MakeScreenCopy(HBITMAP source, CUL2DPixels32* pixels) {
-    if (pixels)
-        *pixels = CUL2DPixels32{};
+HBITMAP MakeScreenCopy(HBITMAP source) {
     BITMAP info{};
     if (!source || GetObjectW(source, sizeof info, &info) == 0 || info.bmWidth <= 0 ||
         info.bmHeight <= 0)
         return nullptr;
-    CUL2DPixels32 copyPixels;
-    HBITMAP copy = CreateScreenBitmap(info.bmWidth, info.bmHeight, &copyPixels);
-    HDC from = CreateCompatibleDC(nullptr);
-    HDC to = CreateCompatibleDC(nullptr);
+    HDC screen = GetDC(nullptr);
+    if (!screen)
+        return nullptr;
+    HBITMAP copy = CreateScreenBitmap(screen, info.bmWidth, info.bmHeight);
+    HDC from = CreateCompatibleDC(screen);
+    HDC to = CreateCompatibleDC(screen);
+    ReleaseDC(nullptr, screen);
     bool copied = false;
     if (copy && from && to) {
         CUL2DSelectedBitmap sourceSelected(from, source);
@@ -96,7 +72,5 @@ HBITMAP MakeScreenCopy(HBITMAP source, CUL2DPixels32* pixels) {
         DeleteObject(copy);
         copy = nullptr;
     }
-    if (copy && pixels)
-        *pixels = copyPixels;
     return copy;
 }

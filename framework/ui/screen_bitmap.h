@@ -4,20 +4,12 @@
 // copy.
 #pragma once
 
-#include "ui/pixel_copy.h"
-
 #include <windows.h>
 
-// A width x height bitmap of the screen's format: a DIB section where the
-// format has a DIB form, else a device-dependent bitmap; NULL when it
-// cannot be made. `pixels`, when given, gets the section's pixels when
-// they are 32-bit ones of the usual colour layout, and none otherwise.
-HBITMAP CreateScreenBitmap(int width, int height, CUL2DPixels32* pixels = nullptr);
-
-// A bitmap as CreateScreenBitmap makes it holding the same pixels as
-// `source`, which must not be selected into a DC; NULL when it cannot be
-// made. `pixels` as for CreateScreenBitmap.
-HBITMAP MakeScreenCopy(HBITMAP source, CUL2DPixels32* pixels = nullptr);
+// A bitmap in the screen's format (a DIB section where the format has a DIB
+// form) holding the same pixels as `source`, which must not be selected
+// into a DC; NULL when it cannot be made.
+HBITMAP MakeScreenCopy(HBITMAP source);
 
 // One bitmap selected into a memory DC for the scope.
 class CUL2DSelectedBitmap {

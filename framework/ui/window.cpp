@@ -1,6 +1,5 @@
 #include "ui/window.h"
 
-#include "ui/direct_copy.h"
 #include "ui/drawing_changes.h"
 #include "ui/image_table.h"
 #include "ui/main_window_post.h"
@@ -103,7 +102,7 @@ void CUL2DWindow::OnPaint() {
         CUL2DPaintTiming timing;
         if (timing.AsksForChange())
             MarkDrawingChanged();
-        CDC* composed = ComposeForPaint();
+        CDC* composed = ComposeForPaint(&paint);
         if (!composed)
             return;
         paint.BitBlt(0, 0, Width(), Height(), composed, 0, 0, SRCCOPY);
@@ -112,10 +111,10 @@ void CUL2DWindow::OnPaint() {
         m_pfnPostPaint(m_hWnd);
 }
 
-CDC* CUL2DWindow::ComposeForPaint() {
+CDC* CUL2DWindow::ComposeForPaint(CDC* reference) {
     const bool sameSize =
         m_layer.IsValid() && m_layer.Width() == Width() && m_layer.Height() == Height();
-    if (!m_layer.FitPixels(Width(), Height())) {
+    if (!m_layer.Fit(reference, Width(), Height())) {
         m_bLayerKept = false;
         return nullptr;
     }
@@ -149,10 +148,9 @@ CDC* CUL2DWindow::ComposeForPaint() {
         return &m_layer;
     // The callback draws what the program holds apart from the elements:
     // drawn anew over a copy of the layer at every paint.
-    if (!m_surface.FitPixels(Width(), Height()))
+    if (!m_surface.Fit(reference, Width(), Height()))
         return nullptr;
-    if (!CopyDcDirect(&m_surface, 0, 0, Width(), Height(), &m_layer, 0, 0))
-        m_surface.BitBlt(0, 0, Width(), Height(), &m_layer, 0, 0, SRCCOPY);
+    m_surface.BitBlt(0, 0, Width(), Height(), &m_layer, 0, 0, SRCCOPY);
     m_pfnDraw(&m_surface);
     return &m_surface;
 }
@@ -281,27 +279,11 @@ void CUL2DWindow::ComposeScreen(CDC* surface) {
 }
 
 void CUL2DWindow::ComposeElements(CDC* dc) {
-    // The window's own list draws every pixel of its rectangle, so the
-    // background under it is left out; drawn straight into the
-    // composition, it needs no surface of its own.
-    const bool ownList = ShowsOwnList();
-    const RECT listRect = {m_list.GetX(), m_list.GetY(), m_list.GetX() + m_list.GetWidth(),
-                           m_list.GetY() + m_list.GetHeight()};
-    if (ownList)
-        DrawWindowBackgroundAround(dc, listRect);
-    else
-        DrawWindowBackground(dc);
+    DrawWindowBackground(dc);
     if (m_pSeekBar && m_pSeekBar->IsShown())
         m_pSeekBar->DrawOnWindow(dc);
-    if (ownList) {
-        if (!m_list.ComposeInto(dc)) {
-            DrawBackgroundPart(dc, listRect.left, listRect.top, m_list.GetWidth(),
-                               m_list.GetHeight());
-            m_list.DrawOnWindow(dc);
-        }
-    } else if (m_pList && m_pList->IsShown()) {
+    if (m_pList && m_pList->IsShown())
         m_pList->DrawOnWindow(dc);
-    }
     if (m_pPanel && m_pPanel->IsShown())
         m_pPanel->DrawOnWindow(dc);
     DrawButtons(dc);
@@ -322,27 +304,6 @@ void CUL2DWindow::DrawWindowBackground(CDC* dc) {
     m_pImageTable->Draw(dc, m_nBackgroundImage, 0, 0);
     if (m_bBackgroundTransparent)
         m_pImageTable->SetTransparent(FALSE, 0);
-}
-
-void CUL2DWindow::DrawWindowBackgroundAround(CDC* dc, const RECT& hole) {
-    // A keyed background leaves what lies under it showing: drawn whole.
-    const RECT window = {0, 0, Width(), Height()};
-    RECT inner;
-    if ((m_nBackgroundImage != kNoImage && m_bBackgroundTransparent) ||
-        !::IntersectRect(&inner, &hole, &window)) {
-        DrawWindowBackground(dc);
-        return;
-    }
-    // The bands above and below the hole, then left and right of it.
-    const RECT bands[] = {{0, 0, window.right, inner.top},
-                          {0, inner.bottom, window.right, window.bottom},
-                          {0, inner.top, inner.left, inner.bottom},
-                          {inner.right, inner.top, window.right, inner.bottom}};
-    for (const RECT& band : bands) {
-        if (!::IsRectEmpty(&band))
-            DrawBackgroundPart(dc, band.left, band.top, band.right - band.left,
-                               band.bottom - band.top);
-    }
 }
 
 void CUL2DWindow::DrawAll(CDC* dc) {

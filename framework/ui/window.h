@@ -291,9 +291,6 @@ class CUL2DWindow : public CWnd {
     bool ComposeCoversWindow();
     void ComposeElements(CDC* dc);
     void DrawWindowBackground(CDC* dc);
-    // As DrawWindowBackground, leaving out `hole` where the background
-    // is opaque: for an element drawn over every pixel of it next.
-    void DrawWindowBackgroundAround(CDC* dc, const RECT& hole);
     // What lies under (x, y, w, h): the plain colour or the background
     // image's part at the same place.
     void DrawBackgroundPart(CDC* dc, int x, int y, int w, int h);
@@ -343,7 +340,7 @@ class CUL2DWindow : public CWnd {
     // The kept composition brought up to date and, with a draw callback,
     // the callback's drawing over a copy of it: what the paint copies out.
     // NULL when a surface cannot be made.
-    CDC* ComposeForPaint();
+    CDC* ComposeForPaint(CDC* reference);
     // The frozen fill or the elements, over black where they leave the
     // window uncovered, into `dc`, from the DC's state as it was made;
     // only inside `clip` when one is given.

@@ -2,7 +2,6 @@
 // terminating row, every draw form checked by sampled pixels, and loading
 // from the images folder.
 #include "ui/image_table.h"
-#include "ui/mem_dc.h"
 
 #include "surface.h"
 
@@ -13,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace {
@@ -261,7 +259,8 @@ TEST_F(ImageTableTest, KeyedDrawsGiveWhatTransparentImageGives) {
         {"the whole image", kKeyed, kImageKeyColour, 0, 0, 10, 10, 0, 0},
         {"a part from an origin", kKeyed, kImageKeyColour, 20, 5, 5, 5, 3, 3},
         {"another key", kGreenEdged, kGreen, 40, 0, 10, 10, 0, 0},
-        {"a frame of a strip keyed by its colour", kStrip, kFrameColours[1], 60, 0, 100, 20, 50, 0},
+        {"a frame of a strip keyed by its colour", kStrip, kFrameColours[1], 60, 0, 100, 20, 50,
+         0},
         {"past the image's edge", kKeyed, kImageKeyColour, 170, 0, 20, 20, 0, 0},
         {"a key the image lacks", kSolid, kBlue, 200, 30, 10, 10, 0, 0},
     };
@@ -275,8 +274,8 @@ TEST_F(ImageTableTest, KeyedDrawsGiveWhatTransparentImageGives) {
         table.DrawPartEx(dc(), c.id, c.x, c.y + 50, c.w, c.h, c.sx, c.sy, SRCCOPY);
         const HBITMAP bitmap = table.FindRow(c.id)->bitmap;
         for (int y : {c.y, c.y + 50})
-            TransparentImage(expected.DC()->GetSafeHdc(), c.x, y, c.w, c.h, bitmap, c.sx, c.sy, c.w,
-                             c.h, c.key);
+            TransparentImage(expected.DC()->GetSafeHdc(), c.x, y, c.w, c.h, bitmap, c.sx, c.sy,
+                             c.w, c.h, c.key);
         int differ = 0;
         for (int y = 0; y < 120; ++y)
             for (int x = 0; x < 300; ++x)
@@ -331,10 +330,8 @@ uint32_t Teal(int, int) {
 
 TEST(ImageTableLoad, LoadsOnceFromTheImagesFolderAndMissingFilesStayNull) {
     CreateDirectoryW(kTestFolder, nullptr);
-    ASSERT_TRUE(
-        test_support::WriteFileBytes(ImagePath(L"teal.bmp"), ce_test::MakeBmp24(6, 4, Teal)));
-    ASSERT_TRUE(
-        test_support::WriteFileBytes(ImagePath(L"Key.bmp"), ce_test::MakeBmp24(3, 3, Magenta)));
+    ASSERT_TRUE(test_support::WriteFileBytes(ImagePath(L"teal.bmp"), ce_test::MakeBmp24(6, 4, Teal)));
+    ASSERT_TRUE(test_support::WriteFileBytes(ImagePath(L"Key.bmp"), ce_test::MakeBmp24(3, 3, Magenta)));
     CUL2DImageRow rows[] = {
         {9, L"FrameworkTest\\teal.bmp", nullptr},
         {4, L"FrameworkTest\\absent.bmp", nullptr},
@@ -376,94 +373,5 @@ TEST(ImageTableLoad, LoadsOnceFromTheImagesFolderAndMissingFilesStayNull) {
     EXPECT_EQ(rows[0].bitmap, nullptr) << "the destructor unloads";
     DeleteFileW(ImagePath(L"teal.bmp").c_str());
     DeleteFileW(ImagePath(L"Key.bmp").c_str());
-    RemoveDirectoryW(kTestFolder);
-}
-
-namespace {
-
-// Magenta round the edges and on a diagonal, distinct colours elsewhere.
-uint32_t Patterned(int x, int y) {
-    if (x == 0 || y == 0 || x == 12 || y == 8 || x == y)
-        return 0xFF00FF;
-    return static_cast<uint32_t>((x * 19) << 16 | (y * 27) << 8 | (x + y) * 9);
-}
-
-COLORREF Backdrop(int x, int y) {
-    return RGB(x * 3, y * 5, 90);
-}
-
-} // namespace
-
-// The table's own bitmaps are copied into the library's surfaces on their
-// pixels, into any other surface by GDI: the same pixels either way, for
-// opaque and keyed draws inside, across the surface's edges, past the
-// image's edge and within a clip, and for a row given out to the program.
-TEST(ImageTableLoad, DrawsIntoTheLibrarysSurfacesAsIntoAnyOther) {
-    CreateDirectoryW(kTestFolder, nullptr);
-    ASSERT_TRUE(test_support::WriteFileBytes(ImagePath(L"pattern.bmp"),
-                                             ce_test::MakeBmp24(13, 9, Patterned)));
-    CUL2DImageRow rows[] = {{3, L"FrameworkTest\\pattern.bmp", nullptr}, {4, L"", nullptr}};
-    CUL2DImageTable table(rows);
-    ASSERT_EQ(table.LoadImages(), 1);
-    ASSERT_NE(rows[0].bitmap, nullptr);
-
-    CClientDC screen(nullptr);
-    CUL2DMemDC direct, byGdi;
-    ASSERT_TRUE(direct.FitPixels(41, 29));
-    ASSERT_TRUE(byGdi.Create(&screen, 41, 29));
-    ASSERT_NE(direct.Pixels(), nullptr);
-    ASSERT_EQ(byGdi.Pixels(), nullptr);
-    auto drawBoth = [&](const std::function<void(CDC*)>& draw) {
-        draw(&direct);
-        draw(&byGdi);
-    };
-    auto difference = [&] {
-        int differ = 0;
-        for (int y = 0; y < 29; ++y)
-            for (int x = 0; x < 41; ++x)
-                differ += direct.GetPixel(x, y) != byGdi.GetPixel(x, y);
-        return differ;
-    };
-    auto drawAll = [&](CDC* dc) {
-        for (int y = 0; y < 29; ++y)
-            for (int x = 0; x < 41; ++x)
-                ::SetPixelV(dc->GetSafeHdc(), x, y, Backdrop(x, y));
-        table.Draw(dc, 3, 2, 2);
-        table.DrawPartEx(dc, 3, -4, 12, 9, 6, 2, 1, SRCCOPY); // across the left side
-        table.DrawPartEx(dc, 3, 36, 25, 9, 6, 0, 0, SRCCOPY); // past the right and bottom
-        table.DrawPartEx(dc, 3, 16, 2, 12, 8, 5, 4, SRCCOPY); // past the image's corner
-        table.SetTransparent(TRUE, kImageKeyColour);
-        table.Draw(dc, 3, 20, 14);
-        table.DrawPartEx(dc, 3, 34, 3, 10, 7, 2, 1, SRCCOPY); // across the right side
-        table.DrawPartEx(dc, 3, 5, 22, 12, 8, 4, 3, SRCCOPY); // past the image's corner
-        table.SetTransparent(TRUE, RGB(0xFF, 0x01, 0xFF));    // a key the image lacks
-        table.DrawPartEx(dc, 3, 1, -3, 6, 6, 1, 1, SRCCOPY);
-        table.SetTransparent(FALSE, 0);
-        table.DrawFrame(dc, 3, 2, 1, 28, 18, SRCCOPY);
-    };
-    drawBoth(drawAll);
-    EXPECT_EQ(difference(), 0) << "unclipped";
-    drawBoth([&](CDC* dc) { dc->IntersectClipRect(7, 5, 30, 20); });
-    drawBoth(drawAll);
-    EXPECT_EQ(difference(), 0) << "within a clip";
-    drawBoth([&](CDC* dc) { dc->SelectClipRgn(nullptr); });
-
-    // Given out, the row may be drawn into in place: GDI draws it from then.
-    CUL2DImageRow* row = table.FindRow(3);
-    ASSERT_NE(row, nullptr);
-    {
-        CDC inPlace;
-        ASSERT_TRUE(inPlace.CreateCompatibleDC(nullptr));
-        const HGDIOBJ old = ::SelectObject(inPlace.GetSafeHdc(), row->bitmap);
-        ASSERT_NE(old, nullptr);
-        inPlace.FillSolidRect(3, 3, 4, 4, RGB(1, 2, 3));
-        ::SelectObject(inPlace.GetSafeHdc(), old);
-    }
-    drawBoth(drawAll);
-    EXPECT_EQ(difference(), 0) << "a row given out";
-    EXPECT_EQ(direct.GetPixel(2 + 4, 2 + 4), RGB(1, 2, 3));
-
-    table.UnloadImages();
-    DeleteFileW(ImagePath(L"pattern.bmp").c_str());
     RemoveDirectoryW(kTestFolder);
 }
