@@ -196,6 +196,11 @@ class CUL2DList : public CUL2DElement, public CUL2DWindowElementHook {
     void Redraw(CDC* target);
     // As Redraw; the top index given is not used.
     void RedrawAt(CDC* target, int topIndex) { Redraw(target); }
+    // The pixels Redraw puts in the element's rectangle, drawn straight
+    // into `target` (a surface off the screen) clipped to it, without a
+    // surface between; every pixel of the rectangle is drawn. False, having
+    // drawn nothing, when the list cannot draw or the DC cannot clip.
+    bool ComposeInto(CDC* target);
     // Composes everything into the element's own surface.
     void DrawOwn();
     // Draws one row with the record's selected flag as its state.

@@ -196,6 +196,26 @@ void CUL2DList::Redraw(CDC* target) {
         target->BitBlt(m_x, m_y, m_width, m_height, &surface, 0, 0, SRCCOPY);
 }
 
+bool CUL2DList::ComposeInto(CDC* target) {
+    if (!CanDraw() || !target)
+        return false;
+    const HDC dc = target->GetSafeHdc();
+    const int saved = ::SaveDC(dc);
+    if (!saved)
+        return false;
+    if (::IntersectClipRect(dc, m_x, m_y, m_x + m_width, m_y + m_height) == ERROR) {
+        ::RestoreDC(dc, saved);
+        return false;
+    }
+    // Where the background does not reach, Redraw's surface shows black.
+    if (m_nBackgroundImage != kNoImage &&
+        !(m_pImageTable && m_pImageTable->Covers(m_nBackgroundImage, m_width, m_height)))
+        target->FillSolidRect(m_x, m_y, m_width, m_height, RGB(0, 0, 0));
+    DrawTo(target, false, true);
+    ::RestoreDC(dc, saved);
+    return true;
+}
+
 void CUL2DList::DrawOwn() {
     if (!CanDraw())
         return;

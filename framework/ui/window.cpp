@@ -279,11 +279,27 @@ void CUL2DWindow::ComposeScreen(CDC* surface) {
 }
 
 void CUL2DWindow::ComposeElements(CDC* dc) {
-    DrawWindowBackground(dc);
+    // The window's own list draws every pixel of its rectangle, so the
+    // background under it is left out; drawn straight into the
+    // composition, it needs no surface of its own.
+    const bool ownList = ShowsOwnList();
+    const RECT listRect = {m_list.GetX(), m_list.GetY(), m_list.GetX() + m_list.GetWidth(),
+                           m_list.GetY() + m_list.GetHeight()};
+    if (ownList)
+        DrawWindowBackgroundAround(dc, listRect);
+    else
+        DrawWindowBackground(dc);
     if (m_pSeekBar && m_pSeekBar->IsShown())
         m_pSeekBar->DrawOnWindow(dc);
-    if (m_pList && m_pList->IsShown())
+    if (ownList) {
+        if (!m_list.ComposeInto(dc)) {
+            DrawBackgroundPart(dc, listRect.left, listRect.top, m_list.GetWidth(),
+                               m_list.GetHeight());
+            m_list.DrawOnWindow(dc);
+        }
+    } else if (m_pList && m_pList->IsShown()) {
         m_pList->DrawOnWindow(dc);
+    }
     if (m_pPanel && m_pPanel->IsShown())
         m_pPanel->DrawOnWindow(dc);
     DrawButtons(dc);
@@ -304,6 +320,27 @@ void CUL2DWindow::DrawWindowBackground(CDC* dc) {
     m_pImageTable->Draw(dc, m_nBackgroundImage, 0, 0);
     if (m_bBackgroundTransparent)
         m_pImageTable->SetTransparent(FALSE, 0);
+}
+
+void CUL2DWindow::DrawWindowBackgroundAround(CDC* dc, const RECT& hole) {
+    // A keyed background leaves what lies under it showing: drawn whole.
+    const RECT window = {0, 0, Width(), Height()};
+    RECT inner;
+    if ((m_nBackgroundImage != kNoImage && m_bBackgroundTransparent) ||
+        !::IntersectRect(&inner, &hole, &window)) {
+        DrawWindowBackground(dc);
+        return;
+    }
+    // The bands above and below the hole, then left and right of it.
+    const RECT bands[] = {{0, 0, window.right, inner.top},
+                          {0, inner.bottom, window.right, window.bottom},
+                          {0, inner.top, inner.left, inner.bottom},
+                          {inner.right, inner.top, window.right, inner.bottom}};
+    for (const RECT& band : bands) {
+        if (!::IsRectEmpty(&band))
+            DrawBackgroundPart(dc, band.left, band.top, band.right - band.left,
+                               band.bottom - band.top);
+    }
 }
 
 void CUL2DWindow::DrawAll(CDC* dc) {

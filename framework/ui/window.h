@@ -291,6 +291,9 @@ class CUL2DWindow : public CWnd {
     bool ComposeCoversWindow();
     void ComposeElements(CDC* dc);
     void DrawWindowBackground(CDC* dc);
+    // As DrawWindowBackground, leaving out `hole` where the background
+    // is opaque: for an element drawn over every pixel of it next.
+    void DrawWindowBackgroundAround(CDC* dc, const RECT& hole);
     // What lies under (x, y, w, h): the plain colour or the background
     // image's part at the same place.
     void DrawBackgroundPart(CDC* dc, int x, int y, int w, int h);

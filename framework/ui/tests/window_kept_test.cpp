@@ -339,7 +339,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfChange, KeptComposition, ::testing::ValuesIn
 // No rows of its own: the counting table draws from the fixture's.
 CUL2DImageRow g_noRows[1] = {{1, L"", nullptr}};
 
-// An image table that counts the draws of the window's background.
+// An image table that counts the draws of the window's background: whole,
+// or in parts around the list, of which one starts at the window's corner.
 class CCountingTable : public CUL2DImageTable {
   public:
     explicit CCountingTable(CUL2DImageTable& images)
@@ -348,6 +349,12 @@ class CCountingTable : public CUL2DImageTable {
         if (id == kImageBackground)
             ++backgroundDraws;
         m_images.Draw(dc, id, x, y);
+    }
+    void DrawPartEx(CDC* dc, int id, int x, int y, int w, int h, int sx, int sy,
+                    DWORD rop) override {
+        if (id == kImageBackground && x == 0 && y == 0)
+            ++backgroundDraws;
+        m_images.DrawPartEx(dc, id, x, y, w, h, sx, sy, rop);
     }
     int backgroundDraws = 0;
 
