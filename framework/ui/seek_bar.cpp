@@ -19,6 +19,8 @@ CUL2DSeekBar::CUL2DSeekBar() {
     m_bVisible = false;
 }
 
+CUL2DSeekBar::~CUL2DSeekBar() = default;
+
 void CUL2DSeekBar::SetTimeText(bool show, int format, const RECT& elapsedRect,
                                const RECT& totalRect, COLORREF elapsedColour, COLORREF totalColour,
                                UINT elapsedFormat, UINT totalFormat, const wchar_t* face,
@@ -66,20 +68,28 @@ void CUL2DSeekBar::DrawAt(CDC* dc, int dx, int dy, bool relative) {
     if (m_bShowTimes) {
         const int textX = relative ? shiftX : 0;
         const int textY = relative ? shiftY : 0;
-        DrawTime(dc, m_elapsed, m_position, textX, textY);
-        DrawTime(dc, m_totalText, m_total, textX, textY);
+        DrawTime(dc, 0, m_elapsed, m_position, textX, textY);
+        DrawTime(dc, 1, m_totalText, m_total, textX, textY);
     }
     DrawBar(dc, Offset(m_rcBar, shiftX, shiftY));
 }
 
-void CUL2DSeekBar::DrawTime(CDC* dc, const TimeText& text, int64_t seconds, int dx, int dy) const {
+void CUL2DSeekBar::DrawTime(CDC* dc, int cell, const TimeText& text, int64_t seconds, int dx,
+                            int dy) {
     const RECT rect = Offset(text.rect, dx, dy);
     CUL2DUncountedChanges scratch;
-    CUL2DText drawn;
-    drawn.SetRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    drawn.SetText(FormatSeekTime(seconds, m_nTimeFormat));
-    drawn.SetFont(m_szFace, text.colour, m_nFontWeight, m_nFontHeight, text.format);
-    drawn.Draw(dc, false);
+    std::unique_ptr<CUL2DText>& drawn = m_timeCells[cell];
+    if (!drawn)
+        drawn = std::make_unique<CUL2DText>();
+    drawn->SetRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    drawn->SetText(FormatSeekTime(seconds, m_nTimeFormat));
+    // Making a font costs more than drawing the time with it.
+    const CUL2DFontDesc& font = drawn->GetFontDesc();
+    if (!drawn->GetFont()->GetSafeHandle() || wcscmp(font.face, m_szFace) != 0 ||
+        font.weight != m_nFontWeight || font.height != m_nFontHeight || font.format != text.format)
+        drawn->SetFont(m_szFace, text.colour, m_nFontWeight, m_nFontHeight, text.format);
+    drawn->SetTextColour(text.colour);
+    drawn->Draw(dc, false);
 }
 
 void CUL2DSeekBar::DrawBar(CDC* dc, const RECT& bar) {

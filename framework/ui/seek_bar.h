@@ -14,15 +14,19 @@
 #include "ui/seek_bar_scale.h"
 #include "ui/window_element_hook.h"
 
+class CUL2DText;
+
 #include <afxwin.h>
 
 #include <cstdint>
+#include <memory>
 
 class CUL2DImageTable;
 
 class CUL2DSeekBar : public CUL2DElement, public CUL2DWindowElementHook {
   public:
     CUL2DSeekBar();
+    ~CUL2DSeekBar();
     CUL2DSeekBar(const CUL2DSeekBar&) = delete;
     CUL2DSeekBar& operator=(const CUL2DSeekBar&) = delete;
 
@@ -78,7 +82,8 @@ class CUL2DSeekBar : public CUL2DElement, public CUL2DWindowElementHook {
         COLORREF colour = 0;
         UINT format = DT_CENTER | DT_VCENTER;
     };
-    void DrawTime(CDC* dc, const TimeText& text, int64_t seconds, int dx, int dy) const;
+    // Into the time's own text cell (0 elapsed, 1 total).
+    void DrawTime(CDC* dc, int cell, const TimeText& text, int64_t seconds, int dx, int dy);
     void DrawBar(CDC* dc, const RECT& bar);
     void DrawThumb(CDC* dc, const RECT& bar, int fillWidth);
 
@@ -94,6 +99,9 @@ class CUL2DSeekBar : public CUL2DElement, public CUL2DWindowElementHook {
     TimeText m_elapsed;
     TimeText m_totalText;
     wchar_t m_szFace[LF_FACESIZE] = {};
+    // The two times' text cells, made on the first draw; each keeps its
+    // font while the times' font stays the same.
+    std::unique_ptr<CUL2DText> m_timeCells[2];
     int m_nFontHeight = 20;
     int m_nFontWeight = FW_BOLD;
     int64_t m_total = 0;    // seconds
