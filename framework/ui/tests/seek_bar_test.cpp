@@ -168,6 +168,31 @@ TEST_F(SeekBarDrawTest, TimeTextsAreDrawnInTheirRectanglesWhenShown) {
     EXPECT_EQ(surface.Pixel(20, 30), kFillColour) << "the bar as well";
 }
 
+// The times keep their fonts between draws: a font or colour set later is
+// the one the next draw uses.
+TEST_F(SeekBarDrawTest, TimesDrawnAgainTakeTheFontSetSince) {
+    const RECT elapsed = {0, 60, 90, 90}, total = {100, 60, 190, 90};
+    const COLORREF white = RGB(255, 255, 255), red = RGB(255, 0, 0);
+    bar.SetTimeText(true, kSeekTimeHours, elapsed, total, white, white, DT_LEFT | DT_VCENTER,
+                    DT_RIGHT | DT_VCENTER, L"Vexa", 14, FW_NORMAL);
+    Draw(65, 3725);
+    const int small = InkIn(elapsed);
+    ASSERT_GT(small, 10);
+    bar.SetTimeText(true, kSeekTimeHours, elapsed, total, white, white, DT_LEFT | DT_VCENTER,
+                    DT_RIGHT | DT_VCENTER, L"Vexa", 28, FW_BOLD);
+    Draw(65, 3725);
+    EXPECT_GT(InkIn(elapsed), small * 2) << "the larger, bold font";
+
+    bar.SetTimeText(true, kSeekTimeHours, elapsed, total, red, white, DT_LEFT | DT_VCENTER,
+                    DT_RIGHT | DT_VCENTER, L"Vexa", 28, FW_BOLD);
+    Draw(65, 3725);
+    int redInk = 0;
+    for (int y = elapsed.top; y < elapsed.bottom; ++y)
+        for (int x = elapsed.left; x < elapsed.right; ++x)
+            redInk += surface.Pixel(x, y) == red;
+    EXPECT_GT(redInk, 10) << "the new colour";
+}
+
 TEST_F(SeekBarDrawTest, DrawAtMovesTheBarIntoAnotherSurface) {
     const RECT elapsed = {20, 60, 110, 90};
     bar.SetTimeText(true, kSeekTimeMinutes, elapsed, {0, 0, 0, 0}, RGB(255, 255, 255), 0,
