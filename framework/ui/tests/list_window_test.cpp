@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr UINT kNextArrowPress = WM_APP + 20;
@@ -27,6 +29,7 @@ class CPageWindow : public CWnd {
 
 class ListOnWindow : public ::testing::Test {
   protected:
+    explicit ListOnWindow(bool visible = false) : fixture(visible) {}
     void SetUp() override {
         CUL2DList& list = fixture.Window().m_list;
         LayOutTestList(list);
@@ -94,6 +97,50 @@ TEST_F(ListOnWindow, AHoverReachesNoList) {
     fixture.Up(200, RowPoint(0).y);
     EXPECT_FALSE(items.GetItem(0)->bPressed);
     EXPECT_EQ(fixture.TakePosts(), (std::vector<Post>{{kTestFolderTap, 0, 1}}));
+}
+
+// A button whose rectangle reaches over the list's top edge, as the
+// movie screen's folder button does: drawn after the list, it stays on top
+// whichever way the list alone is drawn again.
+class ListUnderAButton : public ListOnWindow {
+  protected:
+    ListUnderAButton() : ListOnWindow(true) {}
+    void SetUp() override {
+        ListOnWindow::SetUp();
+        fixture.AddButtons(2);
+        // Button 1 covers (100, 0) .. (190, 90): the list's top 40 rows of
+        // pixels at its left end.
+        fixture.Window().m_buttonArray[1].SetStateImages(0, kImageState1, kImagePressed,
+                                                         kImageSelected);
+        fixture.Window().RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+    COLORREF OnScreen(int x, int y) {
+        CClientDC dc(&fixture.Window());
+        return dc.GetPixel(x, y);
+    }
+};
+
+TEST_F(ListUnderAButton, TheButtonStaysOverTheListRedrawnAlone) {
+    const struct {
+        const char* name;
+        std::function<void()> redraw;
+    } cases[] = {
+        {"the window's list redraw", [&] { fixture.Window().RedrawList(); }},
+        {"the list's own redraw", [&] { List().SelectItem(1, true); }},
+        {"the list's arrow drawn alone", [&] {
+             fixture.Tap(500, 330);
+             fixture.PumpUntil([&] { return List().GetTopIndex() == 6; });
+         }},
+    };
+    ASSERT_EQ(OnScreen(150, 70), ColourOf(kImageState1)) << "painted";
+    ASSERT_EQ(OnScreen(200, RowPoint(1).y), ColourOf(kImageNormal)) << "a row beside it";
+    for (const auto& c : cases) {
+        c.redraw();
+        EXPECT_EQ(OnScreen(150, 70), ColourOf(kImageState1)) << c.name << ": over the list";
+        EXPECT_EQ(OnScreen(150, 89), ColourOf(kImageState1)) << c.name << ": its bottom row";
+        EXPECT_EQ(OnScreen(150, 91), ColourOf(kImageNormal)) << c.name << ": the row below it";
+        EXPECT_EQ(OnScreen(250, 70), ColourOf(kImageNormal)) << c.name << ": the row beside it";
+    }
 }
 
 } // namespace
