@@ -186,6 +186,8 @@ class CUL2DList : public CUL2DElement, public CUL2DWindowElementHook {
     int HitTest(int x, int y, int* item, int* sub) const;
     // The thumb of the scroll bar for the page shown.
     ListThumb GetThumb() const;
+    // The element's rectangle in window pixels.
+    RECT WindowRect() const { return RECT{m_x, m_y, m_x + m_width, m_y + m_height}; }
 
     // Drawing (list_draw.cpp). `relative`: into a surface of the element's
     // size whose origin is the element's corner.
@@ -194,6 +196,10 @@ class CUL2DList : public CUL2DElement, public CUL2DWindowElementHook {
     // Composes everything into a surface of the element's size and copies
     // it to `target` at (x, y) in one SRCCOPY.
     void Redraw(CDC* target);
+    // As Redraw, with `drawOver` drawing into the surface, in window
+    // pixels, before the copy: what lies over the list reaches the screen
+    // with it in the one copy.
+    void Redraw(CDC* target, const std::function<void(CDC*)>& drawOver);
     // As Redraw; the top index given is not used.
     void RedrawAt(CDC* target, int topIndex) { Redraw(target); }
     // The pixels Redraw puts in the element's rectangle, drawn straight

@@ -177,7 +177,9 @@ void CUL2DList::DrawTo(CDC* dc, bool relative, bool withScrollBar) {
     }
 }
 
-void CUL2DList::Redraw(CDC* target) {
+void CUL2DList::Redraw(CDC* target) { Redraw(target, nullptr); }
+
+void CUL2DList::Redraw(CDC* target, const std::function<void(CDC*)>& drawOver) {
     if (!CanDraw() || !target)
         return;
     // Kept between redraws; made anew only when the list's size changes.
@@ -190,6 +192,14 @@ void CUL2DList::Redraw(CDC* target) {
         !(m_pImageTable && m_pImageTable->Covers(m_nBackgroundImage, m_width, m_height)))
         surface.FillSolidRect(0, 0, m_width, m_height, RGB(0, 0, 0));
     DrawTo(&surface, true, true);
+    if (drawOver) {
+        const HDC dc = surface.GetSafeHdc();
+        const int saved = ::SaveDC(dc);
+        if (saved && ::SetViewportOrgEx(dc, -m_x, -m_y, nullptr))
+            drawOver(&surface);
+        if (saved)
+            ::RestoreDC(dc, saved);
+    }
     if (m_pImageTable)
         m_pImageTable->BlitDC(target, m_x, m_y, m_width, m_height, &surface, 0, 0, SRCCOPY, false);
     else
@@ -231,12 +241,17 @@ void CUL2DList::DrawOwn() {
 
 void CUL2DList::RedrawOnHost() {
     if (CanDraw())
-        m_pHost->DrawOnHost([this](CDC* dc) { Redraw(dc); });
+        m_pHost->DrawOnHost([this](CDC* dc) {
+            Redraw(dc, [this](CDC* surface) { m_pHost->DrawOverList(surface, WindowRect()); });
+        });
 }
 
 void CUL2DList::DrawArrowOnHost(bool next, ArrowLook look) {
     if (CanDraw())
-        m_pHost->DrawOnHost([&](CDC* dc) { DrawArrow(dc, false, next, look); });
+        m_pHost->DrawOnHost([&](CDC* dc) {
+            DrawArrow(dc, false, next, look);
+            m_pHost->DrawOverList(dc, WindowRect());
+        });
 }
 
 void CUL2DList::GotoPage(CDC* dc, bool relative, int page) {

@@ -28,6 +28,11 @@ class CUL2DListHost {
     // the window's painting; does nothing while the window does not take
     // redraws.
     virtual void DrawOnHost(const std::function<void(CDC*)>& draw) = 0;
+    // Draws what the host shows over the list (its elements drawn after
+    // the list), clipped to `area`, in window pixels: the list calls it
+    // after its own drawing within DrawOnHost, so what overlaps the list
+    // stays on top of it. A host with nothing over the list does nothing.
+    virtual void DrawOverList(CDC* dc, const RECT& area) {}
 
   protected:
     ~CUL2DListHost() = default;

@@ -68,3 +68,8 @@ void CUL2DListWindowHost::DrawOnHost(const std::function<void(CDC*)>& draw) {
     if (window)
         window->Unlock();
 }
+
+void CUL2DListWindowHost::DrawOverList(CDC* dc, const RECT& area) {
+    if (m_pWindow && m_pWindow->IsKindOf(RUNTIME_CLASS(CUL2DWindow)))
+        static_cast<CUL2DWindow*>(m_pWindow)->DrawOverList(dc, area);
+}

@@ -22,6 +22,8 @@ class CUL2DListWindowHost : public CUL2DListHost {
     // On a CUL2DWindow: under its draw lock, and not while it is frozen
     // (as its own RedrawList).
     void DrawOnHost(const std::function<void(CDC*)>& draw) override;
+    // On a CUL2DWindow: its elements drawn after the list.
+    void DrawOverList(CDC* dc, const RECT& area) override;
 
   private:
     HWND Handle() const { return m_pWindow ? m_pWindow->GetSafeHwnd() : nullptr; }

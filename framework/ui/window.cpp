@@ -283,8 +283,7 @@ void CUL2DWindow::ComposeElements(CDC* dc) {
     // background under it is left out; drawn straight into the
     // composition, it needs no surface of its own.
     const bool ownList = ShowsOwnList();
-    const RECT listRect = {m_list.GetX(), m_list.GetY(), m_list.GetX() + m_list.GetWidth(),
-                           m_list.GetY() + m_list.GetHeight()};
+    const RECT listRect = m_list.WindowRect();
     if (ownList)
         DrawWindowBackgroundAround(dc, listRect);
     else
@@ -408,8 +407,65 @@ void CUL2DWindow::RedrawSeekBarOver(int image, const RECT& area) {
 }
 
 void CUL2DWindow::RedrawList() {
-    if (m_pList && m_pList->IsShown() && !m_bFreeze)
+    if (!m_pList || !m_pList->IsShown() || m_bFreeze)
+        return;
+    if (!ShowsOwnList()) {
         DrawOnScreen([&](CDC* dc) { m_pList->DrawOnWindow(dc); });
+        return;
+    }
+    const RECT area = m_list.WindowRect();
+    DrawOnScreen([&](CDC* dc) {
+        m_list.Redraw(dc, [&](CDC* surface) { DrawOverList(surface, area); });
+    });
+}
+
+namespace {
+
+// Whether the element's rectangle meets `area`.
+bool Reaches(const CUL2DElement& element, const RECT& area) {
+    const RECT rect = {element.GetX(), element.GetY(), element.GetX() + element.GetWidth(),
+                       element.GetY() + element.GetHeight()};
+    RECT common;
+    return ::IntersectRect(&common, &rect, &area) != FALSE;
+}
+
+} // namespace
+
+void CUL2DWindow::DrawOverList(CDC* dc, const RECT& area) {
+    if (::IsRectEmpty(&area))
+        return;
+    const HDC hdc = dc->GetSafeHdc();
+    const int saved = ::SaveDC(hdc);
+    if (!saved)
+        return;
+    // Unclipped, an element drawn whole over itself is still right.
+    ::IntersectClipRect(hdc, area.left, area.top, area.right, area.bottom);
+    if (m_pPanel && m_pPanel->IsShown()) {
+        const RECT outer = m_panel.GetOuterRect();
+        const RECT inner = m_panel.GetInnerRect();
+        RECT both, common;
+        // Another panel's rectangle is not known here: drawn clipped.
+        if (m_pPanel != &m_panel ||
+            (::UnionRect(&both, &outer, &inner) && ::IntersectRect(&common, &both, &area)))
+            m_pPanel->DrawOnWindow(dc);
+    }
+    for (int i = 0; i < std::min(m_nButtonCount, kWindowButtons); ++i) {
+        if (Reaches(m_buttonArray[i], area))
+            DrawButton(dc, i);
+    }
+    for (int i = 0; i < std::min(m_nTextCount, kWindowTexts); ++i) {
+        if (Reaches(m_textArray[i], area))
+            m_textArray[i].Draw(dc, false);
+    }
+    for (int i = 0; i < std::min(m_nImageCount, kWindowImageItems); ++i) {
+        if (Reaches(m_imageArray[i], area))
+            m_imageArray[i].Draw(dc, m_pImageTable);
+    }
+    for (int i = 0; i < std::min(m_nRowImageCount, kWindowRowItems); ++i) {
+        if (Reaches(RowItem(i), area))
+            RowItem(i).Draw(dc, m_pImageTable);
+    }
+    ::RestoreDC(hdc, saved);
 }
 
 void CUL2DWindow::RedrawPanel() {

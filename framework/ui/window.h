@@ -175,6 +175,10 @@ class CUL2DWindow : public CWnd {
     // flicker. Not during an effect; also while frozen, as RedrawSeekBar.
     void RedrawSeekBarOver(int image, const RECT& area);
     void RedrawList();
+    // What a composition draws after the list (panel, buttons, texts,
+    // image items, row items), those of them that reach into `area`,
+    // clipped to it: kept on top when the list alone is drawn again.
+    void DrawOverList(CDC* dc, const RECT& area);
     void RedrawPanel();
     // The seek bar's thumb is drawn transparent, keyed by the colour.
     void SetSeekBarTransparent(bool on) { m_seekBar.SetTransparent(on); }
