@@ -177,7 +177,9 @@ void CUL2DList::DrawTo(CDC* dc, bool relative, bool withScrollBar) {
     }
 }
 
-void CUL2DList::Redraw(CDC* target) { Redraw(target, nullptr); }
+void CUL2DList::Redraw(CDC* target) {
+    Redraw(target, nullptr);
+}
 
 void CUL2DList::Redraw(CDC* target, const std::function<void(CDC*)>& drawOver) {
     if (!CanDraw() || !target)

@@ -210,6 +210,15 @@ bool CUL2DWindow::KeptCompositionHolds(const ComposeInputs& inputs) const {
     return true;
 }
 
+RECT CUL2DWindow::OwnPanelArea() const {
+    const RECT outer = m_panel.GetOuterRect();
+    const RECT inner = m_panel.GetInnerRect();
+    RECT both;
+    if (!::UnionRect(&both, &outer, &inner))
+        both = RECT{};
+    return both;
+}
+
 int CUL2DWindow::UnmarkedAreas(RECT (&areas)[2]) {
     // Frozen under a fill, no element shows.
     if (m_bFreeze && m_crFreeze != kFreezeShowsScreen)
@@ -223,12 +232,7 @@ int CUL2DWindow::UnmarkedAreas(RECT (&areas)[2]) {
     // Only in surface mode does the panel draw what the program changes in
     // place.
     if (m_pPanel && m_pPanel->IsShown() && m_panel.GetMode() == kPanelSurface) {
-        const RECT outer = m_panel.GetOuterRect();
-        const RECT inner = m_panel.GetInnerRect();
-        RECT both;
-        if (!::UnionRect(&both, &outer, &inner))
-            both = RECT{};
-        areas[count++] = both;
+        areas[count++] = OwnPanelArea();
     }
     return count;
 }
@@ -414,9 +418,8 @@ void CUL2DWindow::RedrawList() {
         return;
     }
     const RECT area = m_list.WindowRect();
-    DrawOnScreen([&](CDC* dc) {
-        m_list.Redraw(dc, [&](CDC* surface) { DrawOverList(surface, area); });
-    });
+    DrawOnScreen(
+        [&](CDC* dc) { m_list.Redraw(dc, [&](CDC* surface) { DrawOverList(surface, area); }); });
 }
 
 namespace {
@@ -441,12 +444,10 @@ void CUL2DWindow::DrawOverList(CDC* dc, const RECT& area) {
     // Unclipped, an element drawn whole over itself is still right.
     ::IntersectClipRect(hdc, area.left, area.top, area.right, area.bottom);
     if (m_pPanel && m_pPanel->IsShown()) {
-        const RECT outer = m_panel.GetOuterRect();
-        const RECT inner = m_panel.GetInnerRect();
-        RECT both, common;
+        const RECT panel = OwnPanelArea();
+        RECT common;
         // Another panel's rectangle is not known here: drawn clipped.
-        if (m_pPanel != &m_panel ||
-            (::UnionRect(&both, &outer, &inner) && ::IntersectRect(&common, &both, &area)))
+        if (m_pPanel != &m_panel || ::IntersectRect(&common, &panel, &area))
             m_pPanel->DrawOnWindow(dc);
     }
     for (int i = 0; i < std::min(m_nButtonCount, kWindowButtons); ++i) {

@@ -342,6 +342,8 @@ class CUL2DWindow : public CWnd {
     // and the panel in surface mode (the program draws into its surface).
     // Returns how many of the two were written.
     int UnmarkedAreas(RECT (&areas)[2]);
+    // Where the window's own panel draws: its outer and inner rectangles.
+    RECT OwnPanelArea() const;
     // Whether the window's own list is shown and drawn by the window.
     bool ShowsOwnList() const { return m_pList == &m_list && m_list.IsShown(); }
     // The kept composition brought up to date and, with a draw callback,

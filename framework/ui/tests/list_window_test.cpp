@@ -127,9 +127,10 @@ TEST_F(ListUnderAButton, TheButtonStaysOverTheListRedrawnAlone) {
     } cases[] = {
         {"the window's list redraw", [&] { fixture.Window().RedrawList(); }},
         {"the list's own redraw", [&] { List().SelectItem(1, true); }},
-        {"the list's arrow drawn alone", [&] {
+        {"a page turned by the arrow",
+         [&] {
              fixture.Tap(500, 330);
-             fixture.PumpUntil([&] { return List().GetTopIndex() == 6; });
+             EXPECT_TRUE(fixture.PumpUntil([&] { return List().GetTopIndex() == 6; }));
          }},
     };
     ASSERT_EQ(OnScreen(150, 70), ColourOf(kImageState1)) << "painted";
