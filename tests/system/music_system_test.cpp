@@ -331,11 +331,15 @@ TEST_F(MusicSystemTest, ASongTappedPlaysAndTheTransportButtonsAct) {
     EXPECT_TRUE(Growing()) << "playing again";
 
     // Next and previous within the folder (repeat mode 1, the default).
+    const std::vector<COLORREF> firstTitle = test_support::ScreenPixels(kTitle);
     TapButton(kNext);
     ASSERT_TRUE(WaitForLog("file path " + kSecondSong)) << m_unit.DebugLog();
     EXPECT_TRUE(Playing(kSecondSongTone)) << "heard " << ToneOf(ReadWaveRecord()) << " Hz";
-    // The next song's title, artist and list rows, as drawn, are what a
-    // paint of the whole window shows.
+    // The track information is shown with the window's next repaint, at the
+    // latest the clock's next tick; then the next song's title, artist and
+    // list rows, as drawn, are what a paint of the whole window shows.
+    EXPECT_TRUE(WaitFor([&] { return test_support::ScreenPixels(kTitle) != firstTitle; }))
+        << "the next song's title is drawn; the screen is in " << SaveScreen("music_next");
     for (const RECT& area : {kTitle, kArtist, kSongRows})
         EXPECT_EQ(test_support::PixelsARepaintChanges(m_view, area), 0u)
             << area.left << ", " << area.top;
