@@ -125,14 +125,18 @@ CDC* CUL2DWindow::ComposeForPaint(CDC* reference) {
     const bool listShown = ShowsOwnList();
     if (listShown)
         m_list.CopyDrawState(&m_listStateNow);
+    RECT composed[2];
+    int composedCount = 0;
+    bool whole = false;
     if (sameSize && m_bLayerKept && generation == m_layerGeneration && inputs == m_layerInputs &&
         KeptCompositionHolds(inputs)) {
         RECT areas[2];
         const int count = UnmarkedAreas(areas);
         for (int i = 0; i < count; ++i)
-            ComposeLayer(&m_layer, &areas[i]);
+            composed[composedCount++] = ComposeLayer(&m_layer, &areas[i]);
     } else {
         ComposeLayer(&m_layer, nullptr);
+        whole = true;
     }
     m_bLayerKept = true;
     m_layerGeneration = generation;
@@ -144,14 +148,54 @@ CDC* CUL2DWindow::ComposeForPaint(CDC* reference) {
         m_list.CopyDrawState(&m_listState);
         m_bListStateKept = m_listState == m_listStateNow;
     }
-    if (!m_bDrawCallback || !m_pfnDraw)
+    if (!m_bDrawCallback || !m_pfnDraw) {
+        m_bSurfaceKept = false;
         return &m_layer;
-    // The callback draws what the program holds apart from the elements:
-    // drawn anew over a copy of the layer at every paint.
-    if (!m_surface.Fit(reference, Width(), Height()))
+    }
+    return DrawCallbackOverLayer(reference, composed, composedCount, whole);
+}
+
+CDC* CUL2DWindow::DrawCallbackOverLayer(CDC* reference, const RECT* composed, int count,
+                                        bool whole) {
+    const RECT window = {0, 0, Width(), Height()};
+    const bool sameSize =
+        m_surface.IsValid() && m_surface.Width() == Width() && m_surface.Height() == Height();
+    if (!m_surface.Fit(reference, Width(), Height())) {
+        m_bSurfaceKept = false;
         return nullptr;
-    m_surface.BitBlt(0, 0, Width(), Height(), &m_layer, 0, 0, SRCCOPY);
+    }
+    auto copyIn = [&](const RECT& area) {
+        RECT part;
+        if (::IntersectRect(&part, &area, &window))
+            m_surface.BitBlt(part.left, part.top, part.right - part.left, part.bottom - part.top,
+                             &m_layer, part.left, part.top, SRCCOPY);
+    };
+    if (whole || !sameSize || !m_bSurfaceKept) {
+        copyIn(window);
+    } else {
+        copyIn(m_surfaceDrawn);
+        for (int i = 0; i < count; ++i)
+            copyIn(composed[i]);
+    }
+    // The callback draws what the program holds apart from the elements,
+    // anew at every paint; the surface's bounds say where it drew, for
+    // the next paint to copy the layer back in there. Without them the
+    // next paint copies it all.
+    const HDC hdc = m_surface.GetSafeHdc();
+    const int saved = ::SaveDC(hdc);
+    const bool counting = ::SetBoundsRect(hdc, nullptr, DCB_ENABLE | DCB_RESET) != 0;
     m_pfnDraw(&m_surface);
+    if (saved)
+        ::RestoreDC(hdc, saved);
+    RECT drawn = {};
+    const UINT bounds = counting ? ::GetBoundsRect(hdc, &drawn, DCB_RESET) : 0;
+    if (counting)
+        ::SetBoundsRect(hdc, nullptr, DCB_DISABLE);
+    if (!saved || (bounds & (DCB_SET | DCB_RESET)) == 0)
+        m_surfaceDrawn = window;
+    else if (!(bounds & DCB_SET) || !::IntersectRect(&m_surfaceDrawn, &drawn, &window))
+        m_surfaceDrawn = RECT{};
+    m_bSurfaceKept = true;
     return &m_surface;
 }
 
@@ -237,7 +281,7 @@ int CUL2DWindow::UnmarkedAreas(RECT (&areas)[2]) {
     return count;
 }
 
-void CUL2DWindow::ComposeLayer(CDC* dc, const RECT* clip) {
+RECT CUL2DWindow::ComposeLayer(CDC* dc, const RECT* clip) {
     // Marks of this thread while composing come from drawing, not from
     // changes.
     CUL2DUncountedChanges composing;
@@ -251,9 +295,7 @@ void CUL2DWindow::ComposeLayer(CDC* dc, const RECT* clip) {
         if (saved)
             ::RestoreDC(hdc, saved);
         // An area that cannot be clipped to is composed with all the rest.
-        if (!::IsRectEmpty(clip))
-            ComposeLayer(dc, nullptr);
-        return;
+        return ::IsRectEmpty(clip) ? RECT{} : ComposeLayer(dc, nullptr);
     }
     // What the last paint left must not show where nothing is drawn: there
     // a surface holds black when it is new.
@@ -265,6 +307,7 @@ void CUL2DWindow::ComposeLayer(CDC* dc, const RECT* clip) {
         dc->FillSolidRect(0, 0, Width(), Height(), m_crFreeze);
     if (saved)
         ::RestoreDC(hdc, saved);
+    return clip ? *clip : RECT{0, 0, Width(), Height()};
 }
 
 bool CUL2DWindow::ComposeCoversWindow() {

@@ -352,8 +352,15 @@ class CUL2DWindow : public CWnd {
     CDC* ComposeForPaint(CDC* reference);
     // The frozen fill or the elements, over black where they leave the
     // window uncovered, into `dc`, from the DC's state as it was made;
-    // only inside `clip` when one is given.
-    void ComposeLayer(CDC* dc, const RECT* clip);
+    // only inside `clip` when one is given. Returns the area composed:
+    // the clip, nothing for an empty clip, or the whole window (also for a
+    // clip the DC cannot take).
+    RECT ComposeLayer(CDC* dc, const RECT* clip);
+    // The layer with the draw callback's drawing over it, into m_surface:
+    // the layer is copied in only where the surface can differ from it,
+    // the `count` areas just composed again and what the last callback
+    // drew, unless `whole`. NULL when the surface cannot be made.
+    CDC* DrawCallbackOverLayer(CDC* reference, const RECT* composed, int count, bool whole);
 
     CUL2DDrawLock m_drawLock;
     // The elements composed by the last paint, kept for the window's life
@@ -368,6 +375,11 @@ class CUL2DWindow : public CWnd {
     std::vector<uint8_t> m_listState;
     std::vector<uint8_t> m_listStateNow;
     bool m_bListStateKept = false;
-    // The layer with the draw callback's drawing over it.
+    // The layer with the draw callback's drawing over it, kept between
+    // paints: it holds the layer's pixels everywhere but in
+    // m_surfaceDrawn, the bounds of what the last callback drew (the whole
+    // window when they are not known), while m_bSurfaceKept.
     CUL2DMemDC m_surface;
+    bool m_bSurfaceKept = false;
+    RECT m_surfaceDrawn = {};
 };

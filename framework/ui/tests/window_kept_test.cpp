@@ -30,9 +30,17 @@ constexpr RECT kPanelArea = {560, 300, 760, 400};
 constexpr RECT kCallbackArea = {700, 420, 780, 470};
 
 // What the draw callback paints: state of the program, outside the window.
+// It draws with its own origin, as a program that moves the DC's origin
+// to draw a part of its screen.
 COLORREF g_callbackColour = RGB(255, 255, 0);
+RECT g_callbackArea = kCallbackArea;
+bool g_callbackDraws = true;
 void DrawProgramArea(CDC* surface) {
-    surface->FillSolidRect(&kCallbackArea, g_callbackColour);
+    if (!g_callbackDraws)
+        return;
+    ::SetViewportOrgEx(surface->GetSafeHdc(), g_callbackArea.left, g_callbackArea.top, nullptr);
+    surface->FillSolidRect(0, 0, g_callbackArea.right - g_callbackArea.left,
+                           g_callbackArea.bottom - g_callbackArea.top, g_callbackColour);
 }
 
 // A screen with one of every kind of element, overlapping where the
@@ -96,6 +104,8 @@ class KeptScreen {
         w.m_pfnDraw = DrawProgramArea;
         w.m_bDrawCallback = TRUE;
         g_callbackColour = RGB(255, 255, 0);
+        g_callbackArea = kCallbackArea;
+        g_callbackDraws = true;
     }
 
     CUL2DWindow& Window() { return fixture.Window(); }
@@ -302,6 +312,18 @@ const Change kChanges[] = {
     // The draw callback's own state.
     {"callback state", [](KeptScreen&) { g_callbackColour = RGB(0, 255, 255); }},
     {"callback removed", [](KeptScreen& s) { s.Window().m_bDrawCallback = FALSE; }},
+    {"callback draws elsewhere",
+     [](KeptScreen&) {
+         g_callbackArea = RECT{20, 20, 90, 60};
+     }},
+    {"callback draws nothing", [](KeptScreen&) { g_callbackDraws = false; }},
+    {"callback off for a paint, then on and drawing elsewhere",
+     [](KeptScreen& s) {
+         s.Window().m_bDrawCallback = FALSE;
+         s.Repaint();
+         g_callbackArea = RECT{20, 20, 90, 60};
+         s.Window().m_bDrawCallback = TRUE;
+     }},
 };
 
 class KeptComposition : public ::testing::TestWithParam<Change> {};
