@@ -1,16 +1,16 @@
-// What the movie program's logic asks of its surroundings: the controller,
-// the frame's timers, the file system, the loader thread and the window
-// that shows the screen model.
+// What the movie program's logic asks of its surroundings: what both
+// players ask (player/player_actions.h), the video rectangle and the
+// subtitle flag, deleting a movie, and the window that shows the screen
+// model.
 #pragma once
 
 #include "movie_layout.h"
 
-#include "ui/item_list.h"
+#include "player/player_actions.h"
 
 #include <afxwin.h>
 
 #include <cstdint>
-#include <string>
 
 namespace movie {
 
@@ -27,36 +27,14 @@ enum class MovieRedraw {
     Window,   // invalidated with erase and updated
 };
 
-class MovieActions {
+class MovieActions : public player::PlayerActions {
   public:
-    virtual ~MovieActions() = default;
-
-    // "GUI_TO_CONTROLLER_MSG" with the code and value, posted or sent (the
-    // send returns once the controller handled it).
-    virtual void PostToController(uint32_t code, int32_t value) = 0;
-    virtual void SendToController(uint32_t code, int32_t value) = 0;
-    // WM_COPYDATA to the controller: an int32, one byte, a rectangle, or a
-    // path (UTF-16 without terminator).
-    virtual void SendValue(uint32_t code, int32_t value) = 0;
+    // WM_COPYDATA to the controller: one byte, or a rectangle.
     virtual void SendFlag(uint32_t code, bool flag) = 0;
     virtual void SendRect(uint32_t code, const VideoRect& rect) = 0;
-    virtual void SendPath(uint32_t code, const std::wstring& path) = 0;
 
-    virtual void StartTimer(uint32_t id, uint32_t periodMs) = 0;
-    virtual void KillTimer(uint32_t id) = 0;
-    // Blocks the UI thread.
-    virtual void Wait(uint32_t ms) = 0;
-    virtual SYSTEMTIME LocalTime() = 0;
-
-    virtual bool FileExists(const CString& path) = 0;
     // True when the file is gone afterwards.
     virtual bool RemoveFile(const CString& path) = 0;
-    // The video listing of a folder ("" for the storage roots).
-    virtual CUL2DItemList ListFolder(const CString& folder) = 0;
-    // Lists the storage roots on the loader's own thread, after a second,
-    // and hands the listing to MovieView::OnLoaderDone later on the UI
-    // thread; a loader still running is abandoned and its listing dropped.
-    virtual void StartLoader() = 0;
 
     // The window shows this screen model now, and redraws what is named.
     virtual void Redraw(const MovieScreen& screen, MovieRedraw what, int index) = 0;

@@ -6,6 +6,7 @@
 // The image ids, movie_image::, made by the build from tables/movie_images.inc.
 #include "movie_image_ids.h"
 
+#include "player/player_list_layout.h"
 #include "ui/element_rows.h"
 
 #include <cstddef>
@@ -124,7 +125,7 @@ constexpr RECT kSeekArea = {85, 342, 85 + 387, 342 + 44};
 
 // The list: six rows a page.
 constexpr int kListX = 510, kListY = 94, kListWidth = 206, kListHeight = 262;
-constexpr int kListRowsPerPage = 6;
+using player::kListRowsPerPage;
 constexpr CUL2DScrollBarRow kListScrollBar = {{689, 94, 716, 356},       {689, 94, 716, 356},
                                               {689, 94, 716, 149},       {689, 94, 716, 356},
                                               movie_image::kScrollTrack, movie_image::kScrollThumb};

@@ -27,10 +27,17 @@ constexpr uint32_t kKeyTimerMs = 100;
 constexpr uint32_t kSeekKeyTimerMs = 300;
 constexpr uint32_t kClockMs = 1000;
 
+const player::PlayerTexts kMoviePlayerTexts = {
+    to_controller::MOVIE_GUI_SEEK,
+    L"\nListLoadFile",
+    nullptr,
+    nullptr,
+};
+
 } // namespace
 
 MovieView::MovieView(MovieActions& actions, MovieSettings& settings)
-    : m_actions(actions), m_settings(settings) {}
+    : PlayerView(actions, kMoviePlayerTexts), m_actions(actions), m_settings(settings) {}
 
 void MovieView::Build() {
     m_actions.StartTimer(kTimerClock, kClockMs);
@@ -173,18 +180,6 @@ void MovieView::OnVideoSource() {
     SendSubtitle(Config().bSubtitle != 0);
 }
 
-void MovieView::OnPlayFailed() {
-    // No source is reported for a movie that fails, so a resumed movie
-    // that fails must not leave its position for the next one.
-    m_resumePending = false;
-    CUL2DItemList& play = m_lists.PlayList();
-    if (play.GetCount() == 0)
-        return;
-    if (CUL2DListItem* item = play.GetItem(m_lists.PlayedIndex()))
-        item->nItemIndex = kListItemNotIndexed;
-    ChooseNext(player::NextReason::Skip);
-}
-
 void MovieView::OnCopyData(uint32_t dataCode, const void* data, uint32_t cbData) {
     switch (dataCode) {
     case copydata::CONTROLLER_2_MOVIE_GUI_POSITION:
@@ -266,10 +261,6 @@ void MovieView::OnClose() {
     m_actions.SendToController(g2c::MOVIE_GUI_TRANSPORT, transport::MOVIE_GUI_CLOSE_SOURCE);
 }
 
-void MovieView::OnSeek(int32_t seconds) {
-    m_actions.SendValue(to_controller::MOVIE_GUI_SEEK, seconds);
-}
-
 void MovieView::OnPanelTap() {
     ToggleFullScreen();
 }
@@ -293,7 +284,7 @@ void MovieView::OnTimer(uintptr_t id) {
                                    m_screen.items[kItemFm].frame == 1 ? 0 : 1);
         break;
     case kTimerStartUp:
-        if (!ResumeLastMovie())
+        if (!ResumeLast())
             StartLoader();
         SetSideButtonsDisabled(false);
         break;
@@ -314,13 +305,6 @@ void MovieView::OnTimer(uintptr_t id) {
     default:
         break;
     }
-}
-
-void MovieView::OnLoaderDone(CUL2DItemList listing) {
-    m_lists.ShowFolder(CString(), std::move(listing));
-    m_screen.listTop = 0;
-    NKDbgPrintfW(L"\nListLoadFile");
-    ShowLoading(false);
 }
 
 } // namespace movie

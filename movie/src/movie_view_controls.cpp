@@ -34,14 +34,21 @@ void MovieView::Redraw(MovieRedraw what, int index) {
     m_actions.Redraw(m_screen, what, index);
 }
 
+void MovieView::SetListTop(int row) {
+    m_screen.listTop = row;
+}
+
+void MovieView::RedrawList() {
+    Redraw(MovieRedraw::List);
+}
+
+void MovieView::RedrawWindow() {
+    Redraw(MovieRedraw::Window);
+}
+
 void MovieView::SetSideButtonsDisabled(bool disabled) {
     for (int button : kSideButtons)
         m_screen.buttons[button].disabled = disabled;
-}
-
-void MovieView::RestartTimer(uint32_t id, uint32_t periodMs) {
-    m_actions.KillTimer(id);
-    m_actions.StartTimer(id, periodMs);
 }
 
 void MovieView::SetButtonState(int button, int state, bool redraw) {

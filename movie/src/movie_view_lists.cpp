@@ -1,8 +1,7 @@
-// MovieView: the lists, the movie played and the next one, stopping,
-// deleting, resuming the last movie and the storages coming and going.
+// MovieView: the movie played, play/pause, stopping, the end of the
+// folder, deleting, resuming the last movie and a storage going; the steps
+// both players take on their lists are player::PlayerView's.
 #include "movie_view.h"
-
-#include "storage/storage_helpers.h"
 
 #include "common/message_codes.h"
 
@@ -14,51 +13,14 @@ namespace g2c = ipc::gui_to_controller;
 namespace transport = ipc::movie_transport;
 namespace to_controller = ipc::copydata_to_controller;
 
-namespace {
-
-constexpr uint32_t kStorageSettleMs = 2000;
-
-int PageTop(int row) {
-    return row < 0 ? 0 : row - row % kListRowsPerPage;
-}
-
-bool IsFolder(const CUL2DListItem& item) {
-    return item.nItemType == kListItemFolder;
-}
-
-} // namespace
-
-void MovieView::LoadFolder(const CString& folder) {
-    m_lists.ShowFolder(folder, m_actions.ListFolder(folder));
-    m_screen.listTop = 0;
+int32_t MovieView::RepeatMode() const {
+    return Config().nRepeat;
 }
 
 void MovieView::PlayFromBrowse(int row) {
     m_lists.SynchronisePlayList();
     m_lists.PlayList().SetCurrentIndex(row);
     PlayIndex(row);
-}
-
-void MovieView::PlayIndex(int entry) {
-    CUL2DItemList& play = m_lists.PlayList();
-    // Each folder met is marked and skipped; the marks bound the walk.
-    for (int steps = 0; steps <= play.GetCount(); ++steps) {
-        m_lists.SetPlayedIndex(entry);
-        CUL2DListItem* item = play.GetItem(entry);
-        if (item == nullptr)
-            return;
-        if (!IsFolder(*item)) {
-            PlayFile(*item);
-            return;
-        }
-        item->nItemIndex = kListItemNotIndexed;
-        const player::Choice next = m_lists.Next(player::NextReason::Skip, Config().nRepeat, false);
-        if (next.kind != player::Choice::Play) {
-            LeaveFullScreen();
-            return;
-        }
-        entry = next.entry;
-    }
 }
 
 void MovieView::PlayFile(const CUL2DListItem& item) {
@@ -71,59 +33,11 @@ void MovieView::PlayFile(const CUL2DListItem& item) {
     NKDbgPrintfW(L"\n file path %s \n", path.c_str());
     m_settings.SetLastFile(path);
     m_actions.SendPath(to_controller::MOVIE_GUI_PLAY_FILE, path);
-    if (m_lists.BrowseRowOf(m_lists.PlayedIndex()) >= 0) {
-        ShowPlayedRow(m_lists.PlayedIndex());
-        Redraw(MovieRedraw::List);
-    }
+    ShowPlayedInList();
 }
 
-void MovieView::ClearPlayedMarks() {
-    CUL2DItemList& browse = m_lists.Browse();
-    for (int i = 0; i < browse.GetCount(); ++i) {
-        CUL2DListItem& item = *browse.GetItem(i);
-        if (IsFolder(item))
-            continue;
-        item.bSelected = 0;
-        if (CUL2DListItemIcon* icon = item.GetIcon(0))
-            icon->bVisible = 0;
-    }
-}
-
-void MovieView::MarkPlayed(int row) {
-    CUL2DListItem* item = m_lists.Browse().GetItem(row);
-    if (item == nullptr || IsFolder(*item))
-        return;
-    item->bSelected = 1;
-    if (CUL2DListItemIcon* icon = item->GetIcon(0))
-        icon->bVisible = 1;
-}
-
-// The row of play-list entry `entry` marked as played, every other mark
-// cleared, and the list turned to its page (the first page when the entry
-// is not shown).
-void MovieView::ShowPlayedRow(int entry) {
-    const int row = m_lists.BrowseRowOf(entry);
-    ClearPlayedMarks();
-    MarkPlayed(row);
-    m_screen.listTop = PageTop(row);
-}
-
-void MovieView::ChooseNext(player::NextReason reason) {
-    const player::Choice choice = m_lists.Next(reason, Config().nRepeat, false);
-    if (choice.kind == player::Choice::StopAtEnd) {
-        LeaveFullScreen();
-        StopAtEnd();
-    } else if (choice.kind == player::Choice::Play) {
-        PlayIndex(choice.entry);
-    } else if (reason == player::NextReason::Skip) {
-        LeaveFullScreen();
-    }
-}
-
-void MovieView::ChoosePrevious() {
-    const player::Choice choice = m_lists.Previous(Config().nRepeat, false);
-    if (choice.kind == player::Choice::Play)
-        PlayIndex(choice.entry);
+void MovieView::OnChoosingStopped() {
+    LeaveFullScreen();
 }
 
 void MovieView::PlayPause() {
@@ -157,6 +71,7 @@ void MovieView::StopByUser() {
 }
 
 void MovieView::StopAtEnd() {
+    LeaveFullScreen();
     ClearSubtitle();
     m_lists.SetPlayedIndex(-1);
     SetButtonState(kButtonPlayPause, kPlayPicture, true);
@@ -168,34 +83,6 @@ void MovieView::StopAtEnd() {
     Redraw(MovieRedraw::List);
 }
 
-void MovieView::OpenFolder(int row) {
-    const CUL2DListItem* item = m_lists.Browse().GetItem(row);
-    if (item == nullptr)
-        return;
-    const CString folder = item->strPath;
-    LoadFolder(folder);
-    ShowPlayedRow(m_lists.PlayList().GetCurrentOrder());
-    Redraw(MovieRedraw::List);
-}
-
-void MovieView::ParentFolder() {
-    LoadFolder(GetParentPath(m_lists.BrowseFolder()));
-    ShowPlayedRow(m_lists.PlayList().GetCurrentOrder());
-    Redraw(MovieRedraw::List);
-}
-
-void MovieView::OnFileTap(uintptr_t row) {
-    if (row >= static_cast<uintptr_t>(m_lists.Browse().GetCount()))
-        return;
-    PlayFromBrowse(static_cast<int>(row));
-}
-
-void MovieView::OnFolderTap(uintptr_t row) {
-    if (row >= static_cast<uintptr_t>(m_lists.Browse().GetCount()))
-        return;
-    OpenFolder(static_cast<int>(row));
-}
-
 // The movie being played is deleted: its source is closed first, so that
 // the engine holds no handle on it, and the entry leaves the lists only
 // when the file is gone. The popup always closes.
@@ -204,7 +91,7 @@ void MovieView::DeleteCurrent() {
     const int position = play.GetCurrentIndex();
     const int entry = play.GetCurrentOrder();
     const CUL2DListItem* item = play.GetItem(entry);
-    if (item == nullptr || IsFolder(*item)) {
+    if (item == nullptr || item->nItemType == kListItemFolder) {
         ShowNormal();
         return;
     }
@@ -234,60 +121,19 @@ void MovieView::DeleteCurrent() {
         ParentFolder();
 }
 
-bool MovieView::ResumeLastMovie() {
+bool MovieView::ResumeLast() {
     if (Config().bResumeLast != 1)
         return false;
-    const wchar_t* lastFile = Config().szLastFile;
-    NKDbgPrintfW(L"\nLast File: %s\n", lastFile);
-    const CString path(lastFile);
-    if (path.IsEmpty() || !m_actions.FileExists(path) || m_lists.PlayedIndex() != -1)
-        return false;
-    LoadFolder(GetParentPath(path));
-    const int row = m_lists.FindEntry(path);
-    if (row < 0) {
-        // Listed nowhere (hidden, or its folder too deep): nothing plays,
-        // so no source will come for the stored position.
-        Redraw(MovieRedraw::List);
-        return true;
-    }
-    m_resumePending = true;
-    m_resumePath = path;
-    PlayFromBrowse(row);
-    return true;
+    m_resumePath = Config().szLastFile;
+    return ResumeFile(m_resumePath);
 }
 
-void MovieView::StartLoader() {
-    ShowLoading(true);
-    m_actions.StartLoader();
-}
-
-void MovieView::StorageInserted() {
-    ShowLoading(true);
-    m_actions.Wait(kStorageSettleMs);
-    ShowLoading(false);
-    if (!m_lists.BrowseFolder().IsEmpty())
-        return;
-    if (!ResumeLastMovie()) {
-        LoadFolder(CString());
-        Redraw(MovieRedraw::List);
-    }
-}
-
-void MovieView::StorageRemoved(int storage) {
-    if (GetStorageOfPath(m_lists.PlayFolder()) == storage) {
-        m_lists.SetPlayedIndex(-1);
-        Stop(false);
-        m_screen.seekPosition = 0;
-        m_screen.seekDuration = 0;
-        Redraw(MovieRedraw::SeekArea);
-        SetButtonState(kButtonPlayPause, kPlayPicture, true);
-        m_lists.ForgetPlayList();
-        LoadFolder(CString());
-        Redraw(MovieRedraw::Window);
-    } else if (m_lists.BrowseFolder().IsEmpty()) {
-        LoadFolder(CString());
-        Redraw(MovieRedraw::List);
-    }
+void MovieView::StopForRemovedStorage() {
+    Stop(false);
+    m_screen.seekPosition = 0;
+    m_screen.seekDuration = 0;
+    Redraw(MovieRedraw::SeekArea);
+    SetButtonState(kButtonPlayPause, kPlayPicture, true);
 }
 
 } // namespace movie

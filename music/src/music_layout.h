@@ -6,6 +6,7 @@
 // The image ids, music_image::, made by the build from tables/music_images.inc.
 #include "music_image_ids.h"
 
+#include "player/player_list_layout.h"
 #include "ui/element_rows.h"
 
 #include <cstddef>
@@ -103,7 +104,7 @@ constexpr RECT kSeekArea = {89, 337, 89 + 213, 337 + 44};
 
 // The list: six rows a page, 46 pixels apart.
 constexpr int kListX = 350, kListY = 94, kListWidth = 361, kListHeight = 262;
-constexpr int kListRowsPerPage = 6;
+using player::kListRowsPerPage;
 constexpr CUL2DScrollBarRow kListScrollBar = {{684, 94, 711, 356},       {684, 94, 711, 356},
                                               {684, 94, 711, 149},       {684, 94, 711, 356},
                                               music_image::kScrollTrack, music_image::kScrollThumb};

@@ -27,13 +27,19 @@ namespace to_controller = ipc::copydata_to_controller;
 namespace {
 
 constexpr uint32_t kKeyTimerMs = 100;
-constexpr uint32_t kSideButtonLockMs = 2000;
 constexpr uint32_t kClockMs = 1000;
+
+const player::PlayerTexts kMusicPlayerTexts = {
+    to_controller::MUSIC_GUI_SEEK,
+    L"\nListLoadFile\n",
+    L"\nOnDeviceInserted",
+    L"ROOT_PATH",
+};
 
 } // namespace
 
 MusicView::MusicView(MusicActions& actions, MusicSettings& settings)
-    : m_actions(actions), m_settings(settings) {}
+    : PlayerView(actions, kMusicPlayerTexts), m_actions(actions), m_settings(settings) {}
 
 void MusicView::Build() {
     m_actions.StartTimer(kTimerClock, kClockMs);
@@ -157,19 +163,6 @@ bool MusicView::OnMusicChannel(intptr_t lParam) {
     return false;
 }
 
-void MusicView::OnPlayFailed() {
-    // A song that fails is never reported as a source, so a resumed song
-    // that fails must not leave the position of the next one to be
-    // restored.
-    m_resumePending = false;
-    CUL2DItemList& play = m_lists.PlayList();
-    if (play.GetCount() == 0)
-        return;
-    if (CUL2DListItem* item = play.GetItem(m_lists.PlayedIndex()))
-        item->nItemIndex = kListItemNotIndexed;
-    ChooseNext(player::NextReason::Skip);
-}
-
 void MusicView::OnCopyData(uint32_t dataCode, const void* data, uint32_t cbData) {
     switch (dataCode) {
     case copydata::CONTROLLER_2_MUSIC_GUI_POSITION:
@@ -245,10 +238,6 @@ void MusicView::OnClose() {
     m_actions.SendToController(g2c::MUSIC_GUI_TRANSPORT, transport::MUSIC_GUI_CLOSE_SOURCE);
 }
 
-void MusicView::OnSeek(int32_t seconds) {
-    m_actions.SendValue(to_controller::MUSIC_GUI_SEEK, seconds);
-}
-
 void MusicView::OnTimer(uintptr_t id) {
     NKDbgPrintfW(L"\nMESSAGE: %d", static_cast<int>(id));
     if (id != kTimerClock)
@@ -270,7 +259,7 @@ void MusicView::OnTimer(uintptr_t id) {
                                    m_screen.items[kItemFm].frame == 1 ? 0 : 1);
         break;
     case kTimerStartUp:
-        if (!ResumeLastSong())
+        if (!ResumeLast())
             StartLoader();
         SetSideButtonsDisabled(false);
         break;
@@ -292,13 +281,6 @@ void MusicView::OnTimer(uintptr_t id) {
     default:
         break;
     }
-}
-
-void MusicView::OnLoaderDone(CUL2DItemList listing) {
-    m_lists.ShowFolder(CString(), std::move(listing));
-    m_screen.listTop = 0;
-    NKDbgPrintfW(L"\nListLoadFile\n");
-    ShowLoading(false);
 }
 
 } // namespace music

@@ -6,12 +6,10 @@
 #pragma once
 
 #include "music_actions.h"
-#include "player/play_lists.h"
 #include "music_screen.h"
 
+#include "player/player_view.h"
 #include "settings/music_settings.h"
-
-#include "common/settings_record.h"
 
 #include <cstdint>
 #include <string>
@@ -31,41 +29,24 @@ enum MusicTimer : uint32_t {
     kTimerEnableSideButtons = 12,
 };
 
-class MusicView : public MusicSettingsTarget {
+class MusicView : public player::PlayerView, public MusicSettingsTarget {
   public:
     MusicView(MusicActions& actions, MusicSettings& settings);
-    MusicView(const MusicView&) = delete;
-    MusicView& operator=(const MusicView&) = delete;
 
     // Once the window exists: the settings files read and applied, the
     // side buttons and the close button disabled, the clock and the
     // start-up timers armed.
     void Build();
 
-    // "CONTROLLER_TO_GUI_MSG"; true when the controller asks the program to
-    // close (the frame then sends itself WM_CLOSE).
-    bool OnControllerMessage(uintptr_t wParam, intptr_t lParam);
-    // A WM_COPYDATA record of the controller (its wParam already checked).
-    void OnCopyData(uint32_t code, const void* data, uint32_t cbData);
-    // WM_CLOSE: playback stopped and the source released; the frame then
-    // ends the program.
-    void OnClose();
-    void OnButtonUp(uintptr_t index);
-    void OnFileTap(uintptr_t row);
-    void OnFolderTap(uintptr_t row);
-    void OnSeek(int32_t seconds);
-    void OnTimer(uintptr_t id);
-    // The loader's listing of the storage roots.
-    void OnLoaderDone(CUL2DItemList listing);
+    bool OnControllerMessage(uintptr_t wParam, intptr_t lParam) override;
+    void OnCopyData(uint32_t code, const void* data, uint32_t cbData) override;
+    void OnClose() override;
+    void OnButtonUp(uintptr_t index) override;
+    void OnTimer(uintptr_t id) override;
 
     const MusicScreen& Screen() const { return m_screen; }
-    player::PlayLists& Lists() { return m_lists; }
-    const player::PlayLists& Lists() const { return m_lists; }
-    CUL2DItemList* BrowseList() { return &m_lists.Browse(); }
-    const ipc::SettingsRecord& SettingsCopy() const { return m_record; }
     const MusicConfig& Config() const { return m_settings.Config(); }
     int32_t LastPosition() const { return m_settings.LastPosition(); }
-    bool ResumePending() const { return m_resumePending; }
     const std::wstring& CurrentTitle() const { return m_currentTitle; }
 
     // MusicSettingsTarget: what the settings act on.
@@ -81,11 +62,9 @@ class MusicView : public MusicSettingsTarget {
     void OnPosition(const void* data, uint32_t cbData);
     void OnTrackInfo(const void* data, uint32_t cbData);
     void OnNavigationVolume(int32_t volume);
-    void OnPlayFailed();
 
     // Controls and displays (music_view_controls.cpp).
     void SetSideButtonsDisabled(bool disabled);
-    void RestartTimer(uint32_t id, uint32_t periodMs);
     void SetButtonState(int button, int state, bool redraw);
     void StepRepeat();
     void ToggleShuffle();
@@ -94,41 +73,29 @@ class MusicView : public MusicSettingsTarget {
     bool VolumeDown();
     void ShowFm(bool on);
     void ShowSystemVolume(int32_t value);
-    void ShowLoading(bool on);
+    void ShowLoading(bool on) override;
     void UpdateClock();
     void Stop();
     void Redraw(MusicRedraw what, int index = 0);
+    void SetListTop(int row) override;
+    void RedrawList() override;
+    void RedrawWindow() override;
 
     // Lists and play order (music_view_lists.cpp).
-    void LoadFolder(const CString& folder);
-    void PlayFromBrowse(int row);
-    void PlayIndex(int entry);
-    void PlayFile(const CUL2DListItem& item);
-    void ChooseNext(player::NextReason reason);
-    void ChoosePrevious();
+    int32_t RepeatMode() const override;
+    bool Shuffled() const override;
+    void PlayFromBrowse(int row) override;
+    void PlayFile(const CUL2DListItem& item) override;
     void PlayPause();
-    void StopAtEnd();
-    void OpenFolder(int row);
-    void ParentFolder();
-    void ShowPlayedRow(int entry);
-    void ClearPlayedMarks();
-    void MarkPlayed(int row);
-    void StorageInserted();
-    void StorageRemoved(int storage);
-    bool ResumeLastSong();
-    void StartLoader();
+    void StopAtEnd() override;
+    void StopForRemovedStorage() override;
+    // The last song of "Music.cfg".
+    bool ResumeLast() override;
 
     MusicActions& m_actions;
     MusicSettings& m_settings;
-    player::PlayLists m_lists;
     MusicScreen m_screen = BuiltMusicScreen();
-    ipc::SettingsRecord m_record;
     std::wstring m_currentTitle;
-    std::wstring m_fmText;
-    // While set, position notices do not overwrite the stored position:
-    // from resuming the last song until its source is reported, and after
-    // WM_CLOSE.
-    bool m_resumePending = false;
 };
 
 } // namespace music

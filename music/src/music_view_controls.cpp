@@ -32,14 +32,21 @@ void MusicView::Redraw(MusicRedraw what, int index) {
     m_actions.Redraw(m_screen, what, index);
 }
 
+void MusicView::SetListTop(int row) {
+    m_screen.listTop = row;
+}
+
+void MusicView::RedrawList() {
+    Redraw(MusicRedraw::List);
+}
+
+void MusicView::RedrawWindow() {
+    Redraw(MusicRedraw::Window);
+}
+
 void MusicView::SetSideButtonsDisabled(bool disabled) {
     for (int button : kSideButtons)
         m_screen.buttons[button].disabled = disabled;
-}
-
-void MusicView::RestartTimer(uint32_t id, uint32_t periodMs) {
-    m_actions.KillTimer(id);
-    m_actions.StartTimer(id, periodMs);
 }
 
 void MusicView::SetButtonState(int button, int state, bool redraw) {

@@ -1,0 +1,132 @@
+// What the music and the movie programs' views share: the browse and play
+// lists with the steps on them (a folder listed, opened or left, a title
+// played, the next and the previous one chosen, the played mark), resuming
+// the last title, the storages coming and going, the list loader, and the
+// last settings record of the controller. Each program's view derives from
+// it and gives, through the hooks below, what is its own: its screen, its
+// settings and how it plays a file.
+#pragma once
+
+#include "player/play_lists.h"
+#include "player/player_actions.h"
+
+#include "common/settings_record.h"
+
+#include <afxwin.h>
+
+#include <cstdint>
+#include <string>
+
+namespace player {
+
+// The code and the debug lines in which the players' shared steps differ.
+struct PlayerTexts {
+    uint32_t seekCode;                // WM_COPYDATA code of a seek
+    const wchar_t* listLoadedLog;     // the loader's listing shown
+    const wchar_t* storageSettledLog; // a storage inserted has settled; null: none
+    const wchar_t* rootsRelistedLog;  // the root list shown on an insert; null: none
+};
+
+class PlayerView {
+  public:
+    PlayerView(const PlayerView&) = delete;
+    PlayerView& operator=(const PlayerView&) = delete;
+    virtual ~PlayerView() = default;
+
+    // "CONTROLLER_TO_GUI_MSG"; true when the controller asks the program to
+    // close (the frame then sends itself WM_CLOSE).
+    virtual bool OnControllerMessage(uintptr_t wParam, intptr_t lParam) = 0;
+    // A WM_COPYDATA record of the controller (its wParam already checked).
+    virtual void OnCopyData(uint32_t code, const void* data, uint32_t cbData) = 0;
+    // WM_CLOSE: playback stopped and the source released; the frame then
+    // ends the program.
+    virtual void OnClose() = 0;
+    virtual void OnButtonUp(uintptr_t index) = 0;
+    virtual void OnTimer(uintptr_t id) = 0;
+
+    // The list's taps: a file row played, a folder row opened.
+    void OnFileTap(uintptr_t row);
+    void OnFolderTap(uintptr_t row);
+    // The time bar touched.
+    void OnSeek(int32_t seconds);
+    // The loader's listing of the storage roots.
+    void OnLoaderDone(CUL2DItemList listing);
+
+    PlayLists& Lists() { return m_lists; }
+    const PlayLists& Lists() const { return m_lists; }
+    CUL2DItemList* BrowseList() { return &m_lists.Browse(); }
+    const ipc::SettingsRecord& SettingsCopy() const { return m_record; }
+    bool ResumePending() const { return m_resumePending; }
+
+  protected:
+    PlayerView(PlayerActions& actions, const PlayerTexts& texts);
+
+    // The modes the next title is chosen by.
+    virtual int32_t RepeatMode() const = 0;
+    virtual bool Shuffled() const { return false; }
+    // The list's first row, without a redraw; the list redrawn; the whole
+    // window invalidated and updated.
+    virtual void SetListTop(int row) = 0;
+    virtual void RedrawList() = 0;
+    virtual void RedrawWindow() = 0;
+    virtual void ShowLoading(bool on) = 0;
+    // Plays browse row `row` (a tap, play/pause, resume), by the program's
+    // play order.
+    virtual void PlayFromBrowse(int row) = 0;
+    // Plays a file entry of the play list.
+    virtual void PlayFile(const CUL2DListItem& item) = 0;
+    // Repeat mode 0 after the last title of the folder.
+    virtual void StopAtEnd() = 0;
+    // The storage of the play folder went: playback stopped and what
+    // showed the title cleared, before the play list is forgotten.
+    virtual void StopForRemovedStorage() = 0;
+    // Skipping found nothing more to play (every entry failed).
+    virtual void OnChoosingStopped() {}
+    // Resumes the last title when the program's settings ask for it; true
+    // when that was done (see ResumeFile).
+    virtual bool ResumeLast() = 0;
+
+    // The browse list becomes the listing of `folder`, from its first row;
+    // not redrawn.
+    void LoadFolder(const CString& folder);
+    // Plays play-list entry `entry`; a folder met is marked failed and the
+    // next entry chosen in skip mode.
+    void PlayIndex(int entry);
+    void ChooseNext(NextReason reason);
+    void ChoosePrevious();
+    void OpenFolder(int row);
+    void ParentFolder();
+    // The row of play-list entry `entry` marked as played, every other
+    // mark cleared, and the list turned to its page (the first page when
+    // the entry is not shown).
+    void ShowPlayedRow(int entry);
+    // After a file was sent for playing: its row marked and shown when the
+    // list shows the play folder, and the list redrawn.
+    void ShowPlayedInList();
+    void ClearPlayedMarks();
+    // The controller could not play the title.
+    void OnPlayFailed();
+    // The last title `path` resumed: its folder listed and its row played
+    // with its stored position pending. False when there is nothing to
+    // resume (no path, the file gone, or a title chosen already); true,
+    // with nothing played, when the folder does not list it.
+    bool ResumeFile(const CString& path);
+    void StartLoader();
+    void StorageInserted();
+    void StorageRemoved(int storage);
+    void RestartTimer(uint32_t id, uint32_t periodMs);
+
+    PlayLists m_lists;
+    ipc::SettingsRecord m_record;
+    std::wstring m_fmText; // the FM key's text, from the record's frequency
+    // While set, position notices do not overwrite the stored position:
+    // from resuming the last title until its source is reported, and
+    // after WM_CLOSE.
+    bool m_resumePending = false;
+
+  private:
+    PlayerActions& m_playerActions;
+    const PlayerTexts m_texts;
+};
+
+} // namespace player
