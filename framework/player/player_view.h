@@ -7,6 +7,7 @@
 // settings and how it plays a file.
 #pragma once
 
+#include "app/frame_view.h"
 #include "player/play_lists.h"
 #include "player/player_actions.h"
 
@@ -27,22 +28,16 @@ struct PlayerTexts {
     const wchar_t* rootsRelistedLog;  // the root list shown on an insert; null: none
 };
 
-class PlayerView {
+class PlayerView : public CFrameView {
   public:
     PlayerView(const PlayerView&) = delete;
     PlayerView& operator=(const PlayerView&) = delete;
-    virtual ~PlayerView() = default;
 
-    // "CONTROLLER_TO_GUI_MSG"; true when the controller asks the program to
-    // close (the frame then sends itself WM_CLOSE).
-    virtual bool OnControllerMessage(uintptr_t wParam, intptr_t lParam) = 0;
-    // A WM_COPYDATA record of the controller (its wParam already checked).
-    virtual void OnCopyData(uint32_t code, const void* data, uint32_t cbData) = 0;
     // WM_CLOSE: playback stopped and the source released; the frame then
     // ends the program.
-    virtual void OnClose() = 0;
+    void OnClose() override = 0;
+    // UM_BUTTON_UP of the screen's buttons.
     virtual void OnButtonUp(uintptr_t index) = 0;
-    virtual void OnTimer(uintptr_t id) = 0;
 
     // The list's taps: a file row played, a folder row opened.
     void OnFileTap(uintptr_t row);

@@ -3,16 +3,21 @@
 #include "movie_program.h"
 #include "movie_view_window.h"
 
-#include "ipc/gui_message_global.h"
 #include "ui/window.h"
-#include "ui/window_messages.h"
 
 #include <ce/debug.h>
 #include <ce/video_key.h>
 
-IMPLEMENT_DYNCREATE(CMainFrame, CGuiFrame)
+IMPLEMENT_DYNCREATE(CMainFrame, player::CPlayerFrame)
 
-CMainFrame::CMainFrame() : CGuiFrame(kMovieProgram, &g_movieImages) {}
+namespace {
+
+constexpr player::PlayerMessages kMovieMessages = {movie::kFileTapMessage, movie::kFolderTapMessage,
+                                                   movie::kSeekMessage};
+
+} // namespace
+
+CMainFrame::CMainFrame() : CPlayerFrame(kMovieProgram, &g_movieImages, kMovieMessages) {}
 
 void CMainFrame::Apply() {
     movie::ApplyMovieScreen(m_view.Screen());
@@ -33,57 +38,10 @@ BOOL CMainFrame::BuildScreen() {
     return TRUE;
 }
 
-LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (g_MessageGlobal.isControllerMessage(message)) {
-        const bool close = m_view.OnControllerMessage(wParam, lParam);
-        Apply();
-        if (close)
-            SendMessage(WM_CLOSE);
-    }
-    switch (message) {
-    case WM_CLOSE:
-        m_view.OnClose();
-        EndProgram();
-    case WM_COPYDATA:
-        if (const COPYDATASTRUCT* record =
-                g_MessageGlobal.acceptCopyData(message, wParam, lParam)) {
-            m_view.OnCopyData(static_cast<uint32_t>(record->dwData), record->lpData,
-                              record->cbData);
-            Apply();
-        }
-        return TRUE;
-    case movie::kFileTapMessage:
-        m_view.OnFileTap(wParam);
-        Apply();
-        break;
-    case movie::kFolderTapMessage:
-        m_view.OnFolderTap(wParam);
-        Apply();
-        break;
-    case movie::kSeekMessage:
-        m_view.OnSeek(static_cast<int32_t>(wParam));
-        break;
-    case movie::kPanelTapMessage:
+bool CMainFrame::HandleNotification(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == movie::kPanelTapMessage) {
         m_view.OnPanelTap();
-        Apply();
-        break;
-    case UM_BUTTON_UP:
-        m_view.OnButtonUp(wParam);
-        Apply();
-        break;
-    case WM_TIMER:
-        m_view.OnTimer(wParam);
-        Apply();
-        return 0;
-    case player::kLoaderDoneMessage:
-        if (std::unique_ptr<CUL2DItemList> listing = m_actions.Loader().Take(wParam, lParam)) {
-            m_view.OnLoaderDone(std::move(*listing));
-            Apply();
-        }
-        return 0;
-    default:
-        RouteWaveOutNotification(m_clickSound, message, wParam, lParam);
-        break;
+        return true;
     }
-    return CGuiFrame::WindowProc(message, wParam, lParam);
+    return CPlayerFrame::HandleNotification(message, wParam, lParam);
 }

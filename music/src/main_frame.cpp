@@ -3,22 +3,18 @@
 #include "music_program.h"
 #include "music_view_window.h"
 
-#include "ipc/gui_message_global.h"
 #include "ui/window.h"
-#include "ui/window_messages.h"
 
-IMPLEMENT_DYNCREATE(CMainFrame, CGuiFrame)
+IMPLEMENT_DYNCREATE(CMainFrame, player::CPlayerFrame)
 
 namespace {
 
-// The window's notifications: list rows and the time bar.
-constexpr UINT kFileTap = 3032;
-constexpr UINT kFolderTap = 3033;
-constexpr UINT kSeek = 3039;
+constexpr player::PlayerMessages kMusicMessages = {music::kFileTapMessage, music::kFolderTapMessage,
+                                                   music::kSeekMessage};
 
 } // namespace
 
-CMainFrame::CMainFrame() : CGuiFrame(kMusicProgram, &g_musicImages) {}
+CMainFrame::CMainFrame() : CPlayerFrame(kMusicProgram, &g_musicImages, kMusicMessages) {}
 
 void CMainFrame::Apply() {
     music::ApplyMusicScreen(m_view.Screen());
@@ -32,55 +28,4 @@ BOOL CMainFrame::BuildScreen() {
     music::g_MusicViewWnd.Invalidate(TRUE);
     music::g_MusicViewWnd.UpdateWindow();
     return TRUE;
-}
-
-LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (g_MessageGlobal.isControllerMessage(message)) {
-        const bool close = m_view.OnControllerMessage(wParam, lParam);
-        Apply();
-        if (close)
-            SendMessage(WM_CLOSE);
-    }
-    switch (message) {
-    case WM_CLOSE:
-        m_view.OnClose();
-        EndProgram();
-    case WM_COPYDATA:
-        if (const COPYDATASTRUCT* record =
-                g_MessageGlobal.acceptCopyData(message, wParam, lParam)) {
-            m_view.OnCopyData(static_cast<uint32_t>(record->dwData), record->lpData,
-                              record->cbData);
-            Apply();
-        }
-        return TRUE;
-    case kFileTap:
-        m_view.OnFileTap(wParam);
-        Apply();
-        break;
-    case kFolderTap:
-        m_view.OnFolderTap(wParam);
-        Apply();
-        break;
-    case kSeek:
-        m_view.OnSeek(static_cast<int32_t>(wParam));
-        break;
-    case UM_BUTTON_UP:
-        m_view.OnButtonUp(wParam);
-        Apply();
-        break;
-    case WM_TIMER:
-        m_view.OnTimer(wParam);
-        Apply();
-        return 0;
-    case player::kLoaderDoneMessage:
-        if (std::unique_ptr<CUL2DItemList> listing = m_actions.Loader().Take(wParam, lParam)) {
-            m_view.OnLoaderDone(std::move(*listing));
-            Apply();
-        }
-        return 0;
-    default:
-        RouteWaveOutNotification(m_clickSound, message, wParam, lParam);
-        break;
-    }
-    return CGuiFrame::WindowProc(message, wParam, lParam);
 }

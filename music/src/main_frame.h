@@ -1,17 +1,15 @@
-// The music program's frame: it builds the screen, hands the controller's
-// codes and records, the window's notifications, its timers and the
-// loader's listing to MusicView, and ends the program on WM_CLOSE after
+// The music program's frame: it builds the screen and hands what reaches
+// it to MusicView (player/player_frame.h); WM_CLOSE ends the program after
 // playback is stopped.
 #pragma once
 
 #include "music_frame_actions.h"
 #include "music_view.h"
 
-#include "app/gui_frame.h"
+#include "player/player_frame.h"
 #include "settings/music_settings.h"
-#include "sound/wave_sound.h"
 
-class CMainFrame : public CGuiFrame {
+class CMainFrame : public player::CPlayerFrame {
     DECLARE_DYNCREATE(CMainFrame)
 
   public:
@@ -19,13 +17,12 @@ class CMainFrame : public CGuiFrame {
 
   protected:
     BOOL BuildScreen() override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    player::PlayerView& Player() override { return m_view; }
+    const player::ListLoader& Loader() const override { return m_actions.Loader(); }
+    void Apply() override;
 
   private:
-    void Apply();
-
     music::MusicFrameActions m_actions{*this};
     music::MusicSettings m_settings;
     music::MusicView m_view{m_actions, m_settings};
-    CWaveSound m_clickSound;
 };

@@ -16,11 +16,6 @@ CUL2DWindow g_MusicViewWnd;
 
 namespace {
 
-// Window notifications of the list and the time bar.
-constexpr UINT kFileTapMessage = 3032;
-constexpr UINT kFolderTapMessage = 3033;
-constexpr UINT kSeekMessage = 3039;
-
 constexpr COLORREF kListTextColour = 0x0E0E0E;
 constexpr COLORREF kListPressedColour = 0xB89A00;
 constexpr COLORREF kTimeColour = 0x545454;

@@ -19,6 +19,11 @@ class PictureDrawer;
 
 extern CUL2DWindow g_MusicViewWnd;
 
+// The window's notifications: list rows and the time bar.
+constexpr UINT kFileTapMessage = 3032;
+constexpr UINT kFolderTapMessage = 3033;
+constexpr UINT kSeekMessage = 3039;
+
 // Builds the window over the whole frame, its list showing `songs` and
 // its album-art area drawn by `albumArt`; false when it cannot be created.
 bool BuildMusicViewWindow(CWnd* frame, CUL2DImageTable* images, CUL2DItemList* songs,

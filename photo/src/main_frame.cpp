@@ -6,13 +6,12 @@
 #include "photo_scan.h"
 #include "photo_view_window.h"
 
-#include "ipc/gui_message_global.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
 
-IMPLEMENT_DYNCREATE(CMainFrame, CGuiFrame)
+IMPLEMENT_DYNCREATE(CMainFrame, CViewFrame)
 
-CMainFrame::CMainFrame() : CGuiFrame(kPhotoProgram, &g_photoImages) {}
+CMainFrame::CMainFrame() : CViewFrame(kPhotoProgram, &g_photoImages) {}
 
 void CMainFrame::Apply() {
     photo::ApplyPhotoScreen(m_view.Screen());
@@ -64,38 +63,4 @@ bool CMainFrame::HandleNotification(UINT message, WPARAM wParam, LPARAM lParam) 
     default:
         return false;
     }
-}
-
-LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (g_MessageGlobal.isControllerMessage(message)) {
-        const bool close = m_view.OnControllerMessage(wParam, lParam);
-        Apply();
-        if (close)
-            SendMessage(WM_CLOSE);
-        return 0;
-    }
-    switch (message) {
-    case WM_CLOSE:
-        EndProgram();
-    case WM_COPYDATA:
-        if (const COPYDATASTRUCT* record =
-                g_MessageGlobal.acceptCopyData(message, wParam, lParam)) {
-            m_view.OnCopyData(static_cast<uint32_t>(record->dwData), record->lpData,
-                              record->cbData);
-            Apply();
-        }
-        return TRUE;
-    case WM_TIMER:
-        m_view.OnTimer(wParam);
-        Apply();
-        return 0;
-    default:
-        if (HandleNotification(message, wParam, lParam)) {
-            Apply();
-            return 0;
-        }
-        RouteWaveOutNotification(m_clickSound, message, wParam, lParam);
-        break;
-    }
-    return CGuiFrame::WindowProc(message, wParam, lParam);
 }

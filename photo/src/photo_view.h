@@ -14,6 +14,8 @@
 #include "photo_actions.h"
 #include "photo_screen.h"
 
+#include "app/frame_view.h"
+
 #include "common/settings_record.h"
 
 #include <cstdint>
@@ -43,7 +45,7 @@ enum class PhotoMode : int32_t {
     Thumbnails = 4,
 };
 
-class PhotoView {
+class PhotoView : public CFrameView {
   public:
     explicit PhotoView(PhotoActions& actions);
     PhotoView(const PhotoView&) = delete;
@@ -54,9 +56,9 @@ class PhotoView {
 
     // "CONTROLLER_TO_GUI_MSG"; true when the controller asks the program to
     // close (the frame then sends itself WM_CLOSE).
-    bool OnControllerMessage(uintptr_t wParam, intptr_t lParam);
+    bool OnControllerMessage(uintptr_t wParam, intptr_t lParam) override;
     // A WM_COPYDATA record of the controller (its wParam already checked).
-    void OnCopyData(uint32_t code, const void* data, uint32_t cbData);
+    void OnCopyData(uint32_t code, const void* data, uint32_t cbData) override;
     void OnButtonUp(uintptr_t index);
     void OnButtonDown(uintptr_t index);
     void OnFileTap(uintptr_t index);
@@ -65,7 +67,7 @@ class PhotoView {
     // Touches while the window is frozen (full screen, loading).
     void OnFrozenPress(int x, int y);
     void OnFrozenTap(int x, int y);
-    void OnTimer(uintptr_t id);
+    void OnTimer(uintptr_t id) override;
     // The folder map of the scan started last.
     void OnScanDone(CUL2DItemList map);
     // A request thread's send has returned; `delivered` is false when no
