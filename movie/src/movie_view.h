@@ -82,8 +82,10 @@ class MovieView : public player::PlayerView, public MovieSettingsTarget {
     void ToggleSubtitle();
     void ToggleResume();
     void ResetOptions();
-    bool VolumeUp();
-    bool VolumeDown();
+    // The volume one step up (1) or down (-1), shown, stored and sent;
+    // false at its end.
+    bool StepVolume(int step);
+    void ShowVolume(int32_t volume);
     void ShowFm(bool on);
     void ShowSystemVolume(int32_t value);
     void UpdateClock();

@@ -120,12 +120,10 @@ void MovieView::OnButtonUp(uintptr_t index) {
         RestartTimer(kTimerEnableSideButtons, kSideButtonLockMs);
         break;
     case kButtonVolumeUp:
-        if (VolumeUp())
-            m_actions.SendValue(to_controller::MOVIE_GUI_SET_VOLUME, Config().nVolume);
+        StepVolume(1);
         break;
     case kButtonVolumeDown:
-        if (VolumeDown())
-            m_actions.SendValue(to_controller::MOVIE_GUI_SET_VOLUME, Config().nVolume);
+        StepVolume(-1);
         break;
     case kButtonClose:
         NKDbgPrintfW(L"\n\n MOVIE___Click on ID_ICON_CLOSE");
@@ -209,47 +207,31 @@ void MovieView::SendSubtitle(bool shown) {
     m_actions.SendFlag(to_controller::MOVIE_GUI_SET_SUBTITLE, shown);
 }
 
-bool MovieView::VolumeUp() {
-    const int32_t volume = Config().nVolume;
-    if (volume >= kMaxVolume)
+bool MovieView::StepVolume(int step) {
+    const int32_t volume = Config().nVolume + step;
+    if (volume < 0 || volume > kMaxVolume)
         return false;
-    const int32_t raised = volume + 1;
-    m_screen.texts[kTextVolume].text = std::to_wstring(raised);
-    if (raised == kMaxVolume) {
-        m_screen.buttons[kButtonVolumeUp].disabled = true;
-        m_screen.volumeTextX = kVolumeTextXAtMaximum;
-    }
-    m_screen.buttons[kButtonVolumeDown].disabled = false;
-    m_settings.SetVolume(raised);
+    ShowVolume(volume);
+    m_settings.SetVolume(volume);
     Redraw(MovieRedraw::Text, kTextVolume);
     Redraw(MovieRedraw::Button, kButtonVolumeDown);
     Redraw(MovieRedraw::Button, kButtonVolumeUp);
-    return true;
-}
-
-bool MovieView::VolumeDown() {
-    const int32_t volume = Config().nVolume;
-    if (volume <= 0)
-        return false;
-    const int32_t lowered = volume - 1;
-    m_screen.texts[kTextVolume].text = std::to_wstring(lowered);
-    m_screen.buttons[kButtonVolumeUp].disabled = false;
-    m_screen.volumeTextX = kVolumeTextX;
-    if (lowered == 0)
-        m_screen.buttons[kButtonVolumeDown].disabled = true;
-    m_settings.SetVolume(lowered);
-    Redraw(MovieRedraw::Text, kTextVolume);
-    Redraw(MovieRedraw::Button, kButtonVolumeDown);
-    Redraw(MovieRedraw::Button, kButtonVolumeUp);
+    m_actions.SendValue(to_controller::MOVIE_GUI_SET_VOLUME, volume);
     return true;
 }
 
 void MovieView::ApplyVolume(int32_t volume) {
-    m_screen.texts[kTextVolume].text = std::to_wstring(volume);
-    m_screen.buttons[kButtonVolumeUp].disabled = volume >= kMaxVolume;
-    m_screen.volumeTextX = volume >= kMaxVolume ? kVolumeTextXAtMaximum : kVolumeTextX;
-    m_screen.buttons[kButtonVolumeDown].disabled = volume <= 0;
+    ShowVolume(volume);
     m_actions.SendValue(to_controller::MOVIE_GUI_SET_VOLUME, volume);
+}
+
+// The number one pixel left at the maximum, and each button disabled at
+// its end.
+void MovieView::ShowVolume(int32_t volume) {
+    m_screen.texts[kTextVolume].text = std::to_wstring(volume);
+    m_screen.volumeTextX = volume >= kMaxVolume ? kVolumeTextXAtMaximum : kVolumeTextX;
+    m_screen.buttons[kButtonVolumeUp].disabled = volume >= kMaxVolume;
+    m_screen.buttons[kButtonVolumeDown].disabled = volume <= 0;
 }
 
 void MovieView::ShowFm(bool on) {

@@ -69,8 +69,10 @@ class MusicView : public player::PlayerView, public MusicSettingsTarget {
     void StepRepeat();
     void ToggleShuffle();
     void StepEq();
-    bool VolumeUp();
-    bool VolumeDown();
+    // The volume one step up (1) or down (-1), shown, stored and sent;
+    // false at its end.
+    bool StepVolume(int step);
+    void ShowVolume(int32_t volume);
     void ShowFm(bool on);
     void ShowSystemVolume(int32_t value);
     void ShowLoading(bool on) override;

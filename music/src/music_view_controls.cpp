@@ -116,12 +116,10 @@ void MusicView::OnButtonUp(uintptr_t index) {
         m_actions.PostToController(g2c::MUSIC_GUI_CLOSE, 0);
         break;
     case kButtonVolumeUp:
-        if (VolumeUp())
-            m_actions.SendValue(to_controller::MUSIC_GUI_SET_VOLUME, Config().nVolume);
+        StepVolume(1);
         break;
     case kButtonVolumeDown:
-        if (VolumeDown())
-            m_actions.SendValue(to_controller::MUSIC_GUI_SET_VOLUME, Config().nVolume);
+        StepVolume(-1);
         break;
     case kButtonParent:
         ParentFolder();
@@ -159,50 +157,31 @@ void MusicView::StepEq() {
     Redraw(MusicRedraw::Button, kButtonEq);
 }
 
-bool MusicView::VolumeUp() {
-    const int32_t volume = Config().nVolume;
-    if (volume >= kMaxVolume)
+bool MusicView::StepVolume(int step) {
+    const int32_t volume = Config().nVolume + step;
+    if (volume < 0 || volume > kMaxVolume)
         return false;
-    const int32_t raised = volume + 1;
-    m_screen.texts[kTextVolume] = std::to_wstring(raised);
-    if (raised == kMaxVolume) {
-        m_screen.buttons[kButtonVolumeUp].disabled = true;
-        m_screen.volumeTextX = kVolumeTextXAtMaximum;
-    }
-    m_screen.buttons[kButtonVolumeDown].disabled = false;
-    m_settings.SetVolume(raised);
+    ShowVolume(volume);
+    m_settings.SetVolume(volume);
     Redraw(MusicRedraw::Text, kTextVolume);
     Redraw(MusicRedraw::Button, kButtonVolumeDown);
     Redraw(MusicRedraw::Button, kButtonVolumeUp);
-    return true;
-}
-
-bool MusicView::VolumeDown() {
-    const int32_t volume = Config().nVolume;
-    if (volume <= 0)
-        return false;
-    const int32_t lowered = volume - 1;
-    m_screen.texts[kTextVolume] = std::to_wstring(lowered);
-    if (lowered == 0)
-        m_screen.buttons[kButtonVolumeDown].disabled = true;
-    m_screen.buttons[kButtonVolumeUp].disabled = false;
-    m_screen.volumeTextX = kVolumeTextX;
-    m_settings.SetVolume(lowered);
-    Redraw(MusicRedraw::Text, kTextVolume);
-    Redraw(MusicRedraw::Button, kButtonVolumeDown);
-    Redraw(MusicRedraw::Button, kButtonVolumeUp);
+    m_actions.SendValue(to_controller::MUSIC_GUI_SET_VOLUME, volume);
     return true;
 }
 
 void MusicView::ApplyVolume(int32_t volume) {
-    m_screen.texts[kTextVolume] = std::to_wstring(volume);
-    if (volume >= kMaxVolume) {
-        m_screen.buttons[kButtonVolumeUp].disabled = true;
-        m_screen.volumeTextX = kVolumeTextXAtMaximum;
-    }
-    if (volume <= 0)
-        m_screen.buttons[kButtonVolumeDown].disabled = true;
+    ShowVolume(volume);
     m_actions.SendValue(to_controller::MUSIC_GUI_SET_VOLUME, volume);
+}
+
+// The number one pixel left at the maximum, and each button disabled at
+// its end.
+void MusicView::ShowVolume(int32_t volume) {
+    m_screen.texts[kTextVolume] = std::to_wstring(volume);
+    m_screen.volumeTextX = volume >= kMaxVolume ? kVolumeTextXAtMaximum : kVolumeTextX;
+    m_screen.buttons[kButtonVolumeUp].disabled = volume >= kMaxVolume;
+    m_screen.buttons[kButtonVolumeDown].disabled = volume <= 0;
 }
 
 void MusicView::SetButtonStates(int32_t shuffle, int32_t repeat, int32_t eq) {

@@ -337,6 +337,19 @@ TEST_F(MusicViewTest, TheSoundResetShowsAndKeepsVolumeEight) {
     EXPECT_EQ(StoredConfig().nVolume, 8);
 }
 
+TEST_F(MusicViewTest, TheSoundResetFromTheMaximumFreesVolumeUp) {
+    Start();
+    m_view->OnButtonUp(kButtonVolumeUp);
+    m_view->OnButtonUp(kButtonVolumeUp);
+    ASSERT_TRUE(m_view->Screen().buttons[kButtonVolumeUp].disabled);
+    m_view->OnControllerMessage(c2g::CONTROLLER_2_GUI_SOUND_RESET, 0);
+    EXPECT_EQ(m_view->Screen().texts[kTextVolume], L"8");
+    EXPECT_FALSE(m_view->Screen().buttons[kButtonVolumeUp].disabled);
+    EXPECT_EQ(m_view->Screen().volumeTextX, kVolumeTextX);
+    m_view->OnButtonUp(kButtonVolumeUp);
+    EXPECT_EQ(StoredConfig().nVolume, 9);
+}
+
 TEST_F(MusicViewTest, VolumeStepsStopAtTheirEnds) {
     Start();
     m_view->OnButtonUp(kButtonVolumeUp);
