@@ -1,7 +1,8 @@
 // What both players' logic asks of its surroundings: the controller, the
 // frame's timers, the file system and the loader thread. Each player's
 // own actions add what only it needs (its window, the album art, deleting
-// a file, ...).
+// a file, ...) and derive from it virtually, so that PlayerFrameActions
+// gives the frame's side of these calls to both players.
 #pragma once
 
 #include "ui/item_list.h"

@@ -27,7 +27,7 @@ enum class MovieRedraw {
     Window,   // invalidated with erase and updated
 };
 
-class MovieActions : public player::PlayerActions {
+class MovieActions : public virtual player::PlayerActions {
   public:
     // WM_COPYDATA to the controller: one byte, or a rectangle.
     virtual void SendFlag(uint32_t code, bool flag) = 0;

@@ -123,11 +123,25 @@ constexpr VideoRect kFullVideoRect = {0, 0, 800, 480};
 constexpr int kSeekBarX = 94, kSeekBarY = 347, kSeekBarWidth = 369, kSeekBarHeight = 8;
 constexpr RECT kSeekArea = {85, 342, 85 + 387, 342 + 44};
 
-// The list: six rows a page.
-constexpr int kListX = 510, kListY = 94, kListWidth = 206, kListHeight = 262;
-using player::kListRowsPerPage;
-constexpr CUL2DScrollBarRow kListScrollBar = {{689, 94, 716, 356},       {689, 94, 716, 356},
-                                              {689, 94, 716, 149},       {689, 94, 716, 356},
-                                              movie_image::kScrollTrack, movie_image::kScrollThumb};
+// The list: six rows a page, 46 pixels apart.
+constexpr player::PlayerListRows kMovieList = {
+    {510, 94, 206, 262},  // the list: x, y, width, height
+    {510, 83, 689, 129},  // the first row
+    {524, 96, 679, 120},  // the name
+    {547, 96, 702, 120},  // a folder's name
+    {510, 101, 520, 113}, // the played mark
+    {522, 101, 541, 113}, // the folder icon
+    {{689, 94, 716, 356},
+     {689, 94, 716, 356},
+     {689, 94, 716, 149},
+     {689, 94, 716, 356},
+     movie_image::kScrollTrack,
+     movie_image::kScrollThumb},
+    movie_image::kListBackground,
+    2, // video files
+    kMovieKeyColour,
+    kMovieFontFace,
+    kMovieFontWeight,
+};
 
 } // namespace movie

@@ -3,6 +3,7 @@
 #include "movie_layout.h"
 #include "movie_screen.h"
 
+#include "player/player_list.h"
 #include "ui/element_build.h"
 #include "ui/image_table.h"
 #include "ui/window.h"
@@ -14,8 +15,6 @@ CUL2DWindow g_MovieViewWnd;
 
 namespace {
 
-constexpr COLORREF kListTextColour = 0x0E0E0E;
-constexpr COLORREF kListPressedColour = 0xB89A00;
 constexpr COLORREF kTimeColour = 0x000000;
 constexpr int kSeekTimeFormatHours = 2;
 constexpr UINT kCentred = DT_CENTER | DT_VCENTER;
@@ -54,34 +53,6 @@ void BuildSeekBar(CUL2DSeekBar& bar, CUL2DImageTable* images) {
                     DT_RIGHT | DT_VCENTER | DT_NOCLIP, kMovieFontFace, 26, kMovieFontWeight);
     bar.SetImages(RECT{94, 347, 463, 355}, RECT{84, 337, 473, 365}, movie_image::kTimeBar,
                   movie_image::kTimeBarFill, movie_image::kTimeBarThumb);
-}
-
-void SetListText(CUL2DListTextColumn& column, const RECT& rect) {
-    SetListTextColumn(column, rect, kListTextColour, kListPressedColour, kMovieFontFace,
-                      kMovieFontWeight, 28, DT_VCENTER);
-}
-
-void BuildList(CUL2DList& list, CUL2DItemList* movies) {
-    list.SetRect(kListX, kListY, kListWidth, kListHeight);
-    list.SetVisible(true);
-    list.m_pItemList = movies;
-    list.m_uiMsgFileTap = kFileTapMessage;
-    list.m_uiMsgFolderTap = kFolderTapMessage;
-    list.m_nBackgroundImage = movie_image::kListBackground;
-    list.m_nDefaultMediaType = 2;
-    list.m_bTopHeader = 0;
-    CUL2DListLayout& layout = list.m_layout;
-    layout.bNumbering = 1;
-    layout.nScrollMode = kListScrollPaged;
-    layout.nItemsPerPage = kListRowsPerPage;
-    layout.rcRow = RECT{510, 83, 689, 129};
-    layout.AllocTextColumns(2);
-    SetListText(layout.textColumns.items[0], RECT{524, 96, 679, 120});
-    SetListText(layout.textColumns.items[1], RECT{547, 96, 702, 120});
-    layout.AllocIconColumns(2);
-    SetListIconColumn(layout.iconColumns.items[0], RECT{510, 101, 520, 113}, kMovieKeyColour);
-    SetListIconColumn(layout.iconColumns.items[1], RECT{522, 101, 541, 113}, kMovieKeyColour);
-    SetListScrollBar(list.m_scrollBar, kListScrollBar);
 }
 
 // The full-screen painter, after the window has painted itself (enabled
@@ -141,7 +112,7 @@ bool BuildMovieViewWindow(CWnd* frame, CUL2DImageTable* images, CUL2DItemList* m
         BuildText(view.m_textArray[i], kMovieTexts[i]);
     BuildPanel(view.m_panel, &view);
     BuildSeekBar(view.m_seekBar, images);
-    BuildList(view.m_list, movies);
+    player::BuildPlayerList(view.m_list, movies, kMovieList, kFileTapMessage, kFolderTapMessage);
     view.m_pfnDraw = PaintFullScreen;
     view.m_bDrawCallback = FALSE;
     return view.Create(frame, 0, 0, kMovieViewWidth, kMovieViewHeight, kMovieViewId);

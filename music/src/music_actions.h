@@ -22,7 +22,7 @@ enum class MusicRedraw {
     Window, // invalidated with erase and updated
 };
 
-class MusicActions : public player::PlayerActions {
+class MusicActions : public virtual player::PlayerActions {
   public:
     // Looks for the song's album art; true when a picture was decoded.
     // The empty path forgets the picture.

@@ -103,10 +103,24 @@ constexpr int kSeekBarX = 98, kSeekBarY = 342, kSeekBarWidth = 195, kSeekBarHeig
 constexpr RECT kSeekArea = {89, 337, 89 + 213, 337 + 44};
 
 // The list: six rows a page, 46 pixels apart.
-constexpr int kListX = 350, kListY = 94, kListWidth = 361, kListHeight = 262;
-using player::kListRowsPerPage;
-constexpr CUL2DScrollBarRow kListScrollBar = {{684, 94, 711, 356},       {684, 94, 711, 356},
-                                              {684, 94, 711, 149},       {684, 94, 711, 356},
-                                              music_image::kScrollTrack, music_image::kScrollThumb};
+constexpr player::PlayerListRows kMusicList = {
+    {350, 94, 361, 262},  // the list: x, y, width, height
+    {350, 83, 684, 129},  // the first row
+    {364, 96, 674, 120},  // the name
+    {387, 96, 697, 120},  // a folder's name
+    {350, 101, 360, 113}, // the played mark
+    {362, 101, 381, 113}, // the folder icon
+    {{684, 94, 711, 356},
+     {684, 94, 711, 356},
+     {684, 94, 711, 149},
+     {684, 94, 711, 356},
+     music_image::kScrollTrack,
+     music_image::kScrollThumb},
+    music_image::kListBackground,
+    1, // audio files
+    kMusicKeyColour,
+    kMusicFontFace,
+    kMusicFontWeight,
+};
 
 } // namespace music

@@ -4,6 +4,7 @@
 #include "music_layout.h"
 #include "music_screen.h"
 
+#include "player/player_list.h"
 #include "ui/element_build.h"
 #include "ui/image_table.h"
 #include "ui/mem_dc.h"
@@ -16,8 +17,6 @@ CUL2DWindow g_MusicViewWnd;
 
 namespace {
 
-constexpr COLORREF kListTextColour = 0x0E0E0E;
-constexpr COLORREF kListPressedColour = 0xB89A00;
 constexpr COLORREF kTimeColour = 0x545454;
 constexpr int kSeekTimeFormatHours = 2;
 
@@ -45,34 +44,6 @@ void BuildSeekBar(CUL2DSeekBar& bar, CUL2DImageTable* images) {
                     kMusicFontWeight);
     bar.SetImages(RECT{98, 342, 293, 350}, RECT{88, 332, 303, 360}, music_image::kTimeBar,
                   music_image::kTimeBarFill, music_image::kTimeBarThumb);
-}
-
-void SetListText(CUL2DListTextColumn& column, const RECT& rect) {
-    SetListTextColumn(column, rect, kListTextColour, kListPressedColour, kMusicFontFace,
-                      kMusicFontWeight, 28, DT_VCENTER);
-}
-
-void BuildList(CUL2DList& list, CUL2DItemList* songs) {
-    list.SetRect(kListX, kListY, kListWidth, kListHeight);
-    list.SetVisible(true);
-    list.m_pItemList = songs;
-    list.m_uiMsgFileTap = kFileTapMessage;
-    list.m_uiMsgFolderTap = kFolderTapMessage;
-    list.m_nBackgroundImage = music_image::kListBackground;
-    list.m_nDefaultMediaType = 1;
-    list.m_bTopHeader = 0;
-    CUL2DListLayout& layout = list.m_layout;
-    layout.bNumbering = 1;
-    layout.nScrollMode = kListScrollPaged;
-    layout.nItemsPerPage = kListRowsPerPage;
-    layout.rcRow = RECT{350, 83, 684, 129};
-    layout.AllocTextColumns(2);
-    SetListText(layout.textColumns.items[0], RECT{364, 96, 674, 120});
-    SetListText(layout.textColumns.items[1], RECT{387, 96, 697, 120});
-    layout.AllocIconColumns(2);
-    SetListIconColumn(layout.iconColumns.items[0], RECT{350, 101, 360, 113}, kMusicKeyColour);
-    SetListIconColumn(layout.iconColumns.items[1], RECT{362, 101, 381, 113}, kMusicKeyColour);
-    SetListScrollBar(list.m_scrollBar, kListScrollBar);
 }
 
 // The default picture, the album art scaled over it when there is one,
@@ -127,7 +98,7 @@ bool BuildMusicViewWindow(CWnd* frame, CUL2DImageTable* images, CUL2DItemList* s
     for (size_t i = 0; i < kMusicTextCount; ++i)
         BuildText(view.m_textArray[i], kMusicTexts[i]);
     BuildSeekBar(view.m_seekBar, images);
-    BuildList(view.m_list, songs);
+    player::BuildPlayerList(view.m_list, songs, kMusicList, kFileTapMessage, kFolderTapMessage);
     view.m_pfnDraw = DrawAlbumArtArea;
     view.m_bDrawCallback = TRUE;
     return view.Create(frame, 0, 0, kMusicViewWidth, kMusicViewHeight, kMusicViewId);
