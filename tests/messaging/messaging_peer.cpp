@@ -5,11 +5,11 @@
 #include "common/message_names.h"
 
 #include <ce/ready_probe.h>
-
-#include <shellapi.h>
+#include <mfc/CommandLineArguments.h>
 
 #include <cstdarg>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -117,17 +117,16 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 } // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    int argc = 0;
-    LPWSTR* argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    if (argv == nullptr || argc < 3)
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
+    const std::vector<std::wstring> args = afx::SplitCommandLineArguments(arguments);
+    if (args.size() < 2)
         return 2;
-    const wchar_t* title = argv[1];
+    const wchar_t* title = args[0].c_str();
     g_peer.title = Narrow(title);
-    g_peer.hang = argc > 3 && lstrcmpW(argv[3], L"hang") == 0;
-    g_peer.playsController = lstrcmpW(title, L"CONTROLLER") == 0;
-    g_peer.log = CreateFileW(argv[2], FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                             OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    g_peer.hang = args.size() > 2 && args[2] == L"hang";
+    g_peer.playsController = args[0] == L"CONTROLLER";
+    g_peer.log = CreateFileW(args[1].c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                             nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     g_peer.logLock = CreateMutexW(nullptr, FALSE, L"HeadUnitMessagingPeerLog");
     if (g_peer.log == INVALID_HANDLE_VALUE || g_peer.logLock == nullptr)
         return 3;
@@ -143,7 +142,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         return 4;
     HWND hwnd = CreateWindowExW(0, wc.lpszClassName, title, WS_POPUP, 0, 0, 10, 10, nullptr,
                                 nullptr, instance, nullptr);
-    LocalFree(argv);
     if (hwnd == nullptr)
         return 5;
 

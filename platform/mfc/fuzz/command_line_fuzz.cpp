@@ -1,7 +1,7 @@
 // A program's command line, on any text: the split never reads past the
 // text's end, never makes characters up, and without quotes it is a plain
 // split at spaces and tabs.
-#include "CommandLineArguments.h"
+#include "mfc/CommandLineArguments.h"
 
 #include "fuzz/check.h"
 #include "fuzz/input.h"

@@ -1,8 +1,8 @@
 #include "mfc/CWinApp.h"
 
 #include "mfc/CWnd.h"
+#include "mfc/CommandLineArguments.h"
 
-#include "CommandLineArguments.h"
 #include "Diagnostics.h"
 
 #include <cstdio>

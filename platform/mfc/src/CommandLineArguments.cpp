@@ -1,4 +1,4 @@
-#include "CommandLineArguments.h"
+#include "mfc/CommandLineArguments.h"
 
 namespace afx {
 namespace {

@@ -1,7 +1,7 @@
 // The programs' own split of their command line, case by case, against
 // what the case must give and against the shell library's split of the
 // same text, which is what the programs used before.
-#include "CommandLineArguments.h"
+#include "mfc/CommandLineArguments.h"
 
 #include <gtest/gtest.h>
 
