@@ -127,17 +127,21 @@ CDC* CUL2DWindow::ComposeForPaint(CDC* reference) {
         m_list.CopyDrawState(&m_listStateNow);
     RECT composed[2];
     int composedCount = 0;
-    bool whole = false;
-    if (sameSize && m_bLayerKept && generation == m_layerGeneration && inputs == m_layerInputs &&
-        KeptCompositionHolds(inputs)) {
+    const bool whole = !sameSize || !m_bLayerKept || generation != m_layerGeneration ||
+                       !(inputs == m_layerInputs) || !KeptCompositionHolds(inputs);
+    if (whole) {
+        ComposeLayer(&m_layer, nullptr);
+    } else {
+        // What the last callback drew goes first, from the pixels kept
+        // under it.
+        if (m_bCallbackInLayer)
+            CopyArea(&m_layer, &m_underCallback, m_callbackDrawn);
         RECT areas[2];
         const int count = UnmarkedAreas(areas);
         for (int i = 0; i < count; ++i)
             composed[composedCount++] = ComposeLayer(&m_layer, &areas[i]);
-    } else {
-        ComposeLayer(&m_layer, nullptr);
-        whole = true;
     }
+    m_bCallbackInLayer = false;
     m_bLayerKept = true;
     m_layerGeneration = generation;
     m_layerInputs = inputs;
@@ -148,55 +152,65 @@ CDC* CUL2DWindow::ComposeForPaint(CDC* reference) {
         m_list.CopyDrawState(&m_listState);
         m_bListStateKept = m_listState == m_listStateNow;
     }
-    if (!m_bDrawCallback || !m_pfnDraw) {
-        m_bSurfaceKept = false;
-        return &m_layer;
-    }
-    return DrawCallbackOverLayer(reference, composed, composedCount, whole);
+    if (m_bDrawCallback && m_pfnDraw)
+        DrawCallbackIntoLayer(reference, whole, composed, composedCount);
+    return &m_layer;
 }
 
-CDC* CUL2DWindow::DrawCallbackOverLayer(CDC* reference, const RECT* composed, int count,
-                                        bool whole) {
+void CUL2DWindow::CopyArea(CDC* to, CDC* from, const RECT& area) {
     const RECT window = {0, 0, Width(), Height()};
-    const bool sameSize =
-        m_surface.IsValid() && m_surface.Width() == Width() && m_surface.Height() == Height();
-    if (!m_surface.Fit(reference, Width(), Height())) {
-        m_bSurfaceKept = false;
-        return nullptr;
-    }
-    auto copyIn = [&](const RECT& area) {
-        RECT part;
-        if (::IntersectRect(&part, &area, &window))
-            m_surface.BitBlt(part.left, part.top, part.right - part.left, part.bottom - part.top,
-                             &m_layer, part.left, part.top, SRCCOPY);
-    };
-    if (whole || !sameSize || !m_bSurfaceKept) {
-        copyIn(window);
-    } else {
-        copyIn(m_surfaceDrawn);
-        for (int i = 0; i < count; ++i)
-            copyIn(composed[i]);
+    RECT part;
+    if (::IntersectRect(&part, &area, &window))
+        to->BitBlt(part.left, part.top, part.right - part.left, part.bottom - part.top, from,
+                   part.left, part.top, SRCCOPY);
+}
+
+void CUL2DWindow::DrawCallbackIntoLayer(CDC* reference, bool whole, const RECT* composed,
+                                        int count) {
+    const RECT window = {0, 0, Width(), Height()};
+    const bool sameSize = m_underCallback.IsValid() && m_underCallback.Width() == Width() &&
+                          m_underCallback.Height() == Height();
+    const bool keeping = m_underCallback.Fit(reference, Width(), Height()) != FALSE;
+    if (!keeping || !sameSize)
+        m_callbackReach = RECT{};
+    // The composition's pixels where the callback may draw, kept for the
+    // next paint to put back.
+    if (keeping && whole) {
+        CopyArea(&m_underCallback, &m_layer, m_callbackReach);
+    } else if (keeping) {
+        for (int i = 0; i < count; ++i) {
+            RECT part;
+            if (::IntersectRect(&part, &composed[i], &m_callbackReach))
+                CopyArea(&m_underCallback, &m_layer, part);
+        }
     }
     // The callback draws what the program holds apart from the elements,
-    // anew at every paint; the surface's bounds say where it drew, for
-    // the next paint to copy the layer back in there. Without them the
-    // next paint copies it all.
-    const HDC hdc = m_surface.GetSafeHdc();
+    // anew at every paint; the layer's bounds say where it drew. Without
+    // them it may have drawn anywhere.
+    const HDC hdc = m_layer.GetSafeHdc();
     const int saved = ::SaveDC(hdc);
     const bool counting = ::SetBoundsRect(hdc, nullptr, DCB_ENABLE | DCB_RESET) != 0;
-    m_pfnDraw(&m_surface);
+    m_pfnDraw(&m_layer);
     if (saved)
         ::RestoreDC(hdc, saved);
     RECT drawn = {};
     const UINT bounds = counting ? ::GetBoundsRect(hdc, &drawn, DCB_RESET) : 0;
     if (counting)
         ::SetBoundsRect(hdc, nullptr, DCB_DISABLE);
-    if (!saved || (bounds & (DCB_SET | DCB_RESET)) == 0)
-        m_surfaceDrawn = window;
-    else if (!(bounds & DCB_SET) || !::IntersectRect(&m_surfaceDrawn, &drawn, &window))
-        m_surfaceDrawn = RECT{};
-    m_bSurfaceKept = true;
-    return &m_surface;
+    // DCB_SET: the bounds hold what was drawn; DCB_RESET alone: nothing.
+    if (!saved || bounds == 0)
+        m_callbackDrawn = window;
+    else if ((bounds & DCB_SET) != DCB_SET || !::IntersectRect(&m_callbackDrawn, &drawn, &window))
+        m_callbackDrawn = RECT{};
+    m_bCallbackInLayer = true;
+    // Where the callback drew beyond the pixels kept under it, the next
+    // paint composes everything again and keeps them from then on.
+    RECT reach;
+    ::UnionRect(&reach, &m_callbackReach, &m_callbackDrawn);
+    if (!keeping || !::EqualRect(&reach, &m_callbackReach)) {
+        m_callbackReach = reach;
+        m_bLayerKept = false;
+    }
 }
 
 bool CUL2DWindow::ComposeInputs::operator==(const ComposeInputs& o) const {

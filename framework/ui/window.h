@@ -346,9 +346,9 @@ class CUL2DWindow : public CWnd {
     RECT OwnPanelArea() const;
     // Whether the window's own list is shown and drawn by the window.
     bool ShowsOwnList() const { return m_pList == &m_list && m_list.IsShown(); }
-    // The kept composition brought up to date and, with a draw callback,
-    // the callback's drawing over a copy of it: what the paint copies out.
-    // NULL when a surface cannot be made.
+    // The kept composition brought up to date with, over it, the draw
+    // callback's drawing: what the paint copies out. NULL when the layer
+    // cannot be made.
     CDC* ComposeForPaint(CDC* reference);
     // The frozen fill or the elements, over black where they leave the
     // window uncovered, into `dc`, from the DC's state as it was made;
@@ -356,16 +356,18 @@ class CUL2DWindow : public CWnd {
     // the clip, nothing for an empty clip, or the whole window (also for a
     // clip the DC cannot take).
     RECT ComposeLayer(CDC* dc, const RECT* clip);
-    // The layer with the draw callback's drawing over it, into m_surface:
-    // the layer is copied in only where the surface can differ from it,
-    // the `count` areas just composed again and what the last callback
-    // drew, unless `whole`. NULL when the surface cannot be made.
-    CDC* DrawCallbackOverLayer(CDC* reference, const RECT* composed, int count, bool whole);
+    // The draw callback's drawing into the layer just composed (`whole`,
+    // or again in the `count` areas `composed`), keeping the layer's
+    // pixels where the callback draws for the next paint to put back.
+    void DrawCallbackIntoLayer(CDC* reference, bool whole, const RECT* composed, int count);
+    // `area` of `from` into the same place of `to`, inside the window.
+    void CopyArea(CDC* to, CDC* from, const RECT& area);
 
     CUL2DDrawLock m_drawLock;
     // The elements composed by the last paint, kept for the window's life
     // (made anew only when its size changes) together with what they were
     // composed from; a paint composes them again where anything changed.
+    // The paint copies it to the screen.
     CUL2DMemDC m_layer;
     bool m_bLayerKept = false;
     uint32_t m_layerGeneration = 0;
@@ -375,11 +377,13 @@ class CUL2DWindow : public CWnd {
     std::vector<uint8_t> m_listState;
     std::vector<uint8_t> m_listStateNow;
     bool m_bListStateKept = false;
-    // The layer with the draw callback's drawing over it, kept between
-    // paints: it holds the layer's pixels everywhere but in
-    // m_surfaceDrawn, the bounds of what the last callback drew (the whole
-    // window when they are not known), while m_bSurfaceKept.
-    CUL2DMemDC m_surface;
-    bool m_bSurfaceKept = false;
-    RECT m_surfaceDrawn = {};
+    // With a draw callback the layer holds its drawing too, in
+    // m_callbackDrawn, while m_bCallbackInLayer. m_underCallback holds the
+    // composition's pixels in m_callbackReach, everywhere a callback has
+    // drawn since the window's size was set: a paint with nothing changed
+    // puts them back there instead of composing again.
+    CUL2DMemDC m_underCallback;
+    RECT m_callbackReach = {};
+    RECT m_callbackDrawn = {};
+    bool m_bCallbackInLayer = false;
 };

@@ -317,6 +317,25 @@ const Change kChanges[] = {
          g_callbackArea = RECT{20, 20, 90, 60};
      }},
     {"callback draws nothing", [](KeptScreen&) { g_callbackDraws = false; }},
+    {"callback draws elsewhere, then where it drew first",
+     [](KeptScreen& s) {
+         g_callbackArea = RECT{20, 20, 90, 60};
+         s.Repaint();
+         s.Repaint();
+         g_callbackArea = kCallbackArea;
+         g_callbackColour = RGB(0, 255, 255);
+     }},
+    // What is composed again under the callback is what a paint puts
+    // back once the callback no longer draws there.
+    {"list changed in place under the callback, then the callback gone",
+     [](KeptScreen& s) {
+         g_callbackArea = RECT{100, 50, 520, 350};
+         s.Repaint();
+         s.Repaint();
+         s.items.GetItem(1)->GetText(0)->strText = L"Another song";
+         s.Repaint();
+         g_callbackDraws = false;
+     }},
     {"callback off for a paint, then on and drawing elsewhere",
      [](KeptScreen& s) {
          s.Window().m_bDrawCallback = FALSE;
