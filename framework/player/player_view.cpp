@@ -2,7 +2,10 @@
 
 #include "player/player_list_layout.h"
 
+#include "player/status_texts.h"
 #include "storage/storage_helpers.h"
+
+#include "common/message_codes.h"
 
 #include <ce/debug.h>
 
@@ -10,10 +13,16 @@
 
 namespace player {
 
+namespace c2g = ipc::controller_to_gui;
+namespace g2c = ipc::gui_to_controller;
+namespace movie_transport = ipc::movie_transport;
+
 namespace {
 
 // How long a storage just inserted is given before it is listed.
 constexpr uint32_t kStorageSettleMs = 2000;
+// The keys' timers: a burst of presses acts once, after the last.
+constexpr uint32_t kKeyTimerMs = 100;
 
 bool IsFolder(const CUL2DListItem& item) {
     return item.nItemType == kListItemFolder;
@@ -21,8 +30,100 @@ bool IsFolder(const CUL2DListItem& item) {
 
 } // namespace
 
-PlayerView::PlayerView(PlayerActions& actions, const PlayerTexts& texts)
-    : m_playerActions(actions), m_texts(texts) {}
+PlayerView::PlayerView(PlayerActions& actions, const PlayerTraits& traits)
+    : m_playerActions(actions), m_traits(traits) {}
+
+bool PlayerView::OnPlayerCode(uintptr_t wParam, int32_t value) {
+    switch (wParam) {
+    case c2g::CONTROLLER_2_GUI_SD_REMOVED:
+        ShowStorageIcon(kStorageSd, value != 0);
+        StorageRemoved(kStorageSd);
+        return true;
+    case c2g::CONTROLLER_2_GUI_USB_STATE:
+        ShowStorageIcon(kStorageUsb, value != 0);
+        if (value != 0)
+            StorageInserted();
+        else
+            StorageRemoved(kStorageUsb);
+        return true;
+    case c2g::CONTROLLER_2_GUI_FMT_MODE:
+        ShowFm(value != 0);
+        return true;
+    case c2g::CONTROLLER_2_GUI_FMT_FREQ:
+        m_record.nFmtFreq = value;
+        m_fmText = FmFrequencyText(value);
+        ShowFm(m_record.bFmtOn != 0);
+        return true;
+    case c2g::CONTROLLER_2_GUI_KEY_PLAY:
+        PlayPause();
+        return true;
+    case c2g::CONTROLLER_2_GUI_KEY_NEXT:
+        RestartTimer(kTimerNext, kKeyTimerMs);
+        return true;
+    case c2g::CONTROLLER_2_GUI_KEY_PREV:
+        RestartTimer(kTimerPrevious, kKeyTimerMs);
+        return true;
+    case c2g::CONTROLLER_2_GUI_KEY_FF:
+        RestartTimer(kTimerFastForward, m_traits.seekKeyMs);
+        return true;
+    case c2g::CONTROLLER_2_GUI_KEY_FB:
+        RestartTimer(kTimerFastBackward, m_traits.seekKeyMs);
+        return true;
+    case c2g::CONTROLLER_2_GUI_KEY_FMT:
+        RestartTimer(kTimerFm, kKeyTimerMs);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PlayerView::OnTimer(uintptr_t id) {
+    if (m_traits.timerLog != nullptr)
+        NKDbgPrintfW(m_traits.timerLog, static_cast<int>(id));
+    if (id != kTimerClock)
+        m_playerActions.KillTimer(static_cast<uint32_t>(id));
+    switch (id) {
+    case kTimerClock:
+        UpdateClock();
+        RedrawWindow();
+        break;
+    case kTimerNext:
+        ChooseNext(NextReason::User);
+        break;
+    case kTimerPrevious:
+        ChoosePrevious();
+        break;
+    case kTimerFm:
+        if (m_traits.fmTimerLog != nullptr)
+            NKDbgPrintfW(m_traits.fmTimerLog);
+        m_playerActions.SendToController(g2c::SET_GUI_FMT_MODE, FmIconOn() ? 0 : 1);
+        break;
+    case kTimerStartUp:
+        if (!ResumeLast())
+            StartLoader();
+        SetSideButtonsDisabled(false);
+        break;
+    case kTimerOtherPlayer:
+        NKDbgPrintfW(m_traits.otherPlayerLog);
+        m_playerActions.PostToController(m_traits.toOtherPlayerCode, 0);
+        break;
+    case kTimerFastForward:
+        m_playerActions.SendToController(g2c::MOVIE_GUI_TRANSPORT,
+                                         movie_transport::MOVIE_GUI_FAST_FORWARD);
+        break;
+    case kTimerFastBackward:
+        m_playerActions.SendToController(g2c::MOVIE_GUI_TRANSPORT,
+                                         movie_transport::MOVIE_GUI_FAST_BACKWARD);
+        break;
+    default:
+        if (id == m_traits.sideButtonsTimer) {
+            if (m_traits.sideButtonsLog != nullptr)
+                NKDbgPrintfW(m_traits.sideButtonsLog);
+            SetSideButtonsDisabled(false);
+        }
+        break;
+    }
+}
 
 void PlayerView::OnFileTap(uintptr_t row) {
     if (row >= static_cast<uintptr_t>(m_lists.Browse().GetCount()))
@@ -37,13 +138,13 @@ void PlayerView::OnFolderTap(uintptr_t row) {
 }
 
 void PlayerView::OnSeek(int32_t seconds) {
-    m_playerActions.SendValue(m_texts.seekCode, seconds);
+    m_playerActions.SendValue(m_traits.seekCode, seconds);
 }
 
 void PlayerView::OnLoaderDone(CUL2DItemList listing) {
     m_lists.ShowFolder(CString(), std::move(listing));
     SetListTop(0);
-    NKDbgPrintfW(m_texts.listLoadedLog);
+    NKDbgPrintfW(m_traits.listLoadedLog);
     ShowLoading(false);
 }
 
@@ -175,12 +276,12 @@ void PlayerView::StorageInserted() {
     ShowLoading(true);
     m_playerActions.Wait(kStorageSettleMs);
     ShowLoading(false);
-    if (m_texts.storageSettledLog != nullptr)
-        NKDbgPrintfW(m_texts.storageSettledLog);
+    if (m_traits.storageSettledLog != nullptr)
+        NKDbgPrintfW(m_traits.storageSettledLog);
     if (!m_lists.BrowseFolder().IsEmpty())
         return;
-    if (m_texts.rootsRelistedLog != nullptr)
-        NKDbgPrintfW(m_texts.rootsRelistedLog);
+    if (m_traits.rootsRelistedLog != nullptr)
+        NKDbgPrintfW(m_traits.rootsRelistedLog);
     if (!ResumeLast()) {
         LoadFolder(CString());
         RedrawList();

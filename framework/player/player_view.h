@@ -1,10 +1,11 @@
 // What the music and the movie programs' views share: the browse and play
 // lists with the steps on them (a folder listed, opened or left, a title
 // played, the next and the previous one chosen, the played mark), resuming
-// the last title, the storages coming and going, the list loader, and the
-// last settings record of the controller. Each program's view derives from
-// it and gives, through the hooks below, what is its own: its screen, its
-// settings and how it plays a file.
+// the last title, the storages coming and going, the list loader, the
+// controller's codes, the keys and the frame's timers both players take
+// alike, and the last settings record of the controller. Each program's
+// view derives from it and gives, through the hooks below, what is its
+// own: its screen, its settings and how it plays a file.
 #pragma once
 
 #include "app/frame_view.h"
@@ -20,12 +21,33 @@
 
 namespace player {
 
-// The code and the debug lines in which the players' shared steps differ.
-struct PlayerTexts {
-    uint32_t seekCode;                // WM_COPYDATA code of a seek
+// The frame's timers both players arm; each program names them in its own
+// enum, beside its own timers.
+enum PlayerTimer : uint32_t {
+    kTimerClock = 1,
+    kTimerNext = 2,
+    kTimerPrevious = 3,
+    kTimerFm = 4,
+    kTimerStartUp = 5,
+    kTimerOtherPlayer = 6, // the side button of the other player
+    kTimerFastForward = 7,
+    kTimerFastBackward = 8,
+};
+
+// The codes, timers and debug lines in which the players' shared steps
+// differ. A null debug line is not written.
+struct PlayerTraits {
+    uint32_t seekCode;          // WM_COPYDATA code of a seek
+    uint32_t toOtherPlayerCode; // the switch to the other player
+    uint32_t sideButtonsTimer;  // enables the side buttons again
+    uint32_t seekKeyMs;         // the fast-forward and rewind keys' timers
+    const wchar_t* timerLog;    // every timer, with its id
+    const wchar_t* fmTimerLog;
+    const wchar_t* otherPlayerLog;
+    const wchar_t* sideButtonsLog;
     const wchar_t* listLoadedLog;     // the loader's listing shown
-    const wchar_t* storageSettledLog; // a storage inserted has settled; null: none
-    const wchar_t* rootsRelistedLog;  // the root list shown on an insert; null: none
+    const wchar_t* storageSettledLog; // a storage inserted has settled
+    const wchar_t* rootsRelistedLog;  // the root list shown on an insert
 };
 
 class PlayerView : public CFrameView {
@@ -38,6 +60,8 @@ class PlayerView : public CFrameView {
     void OnClose() override = 0;
     // UM_BUTTON_UP of the screen's buttons.
     virtual void OnButtonUp(uintptr_t index) = 0;
+    // The frame's timers: PlayerTimer and the side buttons' timer.
+    void OnTimer(uintptr_t id) override;
 
     // The list's taps: a file row played, a folder row opened.
     void OnFileTap(uintptr_t row);
@@ -54,7 +78,21 @@ class PlayerView : public CFrameView {
     bool ResumePending() const { return m_resumePending; }
 
   protected:
-    PlayerView(PlayerActions& actions, const PlayerTexts& texts);
+    PlayerView(PlayerActions& actions, const PlayerTraits& traits);
+
+    // The codes of "CONTROLLER_TO_GUI_MSG" both players take alike: the
+    // storage icons and the storages, the FM transmitter, and the play,
+    // next, previous, seek and FM keys. False for any other code.
+    bool OnPlayerCode(uintptr_t wParam, int32_t value);
+
+    // The status row and the buttons: the clock's text, the storage and
+    // FM icons, the side buttons and the close button.
+    virtual void UpdateClock() = 0;
+    virtual void ShowStorageIcon(int storage, bool present) = 0;
+    virtual void ShowFm(bool on) = 0;
+    virtual bool FmIconOn() const = 0;
+    virtual void SetSideButtonsDisabled(bool disabled) = 0;
+    virtual void PlayPause() = 0;
 
     // The modes the next title is chosen by.
     virtual int32_t RepeatMode() const = 0;
@@ -121,7 +159,7 @@ class PlayerView : public CFrameView {
 
   private:
     PlayerActions& m_playerActions;
-    const PlayerTexts m_texts;
+    const PlayerTraits m_traits;
 };
 
 } // namespace player

@@ -27,8 +27,15 @@ constexpr uint32_t kKeyTimerMs = 100;
 constexpr uint32_t kSeekKeyTimerMs = 300;
 constexpr uint32_t kClockMs = 1000;
 
-const player::PlayerTexts kMoviePlayerTexts = {
+const player::PlayerTraits kMovieTraits = {
     to_controller::MOVIE_GUI_SEEK,
+    g2c::MOVIE_TO_MUSIC,
+    kTimerEnableSideButtons,
+    kSeekKeyTimerMs,
+    nullptr,
+    nullptr,
+    L"\n\n MOVIE___Click on ID_QUICK_MUSIC",
+    L"\n\nID_TIMER_ENABLE_ARRAYBUTTON",
     L"\nListLoadFile",
     nullptr,
     nullptr,
@@ -37,7 +44,7 @@ const player::PlayerTexts kMoviePlayerTexts = {
 } // namespace
 
 MovieView::MovieView(MovieActions& actions, MovieSettings& settings)
-    : PlayerView(actions, kMoviePlayerTexts), m_actions(actions), m_settings(settings) {}
+    : PlayerView(actions, kMovieTraits), m_actions(actions), m_settings(settings) {}
 
 void MovieView::Build() {
     m_actions.StartTimer(kTimerClock, kClockMs);
@@ -59,55 +66,15 @@ bool MovieView::OnControllerMessage(uintptr_t wParam, intptr_t lParam) {
         Redraw(MovieRedraw::Item, kItemAnnunciator);
         break;
     case c2g::CONTROLLER_2_GUI_SD_INSERTED:
-        m_screen.items[kItemSd].frame = value != 0 ? 1 : 0;
-        Redraw(MovieRedraw::Item, kItemSd);
+        ShowStorageIcon(kStorageSd, value != 0);
         StorageInserted();
-        break;
-    case c2g::CONTROLLER_2_GUI_SD_REMOVED:
-        m_screen.items[kItemSd].frame = value != 0 ? 1 : 0;
-        Redraw(MovieRedraw::Item, kItemSd);
-        StorageRemoved(kStorageSd);
-        break;
-    case c2g::CONTROLLER_2_GUI_USB_STATE:
-        m_screen.items[kItemUsb].frame = value != 0 ? 1 : 0;
-        Redraw(MovieRedraw::Item, kItemUsb);
-        if (value != 0)
-            StorageInserted();
-        else
-            StorageRemoved(kStorageUsb);
-        break;
-    case c2g::CONTROLLER_2_GUI_FMT_MODE:
-        ShowFm(value != 0);
-        break;
-    case c2g::CONTROLLER_2_GUI_FMT_FREQ:
-        m_record.nFmtFreq = value;
-        m_fmText = player::FmFrequencyText(value);
-        ShowFm(m_record.bFmtOn != 0);
-        break;
-    case c2g::CONTROLLER_2_GUI_KEY_PLAY:
-        PlayPause();
         break;
     case c2g::CONTROLLER_2_GUI_KEY_STOP:
         LeaveFullScreen();
         StopByUser();
         break;
-    case c2g::CONTROLLER_2_GUI_KEY_NEXT:
-        RestartTimer(kTimerNext, kKeyTimerMs);
-        break;
-    case c2g::CONTROLLER_2_GUI_KEY_PREV:
-        RestartTimer(kTimerPrevious, kKeyTimerMs);
-        break;
-    case c2g::CONTROLLER_2_GUI_KEY_FF:
-        RestartTimer(kTimerFastForward, kSeekKeyTimerMs);
-        break;
-    case c2g::CONTROLLER_2_GUI_KEY_FB:
-        RestartTimer(kTimerFastBackward, kSeekKeyTimerMs);
-        break;
     case c2g::CONTROLLER_2_GUI_KEY_REPEAT:
         StepRepeat(1);
-        break;
-    case c2g::CONTROLLER_2_GUI_KEY_FMT:
-        RestartTimer(kTimerFm, kKeyTimerMs);
         break;
     case c2g::CONTROLLER_2_MOVIE_GUI_SCREEN_MODE:
         ToggleFullScreen();
@@ -134,6 +101,7 @@ bool MovieView::OnControllerMessage(uintptr_t wParam, intptr_t lParam) {
         OnNavigationVolume(value);
         break;
     default:
+        OnPlayerCode(wParam, value);
         break;
     }
     return false;
@@ -263,48 +231,6 @@ void MovieView::OnClose() {
 
 void MovieView::OnPanelTap() {
     ToggleFullScreen();
-}
-
-void MovieView::OnTimer(uintptr_t id) {
-    if (id != kTimerClock)
-        m_actions.KillTimer(static_cast<uint32_t>(id));
-    switch (id) {
-    case kTimerClock:
-        UpdateClock();
-        Redraw(MovieRedraw::Window);
-        break;
-    case kTimerNext:
-        ChooseNext(player::NextReason::User);
-        break;
-    case kTimerPrevious:
-        ChoosePrevious();
-        break;
-    case kTimerFm:
-        m_actions.SendToController(g2c::SET_GUI_FMT_MODE,
-                                   m_screen.items[kItemFm].frame == 1 ? 0 : 1);
-        break;
-    case kTimerStartUp:
-        if (!ResumeLast())
-            StartLoader();
-        SetSideButtonsDisabled(false);
-        break;
-    case kTimerMusic:
-        NKDbgPrintfW(L"\n\n MOVIE___Click on ID_QUICK_MUSIC");
-        m_actions.PostToController(g2c::MOVIE_TO_MUSIC, 0);
-        break;
-    case kTimerFastForward:
-        m_actions.SendToController(g2c::MOVIE_GUI_TRANSPORT, transport::MOVIE_GUI_FAST_FORWARD);
-        break;
-    case kTimerFastBackward:
-        m_actions.SendToController(g2c::MOVIE_GUI_TRANSPORT, transport::MOVIE_GUI_FAST_BACKWARD);
-        break;
-    case kTimerEnableSideButtons:
-        NKDbgPrintfW(L"\n\nID_TIMER_ENABLE_ARRAYBUTTON");
-        SetSideButtonsDisabled(false);
-        break;
-    default:
-        break;
-    }
 }
 
 } // namespace movie

@@ -1,8 +1,9 @@
 // `MovieView`: the movie program's state and everything it decides. It
 // handles the controller's codes and records, the screen's buttons, list
 // taps, time bar and video-area taps, the frame's timers and the loader's
-// listing; it tells its surroundings what to do through MovieActions and
-// keeps the screen as a model, which the window copies into its elements.
+// listing, the steps both players take alike by player::PlayerView; it
+// tells its surroundings what to do through MovieActions and keeps the
+// screen as a model, which the window copies into its elements.
 #pragma once
 
 #include "movie_actions.h"
@@ -18,14 +19,14 @@ namespace movie {
 
 // The frame's timers.
 enum MovieTimer : uint32_t {
-    kTimerClock = 1,
-    kTimerNext = 2,
-    kTimerPrevious = 3,
-    kTimerFm = 4,
-    kTimerStartUp = 5,
-    kTimerMusic = 6,
-    kTimerFastForward = 7,
-    kTimerFastBackward = 8,
+    kTimerClock = player::kTimerClock,
+    kTimerNext = player::kTimerNext,
+    kTimerPrevious = player::kTimerPrevious,
+    kTimerFm = player::kTimerFm,
+    kTimerStartUp = player::kTimerStartUp,
+    kTimerMusic = player::kTimerOtherPlayer,
+    kTimerFastForward = player::kTimerFastForward,
+    kTimerFastBackward = player::kTimerFastBackward,
     kTimerEnableSideButtons = 10,
 };
 
@@ -43,7 +44,6 @@ class MovieView : public player::PlayerView, public MovieSettingsTarget {
     void OnButtonUp(uintptr_t index) override;
     // A tap on the video area, or any tap while the window is frozen.
     void OnPanelTap();
-    void OnTimer(uintptr_t id) override;
 
     const MovieScreen& Screen() const { return m_screen; }
     const MovieConfig& Config() const { return m_settings.Config(); }
@@ -76,7 +76,7 @@ class MovieView : public player::PlayerView, public MovieSettingsTarget {
     void ClearSubtitle();
 
     // Controls (movie_view_controls.cpp).
-    void SetSideButtonsDisabled(bool disabled);
+    void SetSideButtonsDisabled(bool disabled) override;
     void SetButtonState(int button, int state, bool redraw);
     void StepRepeat(int step);
     void ToggleSubtitle();
@@ -86,9 +86,11 @@ class MovieView : public player::PlayerView, public MovieSettingsTarget {
     // false at its end.
     bool StepVolume(int step);
     void ShowVolume(int32_t volume);
-    void ShowFm(bool on);
+    void ShowFm(bool on) override;
+    bool FmIconOn() const override;
+    void ShowStorageIcon(int storage, bool present) override;
     void ShowSystemVolume(int32_t value);
-    void UpdateClock();
+    void UpdateClock() override;
     void Redraw(MovieRedraw what, int index = 0);
     void SetListTop(int row) override;
     void RedrawList() override;
@@ -98,7 +100,7 @@ class MovieView : public player::PlayerView, public MovieSettingsTarget {
     int32_t RepeatMode() const override;
     void PlayFromBrowse(int row) override;
     void PlayFile(const CUL2DListItem& item) override;
-    void PlayPause();
+    void PlayPause() override;
     void Stop(bool redrawPanel);
     void StopByUser();
     void StopAtEnd() override;

@@ -5,6 +5,8 @@
 
 #include "common/message_codes.h"
 
+#include "storage/storage_helpers.h"
+
 #include <ce/debug.h>
 
 namespace movie {
@@ -240,6 +242,16 @@ void MovieView::ShowFm(bool on) {
     m_screen.items[kItemFm].frame = on ? 1 : 0;
     Redraw(MovieRedraw::Button, kButtonFm);
     Redraw(MovieRedraw::Item, kItemFm);
+}
+
+bool MovieView::FmIconOn() const {
+    return m_screen.items[kItemFm].frame == 1;
+}
+
+void MovieView::ShowStorageIcon(int storage, bool present) {
+    const int item = storage == kStorageSd ? kItemSd : kItemUsb;
+    m_screen.items[item].frame = present ? 1 : 0;
+    Redraw(MovieRedraw::Item, item);
 }
 
 void MovieView::ShowSystemVolume(int32_t value) {

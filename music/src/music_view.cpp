@@ -29,8 +29,15 @@ namespace {
 constexpr uint32_t kKeyTimerMs = 100;
 constexpr uint32_t kClockMs = 1000;
 
-const player::PlayerTexts kMusicPlayerTexts = {
+const player::PlayerTraits kMusicTraits = {
     to_controller::MUSIC_GUI_SEEK,
+    g2c::MUSIC_TO_MOVIE,
+    kTimerEnableSideButtons,
+    kKeyTimerMs, // the seek keys' timers
+    L"\nMESSAGE: %d",
+    L"\n\n Press Button FMT Mode",
+    L"\n\n MUSIC___Click on ID_QUICK_MOVIE",
+    nullptr,
     L"\nListLoadFile\n",
     L"\nOnDeviceInserted",
     L"ROOT_PATH",
@@ -39,7 +46,7 @@ const player::PlayerTexts kMusicPlayerTexts = {
 } // namespace
 
 MusicView::MusicView(MusicActions& actions, MusicSettings& settings)
-    : PlayerView(actions, kMusicPlayerTexts), m_actions(actions), m_settings(settings) {}
+    : PlayerView(actions, kMusicTraits), m_actions(actions), m_settings(settings) {}
 
 void MusicView::Build() {
     m_actions.StartTimer(kTimerClock, kClockMs);
@@ -60,57 +67,17 @@ bool MusicView::OnControllerMessage(uintptr_t wParam, intptr_t lParam) {
     case c2g::CONTROLLER_2_GUI_SD_INSERTED:
         // The code itself says the card is there, whatever share of it is
         // used (a new card reports 0 %).
-        m_screen.items[kItemSd].frame = 1;
-        Redraw(MusicRedraw::Item, kItemSd);
+        ShowStorageIcon(kStorageSd, true);
         StorageInserted();
-        break;
-    case c2g::CONTROLLER_2_GUI_SD_REMOVED:
-        m_screen.items[kItemSd].frame = value != 0 ? 1 : 0;
-        Redraw(MusicRedraw::Item, kItemSd);
-        StorageRemoved(kStorageSd);
-        break;
-    case c2g::CONTROLLER_2_GUI_USB_STATE:
-        m_screen.items[kItemUsb].frame = value != 0 ? 1 : 0;
-        Redraw(MusicRedraw::Item, kItemUsb);
-        if (value != 0)
-            StorageInserted();
-        else
-            StorageRemoved(kStorageUsb);
-        break;
-    case c2g::CONTROLLER_2_GUI_FMT_MODE:
-        ShowFm(value != 0);
-        break;
-    case c2g::CONTROLLER_2_GUI_FMT_FREQ:
-        m_record.nFmtFreq = value;
-        m_fmText = player::FmFrequencyText(value);
-        ShowFm(m_record.bFmtOn != 0);
-        break;
-    case c2g::CONTROLLER_2_GUI_KEY_PLAY:
-        PlayPause();
         break;
     case c2g::CONTROLLER_2_GUI_KEY_STOP:
         Stop();
-        break;
-    case c2g::CONTROLLER_2_GUI_KEY_NEXT:
-        RestartTimer(kTimerNext, kKeyTimerMs);
-        break;
-    case c2g::CONTROLLER_2_GUI_KEY_PREV:
-        RestartTimer(kTimerPrevious, kKeyTimerMs);
-        break;
-    case c2g::CONTROLLER_2_GUI_KEY_FF:
-        RestartTimer(kTimerFastForward, kKeyTimerMs);
-        break;
-    case c2g::CONTROLLER_2_GUI_KEY_FB:
-        RestartTimer(kTimerFastBackward, kKeyTimerMs);
         break;
     case c2g::CONTROLLER_2_GUI_KEY_REPEAT:
         StepRepeat();
         break;
     case c2g::CONTROLLER_2_GUI_KEY_SHUFFLE:
         ToggleShuffle();
-        break;
-    case c2g::CONTROLLER_2_GUI_KEY_FMT:
-        RestartTimer(kTimerFm, kKeyTimerMs);
         break;
     case c2g::CONTROLLER_2_GUI_PLAYER_RESET:
         m_settings.RestoreDefaults(*this);
@@ -125,6 +92,7 @@ bool MusicView::OnControllerMessage(uintptr_t wParam, intptr_t lParam) {
         OnNavigationVolume(value);
         break;
     default:
+        OnPlayerCode(wParam, value);
         break;
     }
     return false;
@@ -236,51 +204,6 @@ void MusicView::OnClose() {
     m_resumePending = true;
     m_actions.SendToController(g2c::MUSIC_GUI_TRANSPORT, transport::MUSIC_GUI_STOP);
     m_actions.SendToController(g2c::MUSIC_GUI_TRANSPORT, transport::MUSIC_GUI_CLOSE_SOURCE);
-}
-
-void MusicView::OnTimer(uintptr_t id) {
-    NKDbgPrintfW(L"\nMESSAGE: %d", static_cast<int>(id));
-    if (id != kTimerClock)
-        m_actions.KillTimer(static_cast<uint32_t>(id));
-    switch (id) {
-    case kTimerClock:
-        UpdateClock();
-        Redraw(MusicRedraw::Window);
-        break;
-    case kTimerNext:
-        ChooseNext(player::NextReason::User);
-        break;
-    case kTimerPrevious:
-        ChoosePrevious();
-        break;
-    case kTimerFm:
-        NKDbgPrintfW(L"\n\n Press Button FMT Mode");
-        m_actions.SendToController(g2c::SET_GUI_FMT_MODE,
-                                   m_screen.items[kItemFm].frame == 1 ? 0 : 1);
-        break;
-    case kTimerStartUp:
-        if (!ResumeLast())
-            StartLoader();
-        SetSideButtonsDisabled(false);
-        break;
-    case kTimerMovie:
-        NKDbgPrintfW(L"\n\n MUSIC___Click on ID_QUICK_MOVIE");
-        m_actions.PostToController(g2c::MUSIC_TO_MOVIE, 0);
-        break;
-    case kTimerFastForward:
-        m_actions.SendToController(g2c::MOVIE_GUI_TRANSPORT,
-                                   movie_transport::MOVIE_GUI_FAST_FORWARD);
-        break;
-    case kTimerFastBackward:
-        m_actions.SendToController(g2c::MOVIE_GUI_TRANSPORT,
-                                   movie_transport::MOVIE_GUI_FAST_BACKWARD);
-        break;
-    case kTimerEnableSideButtons:
-        SetSideButtonsDisabled(false);
-        break;
-    default:
-        break;
-    }
 }
 
 } // namespace music

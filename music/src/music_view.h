@@ -1,8 +1,9 @@
 // `MusicView`: the music program's state and everything it decides. It
 // handles the controller's codes and records, the screen's buttons, list
-// taps and time bar, the frame's timers and the loader's listing; it tells
-// its surroundings what to do through MusicActions and keeps the screen
-// as a model, which the window copies into its elements.
+// taps and time bar, the frame's timers and the loader's listing, the
+// steps both players take alike by player::PlayerView; it tells its
+// surroundings what to do through MusicActions and keeps the screen as a
+// model, which the window copies into its elements.
 #pragma once
 
 #include "music_actions.h"
@@ -18,14 +19,14 @@ namespace music {
 
 // The frame's timers.
 enum MusicTimer : uint32_t {
-    kTimerClock = 1,
-    kTimerNext = 2,
-    kTimerPrevious = 3,
-    kTimerFm = 4,
-    kTimerStartUp = 5,
-    kTimerMovie = 6,
-    kTimerFastForward = 7,
-    kTimerFastBackward = 8,
+    kTimerClock = player::kTimerClock,
+    kTimerNext = player::kTimerNext,
+    kTimerPrevious = player::kTimerPrevious,
+    kTimerFm = player::kTimerFm,
+    kTimerStartUp = player::kTimerStartUp,
+    kTimerMovie = player::kTimerOtherPlayer,
+    kTimerFastForward = player::kTimerFastForward,
+    kTimerFastBackward = player::kTimerFastBackward,
     kTimerEnableSideButtons = 12,
 };
 
@@ -42,7 +43,6 @@ class MusicView : public player::PlayerView, public MusicSettingsTarget {
     void OnCopyData(uint32_t code, const void* data, uint32_t cbData) override;
     void OnClose() override;
     void OnButtonUp(uintptr_t index) override;
-    void OnTimer(uintptr_t id) override;
 
     const MusicScreen& Screen() const { return m_screen; }
     const MusicConfig& Config() const { return m_settings.Config(); }
@@ -64,7 +64,7 @@ class MusicView : public player::PlayerView, public MusicSettingsTarget {
     void OnNavigationVolume(int32_t volume);
 
     // Controls and displays (music_view_controls.cpp).
-    void SetSideButtonsDisabled(bool disabled);
+    void SetSideButtonsDisabled(bool disabled) override;
     void SetButtonState(int button, int state, bool redraw);
     void StepRepeat();
     void ToggleShuffle();
@@ -73,10 +73,12 @@ class MusicView : public player::PlayerView, public MusicSettingsTarget {
     // false at its end.
     bool StepVolume(int step);
     void ShowVolume(int32_t volume);
-    void ShowFm(bool on);
+    void ShowFm(bool on) override;
+    bool FmIconOn() const override;
+    void ShowStorageIcon(int storage, bool present) override;
     void ShowSystemVolume(int32_t value);
     void ShowLoading(bool on) override;
-    void UpdateClock();
+    void UpdateClock() override;
     void Stop();
     void Redraw(MusicRedraw what, int index = 0);
     void SetListTop(int row) override;
@@ -88,7 +90,7 @@ class MusicView : public player::PlayerView, public MusicSettingsTarget {
     bool Shuffled() const override;
     void PlayFromBrowse(int row) override;
     void PlayFile(const CUL2DListItem& item) override;
-    void PlayPause();
+    void PlayPause() override;
     void StopAtEnd() override;
     void StopForRemovedStorage() override;
     // The last song of "Music.cfg".

@@ -5,6 +5,8 @@
 
 #include "common/message_codes.h"
 
+#include "storage/storage_helpers.h"
+
 #include <ce/debug.h>
 
 namespace music {
@@ -204,6 +206,16 @@ void MusicView::ShowFm(bool on) {
     m_screen.items[kItemFm].frame = on ? 1 : 0;
     Redraw(MusicRedraw::Button, kButtonFm);
     Redraw(MusicRedraw::Item, kItemFm);
+}
+
+bool MusicView::FmIconOn() const {
+    return m_screen.items[kItemFm].frame == 1;
+}
+
+void MusicView::ShowStorageIcon(int storage, bool present) {
+    const int item = storage == kStorageSd ? kItemSd : kItemUsb;
+    m_screen.items[item].frame = present ? 1 : 0;
+    Redraw(MusicRedraw::Item, item);
 }
 
 void MusicView::ShowSystemVolume(int32_t value) {
