@@ -6,6 +6,7 @@
 #include "storage/storage_helpers.h"
 
 #include "common/message_codes.h"
+#include "common/payload_reader.h"
 
 #include <ce/debug.h>
 
@@ -75,6 +76,20 @@ bool PlayerView::OnPlayerCode(uintptr_t wParam, int32_t value) {
     default:
         return false;
     }
+}
+
+void PlayerView::OnSettingsRecord(const void* data, uint32_t cbData) {
+    NKDbgPrintfW(m_traits.settingsRecordLog);
+    ipc::SettingsRecord record;
+    if (!ipc::ReadFixed(m_traits.setupCode, data, cbData, record))
+        return;
+    m_record = record;
+    m_fmText = FmFrequencyText(m_record.nFmtFreq);
+    ShowStorageIcon(kStorageSd, m_record.bSdPresent != 0);
+    ShowStorageIcon(kStorageUsb, m_record.bUsbPresent != 0);
+    ShowFm(m_record.bFmtOn != 0);
+    ShowAnnunciator(m_record.nAnnunciator);
+    ShowSystemVolume(m_record.bMute == 1 ? 0 : m_record.nSystemVolume);
 }
 
 void PlayerView::OnTimer(uintptr_t id) {

@@ -38,10 +38,12 @@ enum PlayerTimer : uint32_t {
 // differ. A null debug line is not written.
 struct PlayerTraits {
     uint32_t seekCode;          // WM_COPYDATA code of a seek
+    uint32_t setupCode;         // the controller's settings record to the player
     uint32_t toOtherPlayerCode; // the switch to the other player
     uint32_t sideButtonsTimer;  // enables the side buttons again
     uint32_t seekKeyMs;         // the fast-forward and rewind keys' timers
-    const wchar_t* timerLog;    // every timer, with its id
+    const wchar_t* settingsRecordLog;
+    const wchar_t* timerLog; // every timer, with its id
     const wchar_t* fmTimerLog;
     const wchar_t* otherPlayerLog;
     const wchar_t* sideButtonsLog;
@@ -84,13 +86,21 @@ class PlayerView : public CFrameView {
     // storage icons and the storages, the FM transmitter, and the play,
     // next, previous, seek and FM keys. False for any other code.
     bool OnPlayerCode(uintptr_t wParam, int32_t value);
+    // The controller's settings record: kept, and the status row shown
+    // from it.
+    void OnSettingsRecord(const void* data, uint32_t cbData);
 
-    // The status row and the buttons: the clock's text, the storage and
-    // FM icons, the side buttons and the close button.
+    // The status row and the buttons: the clock's text, the storage, FM
+    // and annunciator icons, the system volume, the side buttons and the
+    // close button.
     virtual void UpdateClock() = 0;
     virtual void ShowStorageIcon(int storage, bool present) = 0;
     virtual void ShowFm(bool on) = 0;
     virtual bool FmIconOn() const = 0;
+    // A frame the icon does not have is not taken.
+    virtual void ShowAnnunciator(int32_t frame) = 0;
+    // The number, and the mute icon below 1.
+    virtual void ShowSystemVolume(int32_t value) = 0;
     virtual void SetSideButtonsDisabled(bool disabled) = 0;
     virtual void PlayPause() = 0;
 

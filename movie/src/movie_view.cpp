@@ -28,17 +28,19 @@ constexpr uint32_t kSeekKeyTimerMs = 300;
 constexpr uint32_t kClockMs = 1000;
 
 const player::PlayerTraits kMovieTraits = {
-    to_controller::MOVIE_GUI_SEEK,
-    g2c::MOVIE_TO_MUSIC,
-    kTimerEnableSideButtons,
-    kSeekKeyTimerMs,
-    nullptr,
-    nullptr,
-    L"\n\n MOVIE___Click on ID_QUICK_MUSIC",
-    L"\n\nID_TIMER_ENABLE_ARRAYBUTTON",
-    L"\nListLoadFile",
-    nullptr,
-    nullptr,
+    to_controller::MOVIE_GUI_SEEK,                        // seek
+    copydata::CONTROLLER_2_MOVIE_GUI_SETUP,               // the settings record
+    g2c::MOVIE_TO_MUSIC,                                  // the other player
+    kTimerEnableSideButtons,                              // the side buttons' timer
+    kSeekKeyTimerMs,                                      // the seek keys' timers
+    L"\n**************=================****************", // the settings record's line
+    nullptr,                                              // every timer
+    nullptr,                                              // the FM timer
+    L"\n\n MOVIE___Click on ID_QUICK_MUSIC",              // the other player's timer
+    L"\n\nID_TIMER_ENABLE_ARRAYBUTTON",                   // the side buttons' timer
+    L"\nListLoadFile",                                    // the listing shown
+    nullptr,                                              // a storage settled
+    nullptr,                                              // the roots listed again
 };
 
 } // namespace
@@ -61,9 +63,7 @@ bool MovieView::OnControllerMessage(uintptr_t wParam, intptr_t lParam) {
     const int32_t value = static_cast<int32_t>(lParam);
     switch (wParam) {
     case c2g::CONTROLLER_2_GUI_ANNUNCIATOR:
-        if (value >= 0 && value < kMovieItems[kItemAnnunciator].frames)
-            m_screen.items[kItemAnnunciator].frame = value;
-        Redraw(MovieRedraw::Item, kItemAnnunciator);
+        ShowAnnunciator(value);
         break;
     case c2g::CONTROLLER_2_GUI_SD_INSERTED:
         ShowStorageIcon(kStorageSd, value != 0);
@@ -194,23 +194,6 @@ void MovieView::OnSubtitle(const void* data, uint32_t cbData) {
     m_screen.texts[kTextSubtitle].text = shown;
     m_screen.texts[kTextFullScreenSubtitle].text = shown;
     Redraw(MovieRedraw::Panel);
-}
-
-void MovieView::OnSettingsRecord(const void* data, uint32_t cbData) {
-    NKDbgPrintfW(L"\n**************=================****************");
-    ipc::SettingsRecord record;
-    if (!ipc::ReadFixed(copydata::CONTROLLER_2_MOVIE_GUI_SETUP, data, cbData, record))
-        return;
-    m_record = record;
-    m_fmText = player::FmFrequencyText(m_record.nFmtFreq);
-    m_screen.items[kItemSd].frame = m_record.bSdPresent != 0 ? 1 : 0;
-    m_screen.items[kItemUsb].frame = m_record.bUsbPresent != 0 ? 1 : 0;
-    Redraw(MovieRedraw::Item, kItemSd);
-    Redraw(MovieRedraw::Item, kItemUsb);
-    ShowFm(m_record.bFmtOn != 0);
-    if (m_record.nAnnunciator >= 0 && m_record.nAnnunciator < kMovieItems[kItemAnnunciator].frames)
-        m_screen.items[kItemAnnunciator].frame = m_record.nAnnunciator;
-    ShowSystemVolume(m_record.bMute == 1 ? 0 : m_record.nSystemVolume);
 }
 
 void MovieView::OnNavigationVolume(int32_t volume) {

@@ -59,7 +59,6 @@ class MovieView : public player::PlayerView, public MovieSettingsTarget {
   private:
     // Controller codes (movie_view.cpp).
     bool OnMovieChannel(intptr_t code);
-    void OnSettingsRecord(const void* data, uint32_t cbData);
     void OnPosition(const void* data, uint32_t cbData);
     void OnSubtitle(const void* data, uint32_t cbData);
     void OnVideoSource();
@@ -89,7 +88,8 @@ class MovieView : public player::PlayerView, public MovieSettingsTarget {
     void ShowFm(bool on) override;
     bool FmIconOn() const override;
     void ShowStorageIcon(int storage, bool present) override;
-    void ShowSystemVolume(int32_t value);
+    void ShowSystemVolume(int32_t value) override;
+    void ShowAnnunciator(int32_t frame) override;
     void UpdateClock() override;
     void Redraw(MovieRedraw what, int index = 0);
     void SetListTop(int row) override;

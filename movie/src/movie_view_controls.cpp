@@ -254,6 +254,12 @@ void MovieView::ShowStorageIcon(int storage, bool present) {
     Redraw(MovieRedraw::Item, item);
 }
 
+void MovieView::ShowAnnunciator(int32_t frame) {
+    if (frame >= 0 && frame < kMovieItems[kItemAnnunciator].frames)
+        m_screen.items[kItemAnnunciator].frame = frame;
+    Redraw(MovieRedraw::Item, kItemAnnunciator);
+}
+
 void MovieView::ShowSystemVolume(int32_t value) {
     m_screen.items[kItemMute].frame = value < 1 ? 1 : 0;
     Redraw(MovieRedraw::Item, kItemMute);

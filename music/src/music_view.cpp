@@ -30,17 +30,20 @@ constexpr uint32_t kKeyTimerMs = 100;
 constexpr uint32_t kClockMs = 1000;
 
 const player::PlayerTraits kMusicTraits = {
-    to_controller::MUSIC_GUI_SEEK,
-    g2c::MUSIC_TO_MOVIE,
-    kTimerEnableSideButtons,
-    kKeyTimerMs, // the seek keys' timers
-    L"\nMESSAGE: %d",
-    L"\n\n Press Button FMT Mode",
-    L"\n\n MUSIC___Click on ID_QUICK_MOVIE",
-    nullptr,
-    L"\nListLoadFile\n",
-    L"\nOnDeviceInserted",
-    L"ROOT_PATH",
+    to_controller::MUSIC_GUI_SEEK,                                        // seek
+    copydata::CONTROLLER_2_MUSIC_GUI_SETUP,                               // the settings record
+    g2c::MUSIC_TO_MOVIE,                                                  // the other player
+    kTimerEnableSideButtons,                                              // the side buttons' timer
+    kKeyTimerMs,                                                          // the seek keys' timers
+    L"MUSIC_UI ___ receive CONTROLLER_2_MUSIC_GUI_SETUP from Controller", // the settings record's
+                                                                          // line
+    L"\nMESSAGE: %d",                                                     // every timer
+    L"\n\n Press Button FMT Mode",                                        // the FM timer
+    L"\n\n MUSIC___Click on ID_QUICK_MOVIE", // the other player's timer
+    nullptr,                                 // the side buttons' timer
+    L"\nListLoadFile\n",                     // the listing shown
+    L"\nOnDeviceInserted",                   // a storage settled
+    L"ROOT_PATH",                            // the roots listed again
 };
 
 } // namespace
@@ -166,25 +169,6 @@ void MusicView::OnTrackInfo(const void* data, uint32_t cbData) {
     // Shown with the next repaint of the window.
     m_screen.texts[kTextTitle] = info.title;
     m_screen.texts[kTextArtist] = info.artist;
-}
-
-void MusicView::OnSettingsRecord(const void* data, uint32_t cbData) {
-    NKDbgPrintfW(L"MUSIC_UI ___ receive CONTROLLER_2_MUSIC_GUI_SETUP from Controller");
-    ipc::SettingsRecord record;
-    if (!ipc::ReadFixed(copydata::CONTROLLER_2_MUSIC_GUI_SETUP, data, cbData, record))
-        return;
-    m_record = record;
-    m_fmText = player::FmFrequencyText(m_record.nFmtFreq);
-    m_screen.items[kItemSd].frame = m_record.bSdPresent != 0 ? 1 : 0;
-    m_screen.items[kItemUsb].frame = m_record.bUsbPresent != 0 ? 1 : 0;
-    Redraw(MusicRedraw::Item, kItemSd);
-    Redraw(MusicRedraw::Item, kItemUsb);
-    ShowFm(m_record.bFmtOn != 0);
-    const int annunciatorFrames = kMusicItems[kItemAnnunciator].frames;
-    if (m_record.nAnnunciator >= 0 && m_record.nAnnunciator < annunciatorFrames)
-        m_screen.items[kItemAnnunciator].frame = m_record.nAnnunciator;
-    Redraw(MusicRedraw::Item, kItemAnnunciator);
-    ShowSystemVolume(m_record.bMute == 1 ? 0 : m_record.nSystemVolume);
 }
 
 void MusicView::OnNavigationVolume(int32_t volume) {

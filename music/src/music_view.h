@@ -58,7 +58,6 @@ class MusicView : public player::PlayerView, public MusicSettingsTarget {
   private:
     // Controller codes (music_view.cpp).
     bool OnMusicChannel(intptr_t code);
-    void OnSettingsRecord(const void* data, uint32_t cbData);
     void OnPosition(const void* data, uint32_t cbData);
     void OnTrackInfo(const void* data, uint32_t cbData);
     void OnNavigationVolume(int32_t volume);
@@ -76,7 +75,8 @@ class MusicView : public player::PlayerView, public MusicSettingsTarget {
     void ShowFm(bool on) override;
     bool FmIconOn() const override;
     void ShowStorageIcon(int storage, bool present) override;
-    void ShowSystemVolume(int32_t value);
+    void ShowSystemVolume(int32_t value) override;
+    void ShowAnnunciator(int32_t frame) override;
     void ShowLoading(bool on) override;
     void UpdateClock() override;
     void Stop();

@@ -218,6 +218,12 @@ void MusicView::ShowStorageIcon(int storage, bool present) {
     Redraw(MusicRedraw::Item, item);
 }
 
+void MusicView::ShowAnnunciator(int32_t frame) {
+    if (frame >= 0 && frame < kMusicItems[kItemAnnunciator].frames)
+        m_screen.items[kItemAnnunciator].frame = frame;
+    Redraw(MusicRedraw::Item, kItemAnnunciator);
+}
+
 void MusicView::ShowSystemVolume(int32_t value) {
     m_screen.items[kItemMute].frame = value < 1 ? 1 : 0;
     Redraw(MusicRedraw::Item, kItemMute);
