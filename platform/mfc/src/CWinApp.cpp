@@ -4,6 +4,7 @@
 #include "mfc/CommandLineArguments.h"
 
 #include "Diagnostics.h"
+#include <threads/starting_threads.h>
 
 #include <cstdio>
 #include <string>
@@ -121,10 +122,15 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, i
         !DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(),
                          &app->m_hThread, 0, FALSE, DUPLICATE_SAME_ACCESS))
         afx::ReportFailure("DuplicateHandle(UI thread)");
+    int result;
     if (!app->InitApplication() || !app->InitInstance()) {
         if (app->m_pMainWnd)
             app->m_pMainWnd->DestroyWindow();
-        return app->ExitInstance();
+        result = app->ExitInstance();
+    } else {
+        result = app->Run();
     }
-    return app->Run();
+    // The process ends when this returns.
+    threads::AwaitStartingThreads(threads::kExitWaitMs);
+    return result;
 }

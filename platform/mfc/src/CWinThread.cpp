@@ -4,6 +4,7 @@
 #include "mfc/CWnd.h"
 
 #include "Diagnostics.h"
+#include <threads/starting_threads.h>
 #include "HandleMaps.h"
 
 #include <process.h>
@@ -143,8 +144,10 @@ void AfxEndThread(UINT nExitCode, BOOL bDelete) {
     // Other threads would keep the process (and its mutexes) alive after
     // its UI thread had ended.
     CWinApp* app = AfxGetApp();
-    if (app && app->m_nThreadID == GetCurrentThreadId())
+    if (app && app->m_nThreadID == GetCurrentThreadId()) {
+        threads::AwaitStartingThreads(threads::kExitWaitMs);
         ExitProcess(nExitCode);
+    }
     afx::FreeTemporaryObjects();
     if (CWinThread* thread = t_pThread) {
         t_pThread = nullptr;
