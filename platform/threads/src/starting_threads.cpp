@@ -1,12 +1,21 @@
 #include <threads/starting_threads.h>
 
-#include <tlhelp32.h>
+#include <winternl.h>
 
 #include <atomic>
 #include <cstddef>
 
+// Hands out the threads of a process one after the other (ntdll, since
+// Windows Vista): one call per thread of this process, where a Toolhelp
+// snapshot lists the threads of every process (5 to 13 ms with a test
+// session's processes under Wine, against 0.3).
+extern "C" NTSTATUS NTAPI NtGetNextThread(HANDLE process, HANDLE thread, ACCESS_MASK access,
+                                          ULONG attributes, ULONG flags, PHANDLE next);
+
 namespace threads {
 namespace {
+
+constexpr NTSTATUS kNoMoreEntries = static_cast<NTSTATUS>(0x8000001A);
 
 // The threads of this process that have started and not ended, by id (0: a
 // free slot). Constant-initialised, since the loader reports the process's
@@ -58,21 +67,28 @@ void NTAPI OnThreadEvent(PVOID, DWORD reason, PVOID) {
 // The threads of this process, other than the caller, that have not
 // started; -1 when they could not be listed.
 int CountStartingThreads() {
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-    if (snapshot == INVALID_HANDLE_VALUE)
-        return -1;
-    const DWORD process = GetCurrentProcessId();
     const DWORD self = GetCurrentThreadId();
-    THREADENTRY32 entry{};
-    entry.dwSize = sizeof entry;
     int starting = 0;
-    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
-        if (entry.th32OwnerProcessID == process && entry.th32ThreadID != self &&
-            !HasStarted(entry.th32ThreadID))
+    HANDLE thread = nullptr;
+    for (;;) {
+        HANDLE next = nullptr;
+        const NTSTATUS status = NtGetNextThread(GetCurrentProcess(), thread,
+                                                THREAD_QUERY_LIMITED_INFORMATION, 0, 0, &next);
+        if (thread)
+            CloseHandle(thread);
+        if (status == kNoMoreEntries)
+            return starting;
+        if (status < 0)
+            return -1;
+        thread = next;
+        const DWORD id = GetThreadId(thread);
+        if (id == 0) {
+            CloseHandle(thread);
+            return -1;
+        }
+        if (id != self && !HasStarted(id))
             ++starting;
     }
-    CloseHandle(snapshot);
-    return starting;
 }
 
 } // namespace
