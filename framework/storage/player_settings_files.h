@@ -1,7 +1,7 @@
 // What both players' settings share: a record file ("Music.cfg",
 // "Movie.cfg") and a position file beside it, read once at start and each
 // rewritten whole after every change. Record is the player's 536-byte
-// record with nVolume and szLastFile.
+// record with nVolume, nRepeat and szLastFile.
 #pragma once
 
 #include "storage/position_file.h"
@@ -29,6 +29,10 @@ template <typename Record> class PlayerSettingsFiles {
     // with the next write).
     bool SetVolume(int32_t volume) {
         m_config.nVolume = volume;
+        return WriteConfig();
+    }
+    bool SetRepeat(int32_t repeat) {
+        m_config.nRepeat = repeat;
         return WriteConfig();
     }
     // The file sent for playing. A path too long for the field is stored

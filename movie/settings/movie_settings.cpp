@@ -12,11 +12,6 @@ void MovieSettings::Load(MovieSettingsTarget& target) {
     target.ApplyVolume(m_config.nVolume);
 }
 
-bool MovieSettings::SetRepeat(int32_t repeat) {
-    m_config.nRepeat = repeat;
-    return WriteConfig();
-}
-
 bool MovieSettings::SetSubtitle(bool shown) {
     m_config.bSubtitle = shown ? 1 : 0;
     return WriteConfig();

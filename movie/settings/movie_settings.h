@@ -34,8 +34,8 @@ class MovieSettings : public player_settings::PlayerSettingsFiles<MovieConfig> {
     void Load(MovieSettingsTarget& target);
 
     // Each changes one option and rewrites "Movie.cfg"; false when the file
-    // could not be written. The volume and the last file: see the base.
-    bool SetRepeat(int32_t repeat);
+    // could not be written. The volume, the repeat mode and the last file:
+    // see the base.
     bool SetSubtitle(bool shown);
     bool SetResumeLast(bool resume);
 

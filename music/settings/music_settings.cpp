@@ -27,11 +27,6 @@ bool MusicSettings::SetShuffle(bool shuffle) {
     return WriteConfig();
 }
 
-bool MusicSettings::SetRepeat(int32_t repeat) {
-    m_config.nRepeat = repeat;
-    return WriteConfig();
-}
-
 bool MusicSettings::RestoreDefaults(MusicSettingsTarget& target) {
     m_config = MusicConfig();
     Apply(target);

@@ -35,10 +35,10 @@ class MusicSettings : public player_settings::PlayerSettingsFiles<MusicConfig> {
     void Load(MusicSettingsTarget& target);
 
     // Each changes one field and rewrites "Music.cfg"; false when the file
-    // could not be written. The volume and the last file: see the base.
+    // could not be written. The volume, the repeat mode and the last file:
+    // see the base.
     bool SetEq(int32_t eq);
     bool SetShuffle(bool shuffle);
-    bool SetRepeat(int32_t repeat);
 
     // Every field and the position back to their defaults, applied and
     // both files written; false when either write failed.
