@@ -21,7 +21,6 @@ namespace code = ipc::channel_code;
 namespace copydata = ipc::copydata_to_gui;
 namespace g2c = ipc::gui_to_controller;
 namespace transport = ipc::music_transport;
-namespace movie_transport = ipc::movie_transport;
 namespace to_controller = ipc::copydata_to_controller;
 
 namespace {
