@@ -277,9 +277,15 @@ bool PlayerView::ResumeFile(const CString& path) {
         RedrawList();
         return true;
     }
+    m_resumePath = path;
     m_resumePending = true;
     PlayFromBrowse(row);
     return true;
+}
+
+void PlayerView::KeepResumeOnlyFor(const CString& path) {
+    if (m_resumePending && path.CompareNoCase(m_resumePath) != 0)
+        m_resumePending = false; // the stored position is another title's
 }
 
 void PlayerView::StartLoader() {

@@ -154,6 +154,10 @@ class PlayerView : public CFrameView {
     // resume (no path, the file gone, or a title chosen already); true,
     // with nothing played, when the folder does not list it.
     bool ResumeFile(const CString& path);
+    // Called as `path` is sent for playing: a pending resume holds only for
+    // the title it resumes, so another title tapped or chosen before the
+    // source notice starts from its beginning.
+    void KeepResumeOnlyFor(const CString& path);
     void StartLoader();
     void StorageInserted();
     void StorageRemoved(int storage);
@@ -166,6 +170,8 @@ class PlayerView : public CFrameView {
     // from resuming the last title until its source is reported, and
     // after WM_CLOSE.
     bool m_resumePending = false;
+    // The title the pending resume is for; empty after WM_CLOSE.
+    CString m_resumePath;
 
   private:
     PlayerActions& m_playerActions;

@@ -114,9 +114,6 @@ class MovieView : public player::PlayerView, public MovieSettingsTarget {
     MovieSettings& m_settings;
     MovieScreen m_screen = BuiltMovieScreen();
     std::wstring m_lastSubtitle;
-    // The movie whose stored position is pending: playing any other file
-    // clears the pending position.
-    CString m_resumePath;
 };
 
 } // namespace movie

@@ -27,8 +27,7 @@ void MovieView::PlayFile(const CUL2DListItem& item) {
     ClearSubtitle();
     m_lastSubtitle.clear();
     Stop(true);
-    if (m_resumePending && item.strPath.CompareNoCase(m_resumePath) != 0)
-        m_resumePending = false; // the stored position is another movie's
+    KeepResumeOnlyFor(item.strPath);
     const std::wstring path(static_cast<LPCWSTR>(item.strPath));
     NKDbgPrintfW(L"\n file path %s \n", path.c_str());
     m_settings.SetLastFile(path);
@@ -124,8 +123,7 @@ void MovieView::DeleteCurrent() {
 bool MovieView::ResumeLast() {
     if (Config().bResumeLast != 1)
         return false;
-    m_resumePath = Config().szLastFile;
-    return ResumeFile(m_resumePath);
+    return ResumeFile(CString(Config().szLastFile));
 }
 
 void MovieView::StopForRemovedStorage() {

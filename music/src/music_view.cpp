@@ -185,6 +185,7 @@ void MusicView::OnNavigationVolume(int32_t volume) {
 
 void MusicView::OnClose() {
     m_resumePending = true;
+    m_resumePath.Empty();
     m_actions.SendToController(g2c::MUSIC_GUI_TRANSPORT, transport::MUSIC_GUI_STOP);
     m_actions.SendToController(g2c::MUSIC_GUI_TRANSPORT, transport::MUSIC_GUI_CLOSE_SOURCE);
 }

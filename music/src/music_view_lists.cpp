@@ -36,6 +36,7 @@ void MusicView::PlayFromBrowse(int row) {
 
 void MusicView::PlayFile(const CUL2DListItem& item) {
     m_actions.SendToController(g2c::MUSIC_GUI_TRANSPORT, transport::MUSIC_GUI_STOP);
+    KeepResumeOnlyFor(item.strPath);
     const std::wstring path(static_cast<LPCWSTR>(item.strPath));
     m_screen.albumArt = m_actions.LookForAlbumArt(path);
     NKDbgPrintfW(L"\n file path %s \n", static_cast<LPCWSTR>(item.strPath));

@@ -236,6 +236,21 @@ TEST_F(MusicViewTest, AResumedSongThatFailsLeavesNoPositionForTheNext) {
     EXPECT_EQ(StoredPosition(), 5);
 }
 
+TEST_F(MusicViewTest, ASongTappedBeforeTheResumedSongsSourceStartsFromItsBeginning) {
+    StoreLastSong(kAlbum + L"\\c.wma", 42);
+    Start();
+    ASSERT_TRUE(m_view->ResumePending());
+    ASSERT_EQ(m_view->Lists().BrowseFolder(), kAlbum.c_str());
+    m_view->OnFileTap(0);
+    EXPECT_EQ(m_actions.Played().back(), kAlbum + L"\\a.mp3");
+    EXPECT_FALSE(m_view->ResumePending());
+    Channel(code::CONTROLLER_2_MUSIC_GUI_VIDEO_SOURCE);
+    EXPECT_EQ(m_actions.Count("value", to_controller::MUSIC_GUI_SEEK, 42), 0u)
+        << "the stored position is the other song's";
+    Position(3, 100);
+    EXPECT_EQ(StoredPosition(), 3);
+}
+
 TEST_F(MusicViewTest, ALastSongThatIsGoneIsNotResumed) {
     StoreLastSong(kAlbum + L"\\gone.mp3", 42);
     Start();
