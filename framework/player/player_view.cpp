@@ -22,8 +22,6 @@ namespace {
 
 // How long a storage just inserted is given before it is listed.
 constexpr uint32_t kStorageSettleMs = 2000;
-// The keys' timers: a burst of presses acts once, after the last.
-constexpr uint32_t kKeyTimerMs = 100;
 
 bool IsFolder(const CUL2DListItem& item) {
     return item.nItemType == kListItemFolder;

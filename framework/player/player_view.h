@@ -34,6 +34,9 @@ enum PlayerTimer : uint32_t {
     kTimerFastBackward = 8,
 };
 
+// The keys' timers: a burst of presses acts once, after the last.
+constexpr uint32_t kKeyTimerMs = 100;
+
 // The codes, timers and debug lines in which the players' shared steps
 // differ. A null debug line is not written.
 struct PlayerTraits {

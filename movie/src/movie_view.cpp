@@ -23,8 +23,6 @@ namespace to_controller = ipc::copydata_to_controller;
 
 namespace {
 
-constexpr uint32_t kKeyTimerMs = 100;
-constexpr uint32_t kSeekKeyTimerMs = 300;
 constexpr uint32_t kClockMs = 1000;
 
 const player::PlayerTraits kMovieTraits = {
@@ -53,7 +51,7 @@ void MovieView::Build() {
     m_fmText = player::FmFrequencyText(m_record.nFmtFreq);
     SendVideoRect();
     m_settings.Load(*this);
-    m_actions.StartTimer(kTimerStartUp, kKeyTimerMs);
+    m_actions.StartTimer(kTimerStartUp, player::kKeyTimerMs);
     UpdateClock();
 }
 

@@ -30,6 +30,9 @@ enum MovieTimer : uint32_t {
     kTimerEnableSideButtons = 10,
 };
 
+// The fast-forward and rewind keys' timers.
+constexpr uint32_t kSeekKeyTimerMs = 300;
+
 class MovieView : public player::PlayerView, public MovieSettingsTarget {
   public:
     MovieView(MovieActions& actions, MovieSettings& settings);

@@ -16,8 +16,6 @@ namespace to_controller = ipc::copydata_to_controller;
 
 namespace {
 
-constexpr uint32_t kKeyTimerMs = 100;
-constexpr uint32_t kSeekKeyTimerMs = 300;
 constexpr uint32_t kMusicKeyTimerMs = 500;
 constexpr uint32_t kSideButtonLockMs = 2000;
 constexpr uint32_t kNavigationLockMs = 500;
@@ -61,11 +59,11 @@ void MovieView::SetButtonState(int button, int state, bool redraw) {
 
 void MovieView::OnButtonUp(uintptr_t index) {
     if (index == kButtonRemoteNext) {
-        RestartTimer(kTimerNext, kKeyTimerMs);
+        RestartTimer(kTimerNext, player::kKeyTimerMs);
         return;
     }
     if (index == kButtonRemotePrevious) {
-        RestartTimer(kTimerPrevious, kKeyTimerMs);
+        RestartTimer(kTimerPrevious, player::kKeyTimerMs);
         return;
     }
     if (index >= kMovieButtonCount || m_screen.buttons[index].disabled ||
@@ -92,7 +90,7 @@ void MovieView::OnButtonUp(uintptr_t index) {
         ShowOptions();
         break;
     case kButtonFm:
-        RestartTimer(kTimerFm, kKeyTimerMs);
+        RestartTimer(kTimerFm, player::kKeyTimerMs);
         break;
     case kButtonHome:
         NKDbgPrintfW(L"\n\n MOVIE___Click on ID_QUICK_HOME");

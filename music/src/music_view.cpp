@@ -25,7 +25,6 @@ namespace to_controller = ipc::copydata_to_controller;
 
 namespace {
 
-constexpr uint32_t kKeyTimerMs = 100;
 constexpr uint32_t kClockMs = 1000;
 
 const player::PlayerTraits kMusicTraits = {
@@ -33,7 +32,7 @@ const player::PlayerTraits kMusicTraits = {
     copydata::CONTROLLER_2_MUSIC_GUI_SETUP,                               // the settings record
     g2c::MUSIC_TO_MOVIE,                                                  // the other player
     kTimerEnableSideButtons,                                              // the side buttons' timer
-    kKeyTimerMs,                                                          // the seek keys' timers
+    player::kKeyTimerMs,                                                  // the seek keys' timers
     L"MUSIC_UI ___ receive CONTROLLER_2_MUSIC_GUI_SETUP from Controller", // the settings record's
                                                                           // line
     L"\nMESSAGE: %d",                                                     // every timer
@@ -55,7 +54,7 @@ void MusicView::Build() {
     m_fmText = player::FmFrequencyText(m_record.nFmtFreq);
     m_settings.Load(*this);
     SetSideButtonsDisabled(true);
-    m_actions.StartTimer(kTimerStartUp, kKeyTimerMs);
+    m_actions.StartTimer(kTimerStartUp, player::kKeyTimerMs);
     UpdateClock();
 }
 

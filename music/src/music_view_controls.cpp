@@ -17,7 +17,6 @@ namespace to_controller = ipc::copydata_to_controller;
 
 namespace {
 
-constexpr uint32_t kKeyTimerMs = 100;
 constexpr uint32_t kSideButtonLockMs = 2000;
 
 const int kSideButtons[] = {kButtonHome,  kButtonNavigation, kButtonDmb,
@@ -79,7 +78,7 @@ void MusicView::OnButtonUp(uintptr_t index) {
         SetSideButtonsDisabled(true);
         break;
     case kButtonMovie:
-        RestartTimer(kTimerMovie, kKeyTimerMs);
+        RestartTimer(kTimerMovie, player::kKeyTimerMs);
         SetSideButtonsDisabled(true);
         break;
     case kButtonSettings:
@@ -89,7 +88,7 @@ void MusicView::OnButtonUp(uintptr_t index) {
         m_actions.StartTimer(kTimerEnableSideButtons, kSideButtonLockMs);
         break;
     case kButtonPrevious:
-        RestartTimer(kTimerPrevious, kKeyTimerMs);
+        RestartTimer(kTimerPrevious, player::kKeyTimerMs);
         break;
     case kButtonPlayPause:
         PlayPause();
@@ -98,7 +97,7 @@ void MusicView::OnButtonUp(uintptr_t index) {
         Stop();
         break;
     case kButtonNext:
-        RestartTimer(kTimerNext, kKeyTimerMs);
+        RestartTimer(kTimerNext, player::kKeyTimerMs);
         break;
     case kButtonRepeat:
         StepRepeat();
@@ -110,7 +109,7 @@ void MusicView::OnButtonUp(uintptr_t index) {
         StepEq();
         break;
     case kButtonFm:
-        RestartTimer(kTimerFm, kKeyTimerMs);
+        RestartTimer(kTimerFm, player::kKeyTimerMs);
         break;
     case kButtonClose:
         SetSideButtonsDisabled(true);
